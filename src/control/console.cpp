@@ -1,0 +1,68 @@
+// Console operations on top of the chosen input and output sides.
+#include "control/console.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace nbl {
+
+std::string format_number(float value) {
+  if (value == 0) value = 0;  // negative zero prints as 0
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+  return buffer;
+}
+
+void Console::set_text_colour(int colour) {
+  // Colour 13 of the 16-colour palette is light magenta: ANSI bright magenta.
+  if (output_.is_terminal() && colour == 13) output_.write("\x1b[95m");
+}
+
+void Console::set_text_mode(int columns, int lines) {
+  // Best effort: terminals that allow it resize their window; others ignore it.
+  if (!output_.is_terminal()) return;
+  output_.write("\x1b[8;" + std::to_string(lines) + ";" + std::to_string(columns) + "t");
+}
+
+void Console::clear_screen() {
+  // Cursor home and erase; a plain transcript gets a form feed.
+  output_.write(output_.is_terminal() ? "\x1b[H\x1b[2J" : "\f");
+}
+
+void Console::print_text(std::string_view text) { output_.write(text); }
+
+void Console::print_line(std::string_view text) {
+  output_.write(text);
+  output_.write("\n");
+}
+
+void Console::print_number(float value) {
+  std::string text = value < 0 ? "" : " ";
+  text += format_number(value);
+  text += ' ';
+  output_.write(text);
+}
+
+void Console::print_number_line(float value) {
+  print_number(value);
+  output_.write("\n");
+}
+
+std::string Console::read_line(std::string_view prompt) {
+  output_.write(prompt);
+  if (input_.would_block()) output_.flush();
+  std::string line = input_.read_line();
+  // A batch answer is echoed, so the transcript reads like a terminal session.
+  if (!input_.echoes_lines()) {
+    output_.write(line);
+    output_.write("\n");
+  }
+  return line;
+}
+
+std::string Console::poll_key() {
+  if (input_.would_block()) output_.flush();
+  return input_.read_key();
+}
+
+}  // namespace nbl

@@ -1,0 +1,65 @@
+// The console: one text screen and a keyboard. The input side (terminal or
+// batch lines) and the output side (terminal with escape sequences, or plain
+// text) are chosen separately; the program only sees this class.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace nbl {
+
+// Where answers come from: a terminal, a pipe or file, or a test's script.
+// Both reads throw InputEnded when there is nothing more to read.
+class InputSide {
+ public:
+  virtual ~InputSide() = default;
+  // One line without its line end (a trailing CR is dropped).
+  virtual std::string read_line() = 0;
+  // One key, blocking until it arrives; "\n" stands for ENTER.
+  virtual std::string read_key() = 0;
+  // Whether a read would have to wait for more input (the output is flushed
+  // first so a prompt is visible before the program blocks).
+  virtual bool would_block() const { return true; }
+  // Whether the side echoes typed lines itself (a terminal does).
+  virtual bool echoes_lines() const = 0;
+};
+
+// Where text goes: a terminal, a pipe or file, or a test's buffer.
+class OutputSide {
+ public:
+  virtual ~OutputSide() = default;
+  virtual void write(std::string_view text) = 0;
+  virtual void flush() = 0;
+  // Escape sequences are sent only to a terminal.
+  virtual bool is_terminal() const = 0;
+};
+
+class Console {
+ public:
+  Console(InputSide& input, OutputSide& output) : input_(input), output_(output) {}
+
+  void set_text_colour(int colour);
+  void set_text_mode(int columns, int lines);
+  void clear_screen();
+  void print_text(std::string_view text);
+  void print_line(std::string_view text);
+  // A blank before a non-negative value (a minus sign for a negative one), the
+  // value as "%.7G" of the single-precision value, then one blank.
+  void print_number(float value);
+  void print_number_line(float value);
+  // Shows the prompt as it is and returns the line typed; ENTER alone gives "".
+  std::string read_line(std::string_view prompt);
+  // Blocks until a key arrives; nothing is echoed.
+  std::string poll_key();
+  void flush() { output_.flush(); }
+
+ private:
+  InputSide& input_;
+  OutputSide& output_;
+};
+
+// The value as the console prints it, without the blanks around it.
+std::string format_number(float value);
+
+}  // namespace nbl

@@ -1,0 +1,65 @@
+// Numeric entry, Y/N key and any-key wait.
+#include "control/entry.h"
+
+#include <cmath>
+
+#include "control/console.h"
+#include "control/run_parameters.h"
+#include "control/text_to_number.h"
+
+namespace nbl {
+
+void print_echo(Console& console, std::string_view label, float value, std::string_view singular,
+                std::string_view plural) {
+  console.print_text(label);
+  if (singular.empty()) {
+    console.print_number_line(value);
+    return;
+  }
+  console.print_number(value);
+  console.print_line(plural.empty() || value <= 1 ? singular : plural);
+}
+
+EntryPath enter_number(Console& console, float& value, const NumericEntry& entry) {
+  for (;;) {
+    const std::string line = console.read_line(entry.prompt);
+    if (entry.blank_line_after_entry) console.print_line("");
+    if (line.empty()) {
+      if (entry.keep_allowed && !entry.keep_allowed(value)) {
+        value = entry.reset;
+        continue;
+      }
+      if (!entry.label.empty())
+        print_echo(console, entry.label, value, entry.singular, entry.plural);
+      return EntryPath::Kept;
+    }
+    // Stored as single precision first; every test then works on that value.
+    const float typed = static_cast<float>(text_to_number(line));
+    const std::optional<float> kept = entry.accept(typed);
+    if (kept && std::isfinite(*kept)) {
+      value = *kept;
+      return EntryPath::Typed;
+    }
+    value = entry.reset;
+  }
+}
+
+bool ask_yes_no(Console& console, RunParameters& params) {
+  for (;;) {
+    const std::string key = console.poll_key();
+    if (key == "Y" || key == "y") {
+      console.print_line("Yes");
+      params.ANSWER = 1;
+      return true;
+    }
+    if (key == "N" || key == "n") {
+      console.print_line("No");
+      params.ANSWER = 0;
+      return false;
+    }
+  }
+}
+
+void wait_any_key(Console& console) { console.poll_key(); }
+
+}  // namespace nbl

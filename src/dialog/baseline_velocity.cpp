@@ -1,0 +1,56 @@
+// The bare-nosed NBL from another source, the striking velocity, and what of
+// the projectile goes on through the plate.
+#include "control/console.h"
+#include "control/entry.h"
+#include "control/run_parameters.h"
+#include "dialog/dialog.h"
+#include "dialog/input_rules.h"
+#include "screens/screen_text.h"
+#include "screens/screens.h"
+
+namespace nbl {
+
+namespace {
+
+void ask_user_nbl(Console& console, RunParameters& p) {
+  console.print_line("");
+  print_screen(console, baseline_nbl_note());
+  console.print_line("");
+  NumericEntry entry{"Non-M79 Bare-Nosed NBL (Ft/Sec; 3500 Maximum): ",
+                     "",
+                     "",
+                     "",
+                     reset_value::USERNBL,
+                     accept_user_nbl};
+  entry.blank_line_after_entry = true;
+  enter_number(console, p.USERNBL, entry);
+  if (p.USERNBL == 0) {
+    console.print_line("ZERO: NBL = M79 CALCULATIONS + CAP/HOOD/WINDSCREEN.");
+  } else {
+    console.print_text("USING NON-M79 NBL =");
+    console.print_number(p.USERNBL);
+    console.print_line("FT/SEC + CAP/HOOD/WINDSCREEN.");
+  }
+}
+
+void ask_velocity(Console& console, RunParameters& p) {
+  console.print_line("");
+  NumericEntry entry{"Striking Velocity (Ft/Sec) (3500 Maximum): ",
+                     "Striking Velocity Used is",
+                     "ft/sec",
+                     "",
+                     reset_value::VS,
+                     accept_velocity};
+  enter_number(console, p.VS, entry);
+}
+
+}  // namespace
+
+void ask_baseline_and_velocity(Console& console, RunParameters& params) {
+  ask_user_nbl(console, params);
+  ask_velocity(console, params);
+  derive_penetrator_weight(params);
+  console.print_line("");
+}
+
+}  // namespace nbl

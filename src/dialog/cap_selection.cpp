@@ -1,0 +1,95 @@
+// AP cap weight, the model cap it follows, its hardness and its decapping
+// plate thickness.
+#include "control/console.h"
+#include "control/entry.h"
+#include "control/run_parameters.h"
+#include "dialog/dialog.h"
+#include "dialog/input_rules.h"
+#include "screens/screen_text.h"
+#include "screens/screens.h"
+
+namespace nbl {
+
+namespace {
+
+// True when a cap was chosen.
+bool ask_cap_percent(Console& console, RunParameters& p) {
+  NumericEntry entry{"Percent AP Cap Weight (0-50): ", "", "", "", reset_value::CAPPCT,
+                     accept_covering_percent};
+  const EntryPath path = enter_number(console, p.CAPPCT, entry);
+  if (p.CAPPCT == 0) {
+    cap_reset(p);
+    console.print_line("No AP Cap.");
+    return false;
+  }
+  p.HOODPCT = 0;
+  if (path == EntryPath::Kept) {
+    print_echo(console, "AP Cap Percent Used is", p.CAPPCT, "percent", "");
+    console.print_line("AP Cap replaces Hood, so Hood Weight zeroed.");
+  } else {
+    console.print_line("AP Cap replaces any Hood, so Hood Weight zeroed.");
+  }
+  console.print_line("");
+  return true;
+}
+
+void ask_cap_number(Console& console, RunParameters& p) {
+  NumericEntry entry{"Select AP Cap # --> 1 (6-in Mk 35-5) or 2 (Army 76mm M62): ",
+                     "AP Cap # Used is",
+                     "",
+                     "",
+                     reset_value::CAPNUM,
+                     accept_cap_number};
+  // With no cap chosen yet the number has to be typed.
+  entry.keep_allowed = [](float held) { return held > 0; };
+  enter_number(console, p.CAPNUM, entry);
+  p.CAPBASEPCT = cap_base_percent(p);
+}
+
+void ask_hardness(Console& console, RunParameters& p) {
+  console.print_line("");
+  print_screen(console, capmult_note());
+  p.SOFTCAP = 0;
+  console.print_line("");
+  console.print_text("Is AP Cap Soft/Tough = Under 350 Brinell Everywhere? (Y or N) ");
+  if (ask_yes_no(console, p)) {
+    p.SOFTCAP = 1;
+    p.CAPMULT = 0.5f;
+    console.print_line("");
+    console.print_line("SKIPPING AP CAP NOTCH/HARDNESS LOGIC");
+    return;
+  }
+  console.print_line("");
+  print_screen(console, cap_notch_paragraph());
+  console.print_line("");
+  console.print_text("AP Cap Edge Deeply Notched Or Face Hardness >= 600 Brinell? (Y or N) ");
+  p.CAPMULT = ask_yes_no(console, p) ? 0.75f : 0.6f;
+}
+
+void ask_decapping_thickness(Console& console, RunParameters& p) {
+  console.print_line("");
+  print_screen(console, decapping_note());
+  console.print_line("");
+  console.print_line("THIS VALUE CAN BE ACCURATE TO 4 DECIMAL PLACES.");
+  console.print_line("");
+  NumericEntry entry{"Decapping Plate Thickness in Calibers (0.0301-0.25; Default=0.0805): ",
+                     "Decapping Plate Thickness Used is",
+                     "Caliber",
+                     "",
+                     reset_value::TDECAP,
+                     accept_decapping_thickness};
+  enter_number(console, p.TDECAP, entry);
+  p.DECAPPED = decapped(p);
+}
+
+}  // namespace
+
+bool ask_cap_selection(Console& console, RunParameters& params) {
+  if (!ask_cap_percent(console, params)) return false;
+  ask_cap_number(console, params);
+  ask_hardness(console, params);
+  ask_decapping_thickness(console, params);
+  return true;
+}
+
+}  // namespace nbl

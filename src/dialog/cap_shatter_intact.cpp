@@ -1,0 +1,101 @@
+// The shattered-cap multiplier, the shatter plate thickness at the run's
+// obliquity, and the intact (tilted) cap effect.
+#include <string_view>
+
+#include "control/console.h"
+#include "control/entry.h"
+#include "control/run_parameters.h"
+#include "dialog/dialog.h"
+#include "dialog/input_rules.h"
+#include "screens/screen_text.h"
+#include "screens/screens.h"
+
+namespace nbl {
+
+namespace {
+
+void print_calibre_line(Console& console, std::string_view label, float value) {
+  console.print_text(label);
+  console.print_number(value);
+  console.print_line("CALIBER");
+}
+
+void ask_shattered_multiplier(Console& console, RunParameters& p) {
+  console.print_line("");
+  print_screen(console, shattered_effect_note());
+  console.print_line("");
+  NumericEntry entry{"Shattered AP Cap Effects Multiplier (to fit tests) (Default=1): ",
+                     "Shattered AP Cap Multiplier Used is",
+                     "",
+                     "",
+                     reset_value::MULTIPLIER,
+                     accept_multiplier};
+  enter_number(console, p.SHATMULT, entry);
+}
+
+void ask_shatter_thickness(Console& console, RunParameters& p) {
+  const float TMK35SHAT = mk35_shatter_thickness(p.OB);
+  p.TSHATOB = shatter_thickness_at_obliquity(p.TSHAT, TMK35SHAT);
+  console.print_line("");
+  print_screen(console, shatter_thickness_note());
+  console.print_line("");
+  print_screen(console,
+               {"SHATTER PLATE THICKNESS DEFAULTS:", "  0.66  CALIBER @ NORMAL FOR HARD CAP #1",
+                "  0.528 CALIBER @ NORMAL FOR HARD CAP #2",
+                "  0.33  CALIBER @ NORMAL FOR ANY SOFT/TOUGH CAP",
+                "ENTER ZERO OR NEGATIVE NUMBER TO SET/RESET DEFAULTS.", ""});
+  print_calibre_line(console, ">>>OLD CAP SHATTER THICKNESS AT NORMAL (0 DEG) IS", p.TSHAT);
+  print_calibre_line(console, ">>>OLD CAP SHATTER THICKNESS AT OB ANGLE       IS", p.TSHATOB);
+  console.print_line("");
+  NumericEntry entry{
+      "AP Cap Shatter Plate Thickness in Calibers @ Normal (Maximum=1): ",
+      "",
+      "",
+      "",
+      reset_value::TSHAT,
+      [&p](float typed) { return accept_shatter_thickness(typed, p.SOFTCAP, p.CAPNUM); }};
+  const EntryPath path = enter_number(console, p.TSHAT, entry);
+  console.print_line("");
+  if (path == EntryPath::Kept) {
+    console.print_line(">>CAP SHATTER THICKNESS AT NORMAL IN CALIBERS UNCHANGED");
+  } else {
+    print_calibre_line(console, ">>>NEW CAP SHATTER THICKNESS @ NORMAL        IS", p.TSHAT);
+  }
+  p.TSHATOB = shatter_thickness_at_obliquity(p.TSHAT, TMK35SHAT);
+  print_calibre_line(console, ">>>NEW CAP SHATTER THICKNESS AT NEW OB ANGLE IS", p.TSHATOB);
+  // A plate that shatters the cap also knocks it off.
+  if (p.TD >= p.TSHATOB) p.DECAPPED = 1;
+}
+
+void ask_intact_effect(Console& console, RunParameters& p) {
+  console.print_line("");
+  print_screen(console, intact_effect_note());
+  console.print_line("");
+  p.INTACTOK = 0;
+  console.print_text("Allow Intact Cap Effect (Y or N)? ");
+  if (!ask_yes_no(console, p)) {
+    p.INTMULT = 1;
+    return;
+  }
+  p.INTACTOK = 1;
+  console.print_line("");
+  print_screen(console, intact_multiplier_note());
+  console.print_line("");
+  NumericEntry entry{"Intact AP Cap Effects Multiplier (to fit tests) (Default=1): ",
+                     "Intact AP Cap Multiplier Used is",
+                     "",
+                     "",
+                     reset_value::MULTIPLIER,
+                     accept_multiplier};
+  enter_number(console, p.INTMULT, entry);
+}
+
+}  // namespace
+
+void ask_cap_shatter_and_intact(Console& console, RunParameters& params) {
+  ask_shattered_multiplier(console, params);
+  ask_shatter_thickness(console, params);
+  ask_intact_effect(console, params);
+}
+
+}  // namespace nbl

@@ -1,0 +1,77 @@
+// Windscreen weight and multiplier, then the hood, which replaces any AP cap.
+#include "control/console.h"
+#include "control/entry.h"
+#include "control/run_parameters.h"
+#include "dialog/dialog.h"
+#include "dialog/input_rules.h"
+#include "screens/screen_text.h"
+#include "screens/screens.h"
+
+namespace nbl {
+
+namespace {
+
+void no_windscreen(Console& console, RunParameters& p) {
+  console.print_line("No windscreen.");
+  p.WSMULT = 1;
+}
+
+void ask_windscreen_multiplier(Console& console, RunParameters& p) {
+  console.print_line("");
+  print_screen(console, windscreen_variants_note());
+  console.print_line("");
+  NumericEntry entry{"Windscreen Effects Multiplier (to fit tests) (Default=1): ",
+                     "Windscreen Effects Multiplier Used is",
+                     "",
+                     "",
+                     reset_value::MULTIPLIER,
+                     accept_multiplier};
+  enter_number(console, p.WSMULT, entry);
+}
+
+void ask_windscreen(Console& console, RunParameters& p) {
+  print_screen(console, windscreen_note());
+  console.print_line("");
+  NumericEntry entry{"Percent Windscreen Weight (0-25): ",
+                     "",
+                     "",
+                     "",
+                     reset_value::WSPCT,
+                     accept_windscreen_percent};
+  const EntryPath path = enter_number(console, p.WSPCT, entry);
+  if (p.WSPCT == 0) {
+    no_windscreen(console, p);
+    return;
+  }
+  if (path == EntryPath::Kept)
+    print_echo(console, "Windscreen Percent Used is", p.WSPCT, "percent", "");
+  ask_windscreen_multiplier(console, p);
+}
+
+constexpr const char* kHoodReplacesCap =
+    "Hood replaces AP Cap, so AP Cap Weight zeroed & cap entries set to defaults.";
+
+}  // namespace
+
+bool ask_windscreen_and_hood(Console& console, RunParameters& params) {
+  ask_windscreen(console, params);
+  console.print_line("");
+  print_screen(console, hood_paragraph());
+  console.print_line("");
+  NumericEntry entry{"Percent Hood Weight (0-50): ", "", "", "", reset_value::HOODPCT,
+                     accept_covering_percent};
+  const EntryPath path = enter_number(console, params.HOODPCT, entry);
+  if (params.HOODPCT > 0) {
+    cap_reset(params);
+    if (path == EntryPath::Kept) {
+      print_echo(console, "Hood Percent Used is", params.HOODPCT, "percent", "");
+    }
+    console.print_line(kHoodReplacesCap);
+    return true;
+  }
+  console.print_line("No Hood.");
+  console.print_line("");
+  return false;
+}
+
+}  // namespace nbl

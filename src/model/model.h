@@ -1,0 +1,29 @@
+// The penetration model: the bare-nosed M79 NBL, the nose-covering effects and the true and
+// nose-first NBL of one run. It reads the run parameters and never prints or fails.
+#pragma once
+
+#include "control/run_parameters.h"
+#include "model/coefficient_tables.h"
+#include "model/model_results.h"
+
+namespace nbl {
+
+// NBLM79RAW, and the OBCOEF, TDROW and TDWEIGHT that the nose-first limit needs.
+void compute_bare_nbl(const CoefficientTables& tables, const RunParameters& params,
+                      ModelResults& results);
+
+// WSEFFECT, HOODEFFECT, CAPEFFECT and CAPSHAT. Writes PENWT, WSDESTROYED, HOODDESTROYED,
+// EDGEHIT and DECAPPED in the windscreen-intact case, WSDESTROYED also for a windscreen on a
+// plate under 0.03 calibre and for a hood without a windscreen.
+void compute_covering_effects(const CoefficientTables& tables, RunParameters& params,
+                              ModelResults& results);
+
+// NBLTRUERAW, the whole-number NBLM79 and NBLTRUE, and the nose-first NBLNF (not worked out
+// with a user NBL).
+void compute_true_nbl(const CoefficientTables& tables, const RunParameters& params,
+                      ModelResults& results);
+
+// The whole model in its order, then the penetration mode and the KE density.
+void run_model(const CoefficientTables& tables, RunParameters& params, ModelResults& results);
+
+}  // namespace nbl

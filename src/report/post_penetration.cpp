@@ -1,0 +1,106 @@
+// The penetration mode, the KE density of the hole, the energy NBL and the exit angle,
+// deflection and remaining velocity of the penetrator.
+#include "report/post_penetration.h"
+
+#include <cmath>
+
+#include "control/rounding.h"
+#include "model/arithmetic.h"
+
+namespace nbl {
+
+namespace {
+
+// Kinetic energy in ft-lb of one pound at 1 ft/sec.
+constexpr double kKineticEnergyFactor = single(0.0155347f);
+constexpr double kPi = single(3.1415927f);
+
+// The largest obliquity treated as normal incidence by the exit angle, degrees.
+constexpr double kNormalIncidence = single(0.005f);
+
+// Energy per unit volume of a hole of the projectile's diameter through the plate, at the
+// unrounded true NBL and the full projectile weight.
+float raw_ke_density(const RunParameters& p, const ModelResults& r) {
+  const double half_d = wide(p.D) / 2.0;
+  return static_cast<float>((wide(r.NBLTRUERAW) * r.NBLTRUERAW * kKineticEnergyFactor * p.WT) /
+                            (half_d * half_d * p.T * kPi));
+}
+
+// Normal incidence: the shot leaves normal to the plate, deflected by the whole obliquity.
+void set_normal_exit(const RunParameters& p, ExitValues& exit) {
+  exit.EX = 0;
+  exit.EXRAD = 0;
+  exit.EXPRINTED = 0;
+  exit.DEF = p.OB;
+  exit.DEFRAD = static_cast<float>(p.OB / kDegreesPerRadian);
+  exit.DEFPRINTED = 0;
+}
+
+// t, the smaller root of X t^2 - t + X = 0, where X = SIN(OB) COS(OB) / Rr.
+float deflection_tangent(const RunParameters& p, float r) {
+  const float Q = static_cast<float>(wide(r) * r - 1.0);
+  const float Rr = static_cast<float>(wide(r) * r + std::sqrt(wide(Q)) * r);
+  const float S = static_cast<float>(std::sin(wide(p.OBRAD)) * p.COSOB);
+  const float X = static_cast<float>(wide(S) / Rr);
+  const float Z = static_cast<float>(1.0 - 4.0 * (wide(X) * X));
+  return static_cast<float>((1.0 - std::sqrt(wide(Z))) / (2.0 * X));
+}
+
+}  // namespace
+
+void set_penetration_mode(const RunParameters& params, ModelResults& results) {
+  const float velocity = R(params.VS, 1);
+  if (params.OB <= 45 || params.USERNBL > 0) {
+    results.PENMODE = 0;
+  } else if (results.NBLTRUE == results.NBLNF) {
+    results.PENMODE = -1;
+  } else if (velocity >= results.NBLNF) {
+    results.PENMODE = -2;
+  } else {
+    results.PENMODE = 1;
+  }
+}
+
+void compute_ke_density(const RunParameters& params, ModelResults& results) {
+  const float raw = raw_ke_density(params, results);
+  results.KEDENSITY = R(raw, 1);
+  // The product is stored before it is rounded.
+  results.KENORMAL = R(static_cast<float>(wide(raw) * params.COSOB2), 1);
+}
+
+void compute_energy_nbl(const RunParameters& params, const ModelResults& results,
+                        ExitValues& exit) {
+  const float A = static_cast<float>((wide(params.OB) - 45.0) / 45.0 + 1.0);
+  const float B = static_cast<float>(std::sin(wide(params.OBRAD)) * 2.0 * params.COSOB);
+  const float Y = static_cast<float>(wide(A) / B);
+  const float F = static_cast<float>(std::sqrt(2.0 * Y - 1.0) / Y);
+  exit.EXITNBL = static_cast<float>(wide(F) * results.NBLTRUERAW);
+  exit.ENERGYNBL = R(exit.EXITNBL, 1);
+}
+
+void compute_exit_angles(const RunParameters& params, ExitValues& exit) {
+  if (params.OB <= kNormalIncidence) {
+    set_normal_exit(params, exit);
+    return;
+  }
+  float r = static_cast<float>(wide(params.VS) / exit.EXITNBL);
+  if (r < 1) r = 1;
+  const float t = deflection_tangent(params, r);
+  exit.DEF = static_cast<float>(std::atan(wide(t)) * kDegreesPerRadian);
+  exit.DEFRAD = static_cast<float>(exit.DEF / kDegreesPerRadian);
+  exit.DEFPRINTED = R(exit.DEF, 10);
+  exit.EX = static_cast<float>(wide(params.OB) - exit.DEF);
+  exit.EXRAD = static_cast<float>(exit.EX / kDegreesPerRadian);
+  exit.EXPRINTED = R(exit.EX, 10);
+}
+
+void compute_remaining_velocity(const RunParameters& params, ExitValues& exit) {
+  if (params.VS < exit.EXITNBL) exit.EXITNBL = params.VS;
+  const float W =
+      static_cast<float>(wide(params.VS) * params.VS - wide(exit.EXITNBL) * exit.EXITNBL);
+  const float W2 = static_cast<float>(wide(W) * params.PENWT / params.WT);
+  exit.VR = static_cast<float>(std::cos(wide(exit.DEFRAD)) * std::sqrt(wide(W2)));
+  exit.VRPRINTED = R(exit.VR, 1);
+}
+
+}  // namespace nbl

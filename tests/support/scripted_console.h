@@ -1,0 +1,40 @@
+// A console on a script of answer lines, collecting the exact text printed:
+// the batch side of the program, in-process.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "control/console.h"
+#include "control/stream_sides.h"
+
+namespace nbl::testing {
+
+class ScriptedConsole {
+ public:
+  explicit ScriptedConsole(const std::string& answers)
+      : in_(answers), input_(in_), output_(out_, false), console_(input_, output_) {}
+  Console& console() { return console_; }
+  std::string text() const { return out_.str(); }
+
+ private:
+  std::istringstream in_;
+  std::ostringstream out_;
+  StreamInput input_;
+  StreamOutput output_;
+  Console console_;
+};
+
+struct Transcript {
+  std::string output;
+  std::string errors;
+  int status = -1;
+};
+
+// Runs the whole calculator on the answer lines.
+Transcript run_transcript(const std::string& answers);
+
+// Answer lines joined, each with its line end.
+std::string lines(std::initializer_list<const char*> answers);
+
+}  // namespace nbl::testing

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The calculator at a real terminal, through a pseudo-terminal.
+
+Checks the colour and clear sequences, single-key Y/N answers without ENTER,
+a special key that neither answers a question nor leaks into the next line,
+backspace editing at a numeric prompt, and that the terminal mode is put back
+after the last key, after Ctrl-C at a numeric prompt and at a Y/N question,
+and after the input ends.
+"""
+import os
+import signal
+import sys
+import termios
+
+import pexpect
+
+BINARY = sys.argv[1]
+QUESTION = "CONTINUE INTRODUCTION?  Type 'Y' to continue or 'N' to begin inputs: "
+FAILURES = []
+
+
+def check(condition, what):
+    if not condition:
+        FAILURES.append(what)
+        print("FAIL:", what)
+
+
+def spawn():
+    child = pexpect.spawn(BINARY, encoding="utf-8", codec_errors="replace",
+                          dimensions=(43, 80), timeout=10)
+    return child
+
+
+def line_mode_restored(child, what):
+    attrs = termios.tcgetattr(child.child_fd)
+    lflag = attrs[3]
+    check(lflag & termios.ICANON, what + ": line mode (ICANON) restored")
+    check(lflag & termios.ECHO, what + ": echo restored")
+
+
+def answer_every_prompt(child):
+    """ENTER at every numeric prompt up to the key wait before the page."""
+    while True:
+        index = child.expect([r"\): $", r": $", "==>> TYPE ANY CHARACTER TO PRINT OUTPUTS"])
+        if index == 2:
+            return
+        child.send("\r")
+
+
+def whole_session():
+    child = spawn()
+    child.expect_exact(QUESTION)
+    opening = child.before
+    check("\x1b[95m" in opening, "light magenta colour sent at start-up")
+    check("\x1b[H\x1b[2J" in opening, "clear screen sent at start-up")
+    # An arrow key at a Y/N question is ignored; a single y answers without ENTER.
+    child.send("\x1b[A")
+    child.send("y")
+    child.expect_exact("Yes")
+    child.expect_exact(QUESTION)
+    child.send("Y")
+    child.expect_exact(QUESTION)
+    child.send("y")
+    child.expect_exact("==>> TYPE ANY CHARACTER TO BEGIN INPUTS")
+    # An arrow as the any key: its whole sequence is taken, nothing reaches the diameter.
+    child.send("\x1b[B")
+    child.expect_exact("Projectile Diameter (Inches): ")
+    # Backspace editing in the terminal's own line mode: 5, erase, 4.
+    child.send("5\x7f4\r")
+    answer_every_prompt(child)
+    child.send("x")
+    child.expect_exact("BEGIN OUTPUTS:")
+    child.expect_exact(">>>>**** ANOTHER RUN (Y or N)? ")
+    page = child.before
+    check("Projectile Diameter = 4 inches" in page, "diameter edited to 4 and no key leaked")
+    child.send("n")
+    child.expect_exact("No")
+    child.expect(pexpect.EOF)
+    check(child.before.endswith("\x1b[0m"), "attributes reset at the end")
+    line_mode_restored(child, "after the last key")
+    child.close()
+    check(child.exitstatus == 0, "exit status 0 after No")
+
+
+def interrupted(at_numeric_prompt):
+    what = "Ctrl-C at a numeric prompt" if at_numeric_prompt else "Ctrl-C at a Y/N question"
+    child = spawn()
+    child.expect_exact(QUESTION)
+    if at_numeric_prompt:
+        child.send("n")
+        child.expect_exact("Projectile Diameter (Inches): ")
+    child.sendintr()
+    child.expect(pexpect.EOF)
+    check(child.before.endswith("\x1b[0m"), what + ": attributes reset")
+    line_mode_restored(child, what)
+    child.close()
+    check(child.signalstatus == signal.SIGINT, what + ": ended by SIGINT")
+
+
+def input_ended():
+    child = spawn()
+    child.expect_exact(QUESTION)
+    child.send("n")
+    child.expect_exact("Projectile Diameter (Inches): ")
+    child.sendeof()
+    child.expect(pexpect.EOF)
+    line_mode_restored(child, "after the input ends")
+    child.close()
+    check(child.exitstatus == 1, "exit status 1 when the input ends mid-run")
+
+
+whole_session()
+interrupted(at_numeric_prompt=True)
+interrupted(at_numeric_prompt=False)
+input_ended()
+if FAILURES:
+    print(len(FAILURES), "failed")
+    sys.exit(1)
+print("terminal session: all checks passed")
