@@ -33,3 +33,10 @@ install: build
 
 clean:
 	rm -rf build build-sanitize build-fuzz build-bench
+
+.PHONY: bench
+# Benchmarks of the model and the real binary (not part of `make test`).
+bench:
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNBL_BENCH=ON -DNBL_TESTS=OFF
+	cmake --build build-bench -j $(JOBS)
+	./build-bench/bench/nbl_bench

@@ -15,7 +15,11 @@ class ScriptedConsole {
   explicit ScriptedConsole(const std::string& answers)
       : in_(answers), input_(in_), output_(out_, false), console_(input_, output_) {}
   Console& console() { return console_; }
-  std::string text() const { return out_.str(); }
+  // Everything printed so far.
+  std::string text() {
+    output_.flush();
+    return out_.str();
+  }
 
  private:
   std::istringstream in_;
