@@ -41,7 +41,7 @@ int clamp_index(int index, int last) { return index < 0 ? 0 : (index > last ? la
 // A row index held as a float, brought into 0..last without converting a value out of range.
 int float_to_index(float row, int last) {
   if (!(row >= 0)) return 0;
-  if (row > last) return last;
+  if (row > static_cast<float>(last)) return last;
   return static_cast<int>(row);
 }
 

@@ -40,12 +40,12 @@ TEST_P(LookupBandTest, SelectsTheBandAndItsCorrection) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, LookupBandTest,
-    ::testing::Values(BandCase{3, 3, 7, 1, 0},               // 1 calibre: top of band 7
+    ::testing::Values(BandCase{3, 3, 7, 1, 0},                 // 1 calibre: top of band 7
                       BandCase{0.09f, 3, 2, 0.98004f, 5e-6f},  // angle about 86.35 degrees
                       BandCase{0.9f, 3, 6, 1.01181f, 5e-6f},
-                      BandCase{3.003f, 3, 8, 1, 0},           // just above a band limit
-                      BandCase{0.03f, 3, 1, 1, 0},            // 0.01 calibre
-                      BandCase{17.99997f, 3, 11, 1, 0}));     // the thickest plate admitted
+                      BandCase{3.003f, 3, 8, 1, 0},        // just above a band limit
+                      BandCase{0.03f, 3, 1, 1, 0},         // 0.01 calibre
+                      BandCase{17.99997f, 3, 11, 1, 0}));  // the thickest plate admitted
 
 TEST(LookupBandLimitTest, ALimitStaysInItsBandAndTheNextFloatGoesOn) {
   for (int b = 1; b < kBandCount; ++b) {
@@ -84,16 +84,16 @@ TEST_P(LookupObliquityTest, InterpolatesTheCoefficient) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, LookupObliquityTest,
-    ::testing::Values(ObliquityCase{0, 1, 1, 0},                  // first entry
-                      ObliquityCase{30, 1, 0.925f, 0},            // on a breakpoint
+    ::testing::Values(ObliquityCase{0, 1, 1, 0},        // first entry
+                      ObliquityCase{30, 1, 0.925f, 0},  // on a breakpoint
                       ObliquityCase{32.5f, 1, 0.912f, 0},
                       ObliquityCase{31.25f, 0.5f, 0.9185f, 5e-7f},  // halfway
                       ObliquityCase{44.999f, 0.05f, 0.884998f, 5e-7f},
                       ObliquityCase{45, 0.05f, 0.885f, 0},  // any thickness at 45 degrees
                       ObliquityCase{45, 0.5f, 0.885f, 0}, ObliquityCase{45, 2, 0.885f, 0},
                       ObliquityCase{61.25f, 0.125f, 1.1505f, 5e-5f},  // mean of four entries
-                      ObliquityCase{50, 0.5f, 0.956f, 0},  // a row and column breakpoint
-                      ObliquityCase{79.9999f, 0, 1.153f, 5e-5f}));  // top column
+                      ObliquityCase{50, 0.5f, 0.956f, 0},             // a row and column breakpoint
+                      ObliquityCase{79.9999f, 0, 1.153f, 5e-5f}));    // top column
 
 TEST(LookupObliquityDetailTest, FactorDividesByTheCosine) {
   const ObliquityLookup ob = lookup_obliquity(tables(), 30, 1, cosine_of(30));
@@ -160,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Breakpoints, CoveringColumnTest,
                          ::testing::Values(ColumnCase{0, 0, 0},  // column 0 alone
                                            ColumnCase{0.001f, 1, 1.0f / 30},
                                            ColumnCase{0.03f, 1, 1},  // on a breakpoint
-                                           ColumnCase{0.031f, 2, 0.05f},
-                                           ColumnCase{1.5f, 15, 1},
+                                           ColumnCase{0.031f, 2, 0.05f}, ColumnCase{1.5f, 15, 1},
                                            ColumnCase{1.501f, 16, 0},  // 16 alone above 1.5
                                            ColumnCase{2, 16, 0}, ColumnCase{2.5f, 16, 0},
                                            ColumnCase{6, 16, 0}));

@@ -83,8 +83,11 @@ inline void allow_edge_effect(RunParameters& p) {
   struct Row {
     float above, A, B, C;
   };
-  const Row rows[] = {{75, 80, 0.125f, 0.106f}, {70, 75, 0.15f, 0.125f}, {65, 70, 0.185f, 0.15f},
-                      {60, 65, 0.25f, 0.185f},  {55, 60, 0.35f, 0.25f}};
+  const Row rows[] = {{75, 80, 0.125f, 0.106f},
+                      {70, 75, 0.15f, 0.125f},
+                      {65, 70, 0.185f, 0.15f},
+                      {60, 65, 0.25f, 0.185f},
+                      {55, 60, 0.35f, 0.25f}};
   Row row = {50, 55, 0.5f, 0.35f};
   for (const Row& candidate : rows) {
     if (p.OB > candidate.above) {
@@ -92,7 +95,8 @@ inline void allow_edge_effect(RunParameters& p) {
       break;
     }
   }
-  const double line = (static_cast<double>(row.B) - row.C) * (static_cast<double>(row.A) - p.OB) / 5 + row.C;
+  const double line =
+      (static_cast<double>(row.B) - row.C) * (static_cast<double>(row.A) - p.OB) / 5 + row.C;
   p.TEDGE = static_cast<float>(line * p.EDGETMULT * p.PE / 25);
   p.EDGEHIT = p.TD >= p.TEDGE ? 1 : 0;
 }
@@ -102,7 +106,9 @@ inline void set_penetrator_weight(RunParameters& p) {
   p.PENWT = p.WT;
   p.WSDESTROYED = 0;
   p.HOODDESTROYED = 0;
-  auto remaining = [&p](double stripped) { return round_to((1 - stripped / 100) * 1000 * p.WT, 1000); };
+  auto remaining = [&p](double stripped) {
+    return round_to((1 - stripped / 100) * 1000 * p.WT, 1000);
+  };
   if (p.CAPPCT > 0 && p.TD >= p.TSHATOB) {
     p.PENWT = remaining(static_cast<double>(p.CAPPCT) + p.WSPCT);
     p.WSDESTROYED = 1;

@@ -72,8 +72,8 @@ TEST(PostPenetrationTest, EnergyFactorFallsWithObliquity) {
   struct FactorCase {
     float OB, F;
   };
-  for (const FactorCase c : {FactorCase{46, 0.9998f}, FactorCase{60, 0.9366f},
-                             FactorCase{80, 0.5897f}}) {
+  for (const FactorCase c :
+       {FactorCase{46, 0.9998f}, FactorCase{60, 0.9366f}, FactorCase{80, 0.5897f}}) {
     const RunParameters p = test::plate_case(3, 15, 3, c.OB);
     ModelResults r;
     r.NBLTRUERAW = 1;
@@ -119,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"LimitJustAboveVs", 30, 1500, 1500.3f, 15, 30, 0, 0},
                       // Normal incidence: no deflection printed, VR from the energy alone.
                       ExitCase{"Normal", 0, 2000, 1500, 15, 0, 0, 1323},
-                      ExitCase{"NormalLighterPenetrator", 0.005f, 2000, 1500, 13.455f, 0, 0,
-                               1253}),
+                      ExitCase{"NormalLighterPenetrator", 0.005f, 2000, 1500, 13.455f, 0, 0, 1253}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PostPenetrationTest, ExitAnglesHoldDegreesAndRadians) {

@@ -66,9 +66,9 @@ TEST(NoseFirstNblDetailTest, BlendRunsFromThePeakToTheRunsCoefficient) {
   struct Blend {
     float T, OB, PEAKCOEF, OBCOEF, BLENDCOEF;
   };
-  for (const Blend b : {Blend{0.3f, 70, 1.232f, 1.2f, 1.2192f},
-                        Blend{0.15f, 75, 1.414f, 1.255f, 1.3822f},
-                        Blend{0.3f, 79.9999f, 1.232f, 0.933f, 1.1124f}}) {
+  for (const Blend b :
+       {Blend{0.3f, 70, 1.232f, 1.2f, 1.2192f}, Blend{0.15f, 75, 1.414f, 1.255f, 1.3822f},
+        Blend{0.3f, 79.9999f, 1.232f, 0.933f, 1.1124f}}) {
     RunParameters p = test::plate_case(3, 15, b.T, b.OB);
     const ModelResults r = run(p);
     EXPECT_NEAR(r.PEAKCOEF, b.PEAKCOEF, 5e-5f) << b.T << " at " << b.OB;
