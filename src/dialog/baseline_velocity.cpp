@@ -13,9 +13,7 @@ namespace nbl {
 namespace {
 
 void ask_user_nbl(Console& console, RunParameters& p) {
-  console.print_line("");
-  print_screen(console, baseline_nbl_note());
-  console.print_line("");
+  print_set_off(console, baseline_nbl_note());
   NumericEntry entry{"Non-M79 Bare-Nosed NBL (Ft/Sec; 3500 Maximum): ",
                      "",
                      "",

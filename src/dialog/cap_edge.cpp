@@ -26,9 +26,7 @@ void ask_drop_and_multiplier(Console& console, RunParameters& p) {
                     reset_value::EDGEDROP,
                     accept_edge_drop};
   enter_number(console, p.EDGEDROP, drop);
-  console.print_line("");
-  print_screen(console, edge_multiplier_paragraph());
-  console.print_line("");
+  print_set_off(console, edge_multiplier_paragraph());
   NumericEntry multiplier{"Cap Edge Effect Minimum Thickness Multiplier (0.1-2.0) (Default=1): ",
                           "Cap Edge Effect Plate Thickness Multiplier Used is ",
                           "",

@@ -59,17 +59,13 @@ void ask_hardness(Console& console, RunParameters& p) {
     console.print_line("SKIPPING AP CAP NOTCH/HARDNESS LOGIC");
     return;
   }
-  console.print_line("");
-  print_screen(console, cap_notch_paragraph());
-  console.print_line("");
+  print_set_off(console, cap_notch_paragraph());
   console.print_text("AP Cap Edge Deeply Notched Or Face Hardness >= 600 Brinell? (Y or N) ");
   p.CAPMULT = ask_yes_no(console, p) ? 0.75f : 0.6f;
 }
 
 void ask_decapping_thickness(Console& console, RunParameters& p) {
-  console.print_line("");
-  print_screen(console, decapping_note());
-  console.print_line("");
+  print_set_off(console, decapping_note());
   console.print_line("THIS VALUE CAN BE ACCURATE TO 4 DECIMAL PLACES.");
   console.print_line("");
   NumericEntry entry{"Decapping Plate Thickness in Calibers (0.0301-0.25; Default=0.0805): ",

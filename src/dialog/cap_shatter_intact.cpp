@@ -21,9 +21,7 @@ void print_calibre_line(Console& console, std::string_view label, float value) {
 }
 
 void ask_shattered_multiplier(Console& console, RunParameters& p) {
-  console.print_line("");
-  print_screen(console, shattered_effect_note());
-  console.print_line("");
+  print_set_off(console, shattered_effect_note());
   NumericEntry entry{"Shattered AP Cap Effects Multiplier (to fit tests) (Default=1): ",
                      "Shattered AP Cap Multiplier Used is",
                      "",
@@ -36,9 +34,7 @@ void ask_shattered_multiplier(Console& console, RunParameters& p) {
 void ask_shatter_thickness(Console& console, RunParameters& p) {
   const float TMK35SHAT = mk35_shatter_thickness(p.OB);
   p.TSHATOB = shatter_thickness_at_obliquity(p.TSHAT, TMK35SHAT);
-  console.print_line("");
-  print_screen(console, shatter_thickness_note());
-  console.print_line("");
+  print_set_off(console, shatter_thickness_note());
   print_screen(console,
                {"SHATTER PLATE THICKNESS DEFAULTS:", "  0.66  CALIBER @ NORMAL FOR HARD CAP #1",
                 "  0.528 CALIBER @ NORMAL FOR HARD CAP #2",
@@ -68,9 +64,7 @@ void ask_shatter_thickness(Console& console, RunParameters& p) {
 }
 
 void ask_intact_effect(Console& console, RunParameters& p) {
-  console.print_line("");
-  print_screen(console, intact_effect_note());
-  console.print_line("");
+  print_set_off(console, intact_effect_note());
   p.INTACTOK = 0;
   console.print_text("Allow Intact Cap Effect (Y or N)? ");
   if (!ask_yes_no(console, p)) {
@@ -78,9 +72,7 @@ void ask_intact_effect(Console& console, RunParameters& p) {
     return;
   }
   p.INTACTOK = 1;
-  console.print_line("");
-  print_screen(console, intact_multiplier_note());
-  console.print_line("");
+  print_set_off(console, intact_multiplier_note());
   NumericEntry entry{"Intact AP Cap Effects Multiplier (to fit tests) (Default=1): ",
                      "Intact AP Cap Multiplier Used is",
                      "",

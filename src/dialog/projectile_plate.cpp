@@ -69,9 +69,7 @@ void ask_thickness(Console& console, RunParameters& p) {
 }
 
 void ask_quality(Console& console, RunParameters& p) {
-  console.print_line("");
-  print_screen(console, quality_factor_paragraph());
-  console.print_line("");
+  print_set_off(console, quality_factor_paragraph());
   NumericEntry entry{"Plate Quality Factor (Dimensionless): ",
                      "Plate Quality Factor Used is",
                      "",
@@ -82,9 +80,7 @@ void ask_quality(Console& console, RunParameters& p) {
 }
 
 void ask_elongation(Console& console, RunParameters& p) {
-  console.print_line("");
-  print_screen(console, elongation_paragraph());
-  console.print_line("");
+  print_set_off(console, elongation_paragraph());
   // The clamp message depends on the typed value after rounding, so the rule
   // hands that value out as well.
   float rounded_typed = 0;

@@ -17,9 +17,7 @@ void no_windscreen(Console& console, RunParameters& p) {
 }
 
 void ask_windscreen_multiplier(Console& console, RunParameters& p) {
-  console.print_line("");
-  print_screen(console, windscreen_variants_note());
-  console.print_line("");
+  print_set_off(console, windscreen_variants_note());
   NumericEntry entry{"Windscreen Effects Multiplier (to fit tests) (Default=1): ",
                      "Windscreen Effects Multiplier Used is",
                      "",
@@ -55,9 +53,7 @@ constexpr const char* kHoodReplacesCap =
 
 bool ask_windscreen_and_hood(Console& console, RunParameters& params) {
   ask_windscreen(console, params);
-  console.print_line("");
-  print_screen(console, hood_paragraph());
-  console.print_line("");
+  print_set_off(console, hood_paragraph());
   NumericEntry entry{"Percent Hood Weight (0-50): ", "", "", "", reset_value::HOODPCT,
                      accept_covering_percent};
   const EntryPath path = enter_number(console, params.HOODPCT, entry);

@@ -9,4 +9,10 @@ void print_screen(Console& console, const ScreenLines& lines) {
   for (std::string_view line : lines) console.print_line(line);
 }
 
+void print_set_off(Console& console, const ScreenLines& lines) {
+  console.print_line("");
+  print_screen(console, lines);
+  console.print_line("");
+}
+
 }  // namespace nbl

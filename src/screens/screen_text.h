@@ -14,4 +14,7 @@ using ScreenLines = std::vector<std::string_view>;
 // Prints every line of a text, each with a line end.
 void print_screen(Console& console, const ScreenLines& lines);
 
+// A note or paragraph of the dialog, set off by an empty line before and after.
+void print_set_off(Console& console, const ScreenLines& lines);
+
 }  // namespace nbl
