@@ -20,6 +20,11 @@ void print_echo(Console& console, std::string_view label, float value, std::stri
   console.print_line(plural.empty() || value <= 1 ? singular : plural);
 }
 
+std::optional<float> finite_entry(std::optional<float> kept) {
+  if (kept && std::isfinite(*kept)) return kept;
+  return std::nullopt;
+}
+
 EntryPath enter_number(Console& console, float& value, const NumericEntry& entry) {
   for (;;) {
     const std::string line = console.read_line(entry.prompt);
@@ -35,8 +40,8 @@ EntryPath enter_number(Console& console, float& value, const NumericEntry& entry
     }
     // Stored as single precision first; every test then works on that value.
     const float typed = static_cast<float>(text_to_number(line));
-    const std::optional<float> kept = entry.accept(typed);
-    if (kept && std::isfinite(*kept)) {
+    const std::optional<float> kept = finite_entry(entry.accept(typed));
+    if (kept) {
       value = *kept;
       return EntryPath::Typed;
     }

@@ -47,6 +47,10 @@ struct NumericEntry {
 
 enum class EntryPath { Kept, Typed };
 
+// What a rule keeps, provided it is finite: an entry that would hold an
+// infinite value is refused like any other.
+std::optional<float> finite_entry(std::optional<float> kept);
+
 // Runs the numeric entry on one run parameter. The lines before the prompt
 // are the caller's; a refusal shows the prompt alone again, with no message.
 // A typed value is stored only when it is finite; otherwise it is refused.

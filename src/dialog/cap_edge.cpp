@@ -36,16 +36,6 @@ void ask_drop_and_multiplier(Console& console, RunParameters& p) {
   enter_number(console, p.EDGETMULT, multiplier);
 }
 
-void decide_edge_hit(RunParameters& p) {
-  const std::optional<float> minimum = edge_minimum_thickness(p);
-  if (!minimum) {
-    p.EDGEHIT = 0;  // under 50 degrees; TEDGE keeps its last value
-    return;
-  }
-  p.TEDGE = *minimum;
-  p.EDGEHIT = p.TD >= p.TEDGE ? 1.0f : 0.0f;
-}
-
 }  // namespace
 
 void ask_cap_edge(Console& console, RunParameters& params) {

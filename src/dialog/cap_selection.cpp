@@ -17,12 +17,10 @@ bool ask_cap_percent(Console& console, RunParameters& p) {
   NumericEntry entry{"Percent AP Cap Weight (0-50): ", "", "", "", reset_value::CAPPCT,
                      accept_covering_percent};
   const EntryPath path = enter_number(console, p.CAPPCT, entry);
-  if (p.CAPPCT == 0) {
-    cap_reset(p);
+  if (!apply_cap_choice(p)) {
     console.print_line("No AP Cap.");
     return false;
   }
-  p.HOODPCT = 0;
   if (path == EntryPath::Kept) {
     print_echo(console, "AP Cap Percent Used is", p.CAPPCT, "percent", "");
     console.print_line("AP Cap replaces Hood, so Hood Weight zeroed.");
@@ -49,19 +47,17 @@ void ask_cap_number(Console& console, RunParameters& p) {
 void ask_hardness(Console& console, RunParameters& p) {
   console.print_line("");
   print_screen(console, capmult_note());
-  p.SOFTCAP = 0;
   console.print_line("");
   console.print_text("Is AP Cap Soft/Tough = Under 350 Brinell Everywhere? (Y or N) ");
   if (ask_yes_no(console, p)) {
-    p.SOFTCAP = 1;
-    p.CAPMULT = 0.5f;
+    set_cap_hardness(p, true, false);
     console.print_line("");
     console.print_line("SKIPPING AP CAP NOTCH/HARDNESS LOGIC");
     return;
   }
   print_set_off(console, cap_notch_paragraph());
   console.print_text("AP Cap Edge Deeply Notched Or Face Hardness >= 600 Brinell? (Y or N) ");
-  p.CAPMULT = ask_yes_no(console, p) ? 0.75f : 0.6f;
+  set_cap_hardness(p, false, ask_yes_no(console, p));
 }
 
 void ask_decapping_thickness(Console& console, RunParameters& p) {

@@ -57,21 +57,16 @@ void ask_shatter_thickness(Console& console, RunParameters& p) {
   } else {
     print_calibre_line(console, ">>>NEW CAP SHATTER THICKNESS @ NORMAL        IS", p.TSHAT);
   }
-  p.TSHATOB = shatter_thickness_at_obliquity(p.TSHAT, TMK35SHAT);
+  settle_shatter_thickness(p, TMK35SHAT);
   print_calibre_line(console, ">>>NEW CAP SHATTER THICKNESS AT NEW OB ANGLE IS", p.TSHATOB);
-  // A plate that shatters the cap also knocks it off.
-  if (p.TD >= p.TSHATOB) p.DECAPPED = 1;
 }
 
 void ask_intact_effect(Console& console, RunParameters& p) {
   print_set_off(console, intact_effect_note());
-  p.INTACTOK = 0;
   console.print_text("Allow Intact Cap Effect (Y or N)? ");
-  if (!ask_yes_no(console, p)) {
-    p.INTMULT = 1;
-    return;
-  }
-  p.INTACTOK = 1;
+  const bool allowed = ask_yes_no(console, p);
+  set_intact_effect(p, allowed);
+  if (!allowed) return;
   print_set_off(console, intact_multiplier_note());
   NumericEntry entry{"Intact AP Cap Effects Multiplier (to fit tests) (Default=1): ",
                      "Intact AP Cap Multiplier Used is",

@@ -143,6 +143,11 @@ void clamp_thickness(RunParameters& p) {
   }
 }
 
+void derive_thickness_calibres(RunParameters& p) {
+  p.TD = calibres(p.T, p.D);
+  clamp_thickness(p);
+}
+
 void derive_angles_and_raw_thickness(RunParameters& p) {
   // The conversion to radians uses pi as a double constant.
   p.OBRAD = static_cast<float>(static_cast<double>(p.OB) * 3.1415927 / 180);
@@ -151,8 +156,38 @@ void derive_angles_and_raw_thickness(RunParameters& p) {
   p.TDRAW = static_cast<float>(static_cast<double>(p.T) / p.D);
 }
 
+bool apply_windscreen_choice(RunParameters& p) {
+  if (p.WSPCT != 0) return true;
+  p.WSMULT = reset_value::MULTIPLIER;
+  return false;
+}
+
+bool apply_hood_choice(RunParameters& p) {
+  if (!(p.HOODPCT > 0)) return false;
+  cap_reset(p);
+  return true;
+}
+
+bool apply_cap_choice(RunParameters& p) {
+  if (p.CAPPCT == 0) {
+    cap_reset(p);
+    return false;
+  }
+  p.HOODPCT = 0;
+  return true;
+}
+
 float cap_base_percent(const RunParameters& p) {
   return p.CAPNUM == 2 ? p.CAP2BASEPCT : p.CAP1BASEPCT;
+}
+
+void set_cap_hardness(RunParameters& p, bool soft, bool notched) {
+  p.SOFTCAP = soft ? 1.0f : 0.0f;
+  if (soft) {
+    p.CAPMULT = 0.5f;
+  } else {
+    p.CAPMULT = notched ? 0.75f : 0.6f;
+  }
 }
 
 float decapped(const RunParameters& p) { return p.TD >= p.TDECAP ? 1.0f : 0.0f; }
@@ -176,6 +211,17 @@ float shatter_thickness_at_obliquity(float TSHAT, float TMK35SHAT) {
   return round_to(K * TSHAT * TMK35SHAT, 1000);
 }
 
+void settle_shatter_thickness(RunParameters& p, float TMK35SHAT) {
+  p.TSHATOB = shatter_thickness_at_obliquity(p.TSHAT, TMK35SHAT);
+  // A plate that shatters the cap also knocks it off.
+  if (p.TD >= p.TSHATOB) p.DECAPPED = 1;
+}
+
+void set_intact_effect(RunParameters& p, bool allowed) {
+  p.INTACTOK = allowed ? 1.0f : 0.0f;
+  if (!allowed) p.INTMULT = reset_value::MULTIPLIER;
+}
+
 std::optional<float> edge_minimum_thickness(const RunParameters& p) {
   // Tabled minimums at 5-degree steps: A, thickness at A - 5 (B), at A (C).
   struct Band {
@@ -195,6 +241,16 @@ std::optional<float> edge_minimum_thickness(const RunParameters& p) {
     }
   }
   return std::nullopt;
+}
+
+void decide_edge_hit(RunParameters& p) {
+  const std::optional<float> minimum = edge_minimum_thickness(p);
+  if (!minimum) {
+    p.EDGEHIT = 0;  // under 50 degrees; TEDGE keeps its last value
+    return;
+  }
+  p.TEDGE = *minimum;
+  p.EDGEHIT = p.TD >= p.TEDGE ? 1.0f : 0.0f;
 }
 
 void derive_penetrator_weight(RunParameters& p) {

@@ -56,16 +56,37 @@ std::optional<float> accept_user_nbl(float typed);
 std::optional<float> accept_velocity(float typed);
 
 // Derived values, in the order the dialog works them out.
-void derive_weight_ratio_and_scale(RunParameters& p);    // WD3, SCALEFAC
-float calibres(float T, float D);                        // R(T/D, 1000)
-void clamp_thickness(RunParameters& p);                  // T at most 5.99999 D
+void derive_weight_ratio_and_scale(RunParameters& p);  // WD3, SCALEFAC
+float calibres(float T, float D);                      // R(T/D, 1000)
+void clamp_thickness(RunParameters& p);                // T at most 5.99999 D
+// After the thickness, on both paths: TD of the thickness held, then the clamp.
+void derive_thickness_calibres(RunParameters& p);
 void derive_angles_and_raw_thickness(RunParameters& p);  // OBRAD, COSOB, COSOB2, TDRAW
+// After the windscreen percentage: true with a windscreen; without one the
+// multiplier goes back to 1 and is not asked.
+bool apply_windscreen_choice(RunParameters& p);
+// After the hood percentage: true with a hood, which replaces any AP cap (the
+// cap reset); the cap questions are then not asked.
+bool apply_hood_choice(RunParameters& p);
+// After the AP cap percentage: true with a cap, which zeroes the hood; no cap
+// is the cap reset, and the other cap questions are not asked.
+bool apply_cap_choice(RunParameters& p);
 float cap_base_percent(const RunParameters& p);
+// SOFTCAP and CAPMULT from the two hardness answers; the notch answer counts
+// only for a hard cap.
+void set_cap_hardness(RunParameters& p, bool soft, bool notched);
 float decapped(const RunParameters& p);                              // 1 when TD reaches TDECAP
 float mk35_shatter_thickness(float OB);                              // TMK35SHAT, calibres
 float shatter_thickness_at_obliquity(float TSHAT, float TMK35SHAT);  // TSHATOB
+// After the shatter thickness at normal: TSHATOB, and DECAPPED when the plate
+// shatters the cap.
+void settle_shatter_thickness(RunParameters& p, float TMK35SHAT);
+// INTACTOK from the answer; refusing the effect puts INTMULT back to 1.
+void set_intact_effect(RunParameters& p, bool allowed);
 // TEDGE at OB of 50 or more; nothing below 50 degrees.
 std::optional<float> edge_minimum_thickness(const RunParameters& p);
+// EDGEHIT, and TEDGE from 50 degrees on (below, TEDGE keeps its last value).
+void decide_edge_hit(RunParameters& p);
 void derive_penetrator_weight(RunParameters& p);  // PENWT and the destroyed flags
 void cap_reset(RunParameters& p);
 // The edge entries and flags put back when the edge effect is not allowed.

@@ -62,8 +62,7 @@ void ask_thickness(Console& console, RunParameters& p) {
                      reset_value::T,
                      [&p](float typed) { return accept_thickness(typed, p.D); }};
   enter_number(console, p.T, entry);
-  p.TD = calibres(p.T, p.D);
-  clamp_thickness(p);
+  derive_thickness_calibres(p);
   console.print_text("PLATE THICKNESS IN CALIBERS =");
   console.print_number_line(p.TD);
 }

@@ -11,11 +11,6 @@ namespace nbl {
 
 namespace {
 
-void no_windscreen(Console& console, RunParameters& p) {
-  console.print_line("No windscreen.");
-  p.WSMULT = 1;
-}
-
 void ask_windscreen_multiplier(Console& console, RunParameters& p) {
   print_set_off(console, windscreen_variants_note());
   NumericEntry entry{"Windscreen Effects Multiplier (to fit tests) (Default=1): ",
@@ -37,8 +32,8 @@ void ask_windscreen(Console& console, RunParameters& p) {
                      reset_value::WSPCT,
                      accept_windscreen_percent};
   const EntryPath path = enter_number(console, p.WSPCT, entry);
-  if (p.WSPCT == 0) {
-    no_windscreen(console, p);
+  if (!apply_windscreen_choice(p)) {
+    console.print_line("No windscreen.");
     return;
   }
   if (path == EntryPath::Kept)
@@ -57,8 +52,7 @@ bool ask_windscreen_and_hood(Console& console, RunParameters& params) {
   NumericEntry entry{"Percent Hood Weight (0-50): ", "", "", "", reset_value::HOODPCT,
                      accept_covering_percent};
   const EntryPath path = enter_number(console, params.HOODPCT, entry);
-  if (params.HOODPCT > 0) {
-    cap_reset(params);
+  if (apply_hood_choice(params)) {
     if (path == EntryPath::Kept) {
       print_echo(console, "Hood Percent Used is", params.HOODPCT, "percent", "");
     }
