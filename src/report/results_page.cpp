@@ -2,14 +2,13 @@
 // large to compute, a true NBL below 1 ft/sec) end early with a line saying so.
 #include "report/results_page.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "control/console.h"
 #include "control/rounding.h"
 #include "control/run_parameters.h"
 #include "model/model_results.h"
-#include "report/post_penetration.h"
+#include "report/page_values.h"
 
 namespace nbl {
 
@@ -17,16 +16,6 @@ namespace {
 
 std::string_view unit(float value, std::string_view singular, std::string_view plural) {
   return value <= 1 ? singular : plural;
-}
-
-// Percent NBL change of one covering: a non-positive effect counts as 0.
-float percent_change(float effect) {
-  return effect > 0 ? round_to(10000 * static_cast<double>(effect), 100) : 0.0f;
-}
-
-// A ratio to 4 decimals; the quotient is stored as a float first.
-float ratio(float numerator, float denominator) {
-  return R(static_cast<float>(static_cast<double>(numerator) / denominator), 10000);
 }
 
 const char* missing_coverings(const RunParameters& p) {
@@ -87,7 +76,7 @@ void print_run_echo(Console& c, const RunParameters& p) {
   c.print_line(missing_coverings(p));
 }
 
-void print_covering_lines(Console& c, RunParameters& p) {
+void print_covering_lines(Console& c, const RunParameters& p, const PageValues& v) {
   if (p.WSPCT > 0) {
     c.print_text("% Windscreen Weight =");
     c.print_number(p.WSPCT);
@@ -134,10 +123,8 @@ void print_covering_lines(Console& c, RunParameters& p) {
   c.print_line(unit(p.TSHATOB, "caliber", "calibers"));
 
   if (p.EDGEOK == 1) {
-    const float drop_entered = R(p.EDGEDROP, 1000);
-    p.EDGEDROPUSED = p.EDGEHIT == 1 ? drop_entered : 0.0f;
     c.print_text("Edge Effect % NBL Drop Entered = ");
-    c.print_number(drop_entered);
+    c.print_number(v.edge_drop_entered);
     c.print_text("-- % NBL Drop Used = ");
     if (p.EDGEDROPUSED == 0) {
       c.print_line(" 0");
@@ -172,29 +159,8 @@ void print_covering_lines(Console& c, RunParameters& p) {
   }
 }
 
-struct NblChanges {
-  float windscreen = 0, hood = 0, cap = 0, total = 0;
-};
-
-NblChanges nbl_changes(const RunParameters& p, const ModelResults& m) {
-  NblChanges n;
-  n.windscreen = percent_change(m.WSEFFECT);
-  n.hood = percent_change(m.HOODEFFECT);
-  n.cap = percent_change(m.CAPEFFECT);
-  n.total = static_cast<float>(static_cast<double>(n.windscreen) + n.hood + n.cap + p.EDGEDROPUSED);
-  return n;
-}
-
-// Every number of the NBL lines and the change line can be printed.
-bool nbl_lines_finite(const RunParameters& p, const ModelResults& m, const NblChanges& n) {
-  const bool nose_first_printed = !(m.PENMODE == 0 || m.PENMODE == -1);
-  return std::isfinite(m.NBLTRUE) && std::isfinite(m.NBLM79) &&
-         (!nose_first_printed || std::isfinite(m.NBLNF)) && std::isfinite(n.windscreen) &&
-         std::isfinite(n.hood) && std::isfinite(n.cap) && std::isfinite(p.EDGEDROPUSED) &&
-         std::isfinite(n.total);
-}
-
-void print_nbl_lines(Console& c, const RunParameters& p, const ModelResults& m) {
+void print_nbl_lines(Console& c, const RunParameters& p, const ModelResults& m,
+                     const PageValues& v) {
   c.print_text("***TRUE Navy Ballistic Limit   =");
   c.print_number(m.NBLTRUE);
   if (p.USERNBL > 0) {
@@ -211,15 +177,15 @@ void print_nbl_lines(Console& c, const RunParameters& p, const ModelResults& m) 
   c.print_number(m.NBLM79);
   c.print_line("ft/sec (Baseline AP Shot)");
   c.print_text("***     Navy B.L. (Nose-First) =");
-  if (m.PENMODE == 0 || m.PENMODE == -1) {
-    c.print_line(" TRUE NAVY B.L. (Never Base-First)");
-  } else {
+  if (v.nose_first_printed) {
     c.print_number(m.NBLNF);
     c.print_line("ft/sec (adjusted True NBL)");
+  } else {
+    c.print_line(" TRUE NAVY B.L. (Never Base-First)");
   }
 }
 
-void print_change_line(Console& c, const RunParameters& p, const NblChanges& n) {
+void print_change_line(Console& c, const RunParameters& p, const PageValues& n) {
   if (p.WSPCT == 0 && p.HOODPCT == 0 && p.CAPPCT == 0) {
     c.print_line("Using Bare-Nose NBL for all computations");
     return;
@@ -227,47 +193,46 @@ void print_change_line(Console& c, const RunParameters& p, const NblChanges& n) 
   c.print_text("% NBL Change: ");
   if (p.WSPCT > 0) {
     c.print_text("Windscrn=");
-    c.print_number(n.windscreen);
+    c.print_number(n.windscreen_change);
   }
   if (p.WSPCT > 0 && (p.HOODPCT > 0 || p.CAPPCT > 0)) c.print_text("--");
   if (p.HOODPCT > 0) {
     c.print_text("Hood=");
-    c.print_number(n.hood);
+    c.print_number(n.hood_change);
   }
   if (p.CAPPCT > 0) {
     c.print_text("AP Cap=");
-    c.print_number(n.cap);
+    c.print_number(n.cap_change);
     c.print_text("--Edge=");
     if (p.EDGEDROPUSED < 0) c.print_text(" ");
     c.print_number(p.EDGEDROPUSED);
   }
   c.print_text(">TOTAL=");
-  if (n.total == 0) {
+  if (n.total_change == 0) {
     c.print_line(" 0");
     return;
   }
-  if (n.total < 0) c.print_text(" ");
-  c.print_number_line(n.total);
+  if (n.total_change < 0) c.print_text(" ");
+  c.print_number_line(n.total_change);
 }
 
-void print_verdict(Console& c, const ModelResults& m, float velocity) {
-  const float v_tn = ratio(velocity, m.NBLTRUE);
+void print_verdict(Console& c, const PageValues& v) {
   c.print_line("");
   c.print_text("STRIKING VELOCITY/TRUE NBL (V/TN) Ratio =");
-  c.print_number_line(v_tn);
-  if (m.NBLTRUE > 3500) {
+  c.print_number_line(v.VTN);
+  if (v.verdict == Verdict::Impossible) {
     c.print_line(">>** TRUE NBL ABOVE MAXIMUM STRIKING VELOCITY -- NO PENETRATION POSSIBLE");
     return;
   }
-  if (m.PENMODE == 1 || m.PENMODE == -2) {
+  if (v.nf_ratio_printed) {
     c.print_text("Base-First penetration possible:  NBL(N.F.)/TRUE NBL (NF/TN) Ratio =");
-    c.print_number_line(ratio(m.NBLNF, m.NBLTRUE));
+    c.print_number_line(v.NFTN);
   } else {
     c.print_line("Base-First penetration not possible:  NBL(N.F.)/TRUE NBL (NF/TN) Ratio = 1");
   }
-  if (v_tn < 1) {
+  if (v.verdict == Verdict::None) {
     c.print_line(">>** COMPLETE PENETRATION DID NOT OCCUR:  V/TN < 1");
-  } else if (m.PENMODE == 1) {
+  } else if (v.verdict == Verdict::BaseFirst) {
     c.print_line(">>** A BASE-FIRST PENETRATION OCCURRED:  1 <= V/TN < NF/TN");
   } else {
     c.print_line(">>** A NOSE-FIRST PENETRATION OCCURRED:  V/TN >= NF/TN");
@@ -286,28 +251,23 @@ void print_ke_density(Console& c, const ModelResults& m) {
   c.print_line("ft-lbs/in^3 (Normal Component)");
 }
 
-void print_exit_lines(Console& c, const RunParameters& p, const ModelResults& m, ExitValues& exit,
-                      float velocity) {
-  if (velocity < m.NBLTRUE) {
+void print_exit_lines(Console& c, const PageValues& v) {
+  if (!v.exit_printed) {
     c.print_line(">>** NO COMPLETE PENETRATION -- EX & VR are UNDEFINED.");
     return;
   }
-  compute_exit_angles(p, exit);
   c.print_text("Exit Angle (EX)              =");
-  c.print_number(exit.EXPRINTED);
+  c.print_number(v.exit.EXPRINTED);
   c.print_line("deg (assumed in same plane as OB)");
   c.print_text("Deflection Angle (DEF=OB-EX) =");
-  c.print_number(exit.DEFPRINTED);
+  c.print_number(v.exit.DEFPRINTED);
   c.print_line("deg");
-  compute_remaining_velocity(p, exit);
   c.print_text("Remaining Velocity (VR)      =");
-  c.print_number(exit.VRPRINTED);
+  c.print_number(v.exit.VRPRINTED);
   c.print_line("ft/sec (VR of penetrator only)");
 }
 
-void print_exit_block(Console& c, const RunParameters& p, const ModelResults& m, ExitValues& exit,
-                      float velocity) {
-  exit.EXITNBL = m.NBLTRUERAW;
+void print_exit_block(Console& c, const ModelResults& m, const PageValues& v) {
   if (m.PENMODE == 0) {
     c.print_line("**OB<=45 penetration, VR=[COS(DEF)]xSQRT[(PENWT/WT)x(VS^2-(TRUE NBL)^2)]");
   } else if (m.PENMODE == 1) {
@@ -315,62 +275,58 @@ void print_exit_block(Console& c, const RunParameters& p, const ModelResults& m,
     c.print_line("Remaining Velocity is zero or very low, & Exit Angle is 0-80 degrees at random.");
     return;
   } else {
-    compute_energy_nbl(p, m, exit);
     c.print_line(
         "ENERGY NBL=NBL using energy estimate to make hole if OB>45 deg (ignore glancing)");
     c.print_text("ENERGY NBL =");
-    c.print_number(exit.ENERGYNBL);
+    c.print_number(v.exit.ENERGYNBL);
     c.print_text("ft/sec -- ENERGY NBL/TRUE NBL Ratio =");
-    c.print_number_line(ratio(exit.ENERGYNBL, m.NBLTRUE));
+    c.print_number_line(v.energy_ratio);
     c.print_line("**OB>45 & Nose-1st only, VR=[COS(DEF)]xSQRT[(PENWT/WT)x(VS^2-(ENERGY NBL)^2)]");
   }
-  print_exit_lines(c, p, m, exit, velocity);
+  print_exit_lines(c, v);
 }
 
 }  // namespace
 
 void print_results_page(Console& c, RunParameters& p, const ModelResults& m) {
+  const PageValues v = compute_page_values(p, m);
   c.clear_screen();
   c.print_line("BEGIN OUTPUTS:");
   print_run_echo(c, p);
-  print_covering_lines(c, p);
+  print_covering_lines(c, p, v);
 
-  const float velocity = R(p.VS, 1);
   c.print_line("");
   c.print_text("Striking Velocity (VS) =");
-  c.print_number(velocity);
+  c.print_number(v.velocity);
   c.print_text("ft/sec -- ");
   c.print_text("Obliquity Angle (OB) =");
   c.print_number(R(p.OB, 100));
   c.print_line("deg");
 
-  const NblChanges changes = nbl_changes(p, m);
   c.print_line("");
-  if (!nbl_lines_finite(p, m, changes)) {
+  if (v.guard == PageGuard::NblTooLarge) {
     c.print_line(">>** NBL TOO LARGE TO COMPUTE -- V/TN, KE DENSITY, EX & VR are UNDEFINED.");
     c.print_line("");
     return;
   }
-  print_nbl_lines(c, p, m);
-  print_change_line(c, p, changes);
+  print_nbl_lines(c, p, m, v);
+  print_change_line(c, p, v);
 
-  // Every ratio and exit quantity divides by the true NBL.
-  if (!(m.NBLTRUE >= 1)) {
+  if (v.guard == PageGuard::TrueNblBelowOne) {
     c.print_line("");
     c.print_line(">>** TRUE NBL BELOW 1 FT/SEC -- V/TN, KE DENSITY, EX & VR are UNDEFINED.");
     c.print_line("");
     return;
   }
-  ExitValues exit;  // cleared before the verdict block
-  print_verdict(c, m, velocity);
-  if (!std::isfinite(m.KEDENSITY) || !std::isfinite(m.KENORMAL)) {
+  print_verdict(c, v);
+  if (v.guard == PageGuard::KeDensityTooLarge) {
     c.print_line("");
     c.print_line(">>** KE DENSITY TOO LARGE TO COMPUTE -- EX & VR are UNDEFINED.");
     c.print_line("");
     return;
   }
   print_ke_density(c, m);
-  print_exit_block(c, p, m, exit, velocity);
+  print_exit_block(c, m, v);
   c.print_line("");
 }
 

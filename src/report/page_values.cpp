@@ -1,0 +1,95 @@
+// The results page's computed values and its guards.
+#include "report/page_values.h"
+
+#include <cmath>
+
+#include "control/rounding.h"
+
+namespace nbl {
+
+namespace {
+
+// Percent NBL change of one covering: a non-positive effect counts as 0.
+float percent_change(float effect) {
+  return effect > 0 ? round_to(10000 * static_cast<double>(effect), 100) : 0.0f;
+}
+
+// A ratio to 4 decimals; the quotient is stored as a float first.
+float ratio(float numerator, float denominator) {
+  return R(static_cast<float>(static_cast<double>(numerator) / denominator), 10000);
+}
+
+// The edge drop the change line adds: the entered drop when the effect occurs.
+void set_edge_drop_used(RunParameters& p, const PageValues& v) {
+  if (p.CAPPCT > 0 && p.EDGEOK == 1) p.EDGEDROPUSED = p.EDGEHIT == 1 ? v.edge_drop_entered : 0.0f;
+}
+
+// Every number of the NBL lines and the change line can be printed.
+bool nbl_lines_finite(const RunParameters& p, const ModelResults& m, const PageValues& v) {
+  return std::isfinite(m.NBLTRUE) && std::isfinite(m.NBLM79) &&
+         (!v.nose_first_printed || std::isfinite(m.NBLNF)) && std::isfinite(v.windscreen_change) &&
+         std::isfinite(v.hood_change) && std::isfinite(v.cap_change) &&
+         std::isfinite(p.EDGEDROPUSED) && std::isfinite(v.total_change);
+}
+
+Verdict verdict_of(const ModelResults& m, const PageValues& v) {
+  if (m.NBLTRUE > 3500) return Verdict::Impossible;
+  if (v.VTN < 1) return Verdict::None;
+  return m.PENMODE == 1 ? Verdict::BaseFirst : Verdict::NoseFirst;
+}
+
+// The exit block: the energy NBL above 45 degrees, then the exit angles and
+// remaining velocity once the striking velocity reaches the true NBL.
+void exit_values(const RunParameters& p, const ModelResults& m, PageValues& v) {
+  v.exit.EXITNBL = m.NBLTRUERAW;
+  if (m.PENMODE == 1) return;  // base-first: tumbling, nothing computed
+  if (m.PENMODE != 0) {
+    compute_energy_nbl(p, m, v.exit);
+    v.energy_printed = true;
+    v.energy_ratio = ratio(v.exit.ENERGYNBL, m.NBLTRUE);
+  }
+  if (v.velocity < m.NBLTRUE) return;
+  compute_exit_angles(p, v.exit);
+  compute_remaining_velocity(p, v.exit);
+  v.exit_printed = true;
+}
+
+}  // namespace
+
+PageValues compute_page_values(RunParameters& p, const ModelResults& m) {
+  PageValues v;
+  v.edge_drop_entered = R(p.EDGEDROP, 1000);
+  set_edge_drop_used(p, v);
+  v.velocity = R(p.VS, 1);
+  v.windscreen_change = percent_change(m.WSEFFECT);
+  v.hood_change = percent_change(m.HOODEFFECT);
+  v.cap_change = percent_change(m.CAPEFFECT);
+  v.total_change = static_cast<float>(static_cast<double>(v.windscreen_change) + v.hood_change +
+                                      v.cap_change + p.EDGEDROPUSED);
+  v.nose_first_printed = m.PENMODE == 1 || m.PENMODE == -2;
+
+  if (!nbl_lines_finite(p, m, v)) {
+    v.guard = PageGuard::NblTooLarge;
+    return v;
+  }
+  v.nbl_printed = true;
+  // Every ratio and exit quantity divides by the true NBL.
+  if (!(m.NBLTRUE >= 1)) {
+    v.guard = PageGuard::TrueNblBelowOne;
+    return v;
+  }
+  v.ratio_printed = true;
+  v.VTN = ratio(v.velocity, m.NBLTRUE);
+  v.verdict = verdict_of(m, v);
+  v.nf_ratio_printed = v.verdict != Verdict::Impossible && v.nose_first_printed;
+  if (v.nf_ratio_printed) v.NFTN = ratio(m.NBLNF, m.NBLTRUE);
+  if (!std::isfinite(m.KEDENSITY) || !std::isfinite(m.KENORMAL)) {
+    v.guard = PageGuard::KeDensityTooLarge;
+    return v;
+  }
+  v.ke_printed = true;
+  exit_values(p, m, v);
+  return v;
+}
+
+}  // namespace nbl

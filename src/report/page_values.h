@@ -1,0 +1,60 @@
+// The values the results page works out from the run and the model for its
+// NBL, verdict, KE density and exit lines, and which of them it can print: one
+// function, so the page and any table of runs show the same numbers.
+#pragma once
+
+#include "control/run_parameters.h"
+#include "model/model_results.h"
+#include "report/post_penetration.h"
+
+namespace nbl {
+
+// Where the page stops early, if it does.
+enum class PageGuard {
+  None,
+  NblTooLarge,        // an NBL or change value is not finite: nothing from the NBL lines on
+  TrueNblBelowOne,    // NBL lines printed; no ratio, verdict, KE density or exit values
+  KeDensityTooLarge,  // verdict printed; no KE density or exit values
+};
+
+enum class Verdict {
+  Guarded,     // the page stops before its verdict block
+  Impossible,  // true NBL above the 3500 ft/sec maximum striking velocity
+  None,        // V/TN < 1: no complete penetration
+  BaseFirst,   // 1 <= V/TN < NF/TN
+  NoseFirst,   // V/TN >= NF/TN
+};
+
+struct PageValues {
+  float velocity = 0;           // R(VS, 1), the striking velocity the page prints and tests
+  float edge_drop_entered = 0;  // R(EDGEDROP, 1000)
+
+  // Percent NBL change of each covering and their total with EDGEDROPUSED.
+  float windscreen_change = 0;
+  float hood_change = 0;
+  float cap_change = 0;
+  float total_change = 0;
+
+  PageGuard guard = PageGuard::None;
+  bool nbl_printed = false;         // the true, M79 and nose-first lines
+  bool nose_first_printed = false;  // NBLNF has a number of its own (PENMODE 1 or -2)
+  bool ratio_printed = false;       // V/TN
+  bool nf_ratio_printed = false;    // NF/TN: base-first possible, true NBL within 3500
+  bool ke_printed = false;          // KEDENSITY and KENORMAL
+  bool energy_printed = false;      // energy NBL and its ratio (PENMODE -1 or -2)
+  bool exit_printed = false;        // EX, DEF and VR
+
+  float VTN = 0;           // R(velocity / NBLTRUE, 10000)
+  float NFTN = 0;          // R(NBLNF / NBLTRUE, 10000)
+  float energy_ratio = 0;  // R(ENERGYNBL / NBLTRUE, 10000)
+  Verdict verdict = Verdict::Guarded;
+  // Cleared before the verdict block; filled where the page computes them.
+  ExitValues exit;
+};
+
+// Sets EDGEDROPUSED as the page does (for a cap with the edge effect allowed)
+// and works out every value above, calling the exit computations exactly where
+// the page needs them.
+PageValues compute_page_values(RunParameters& params, const ModelResults& results);
+
+}  // namespace nbl
