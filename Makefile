@@ -40,3 +40,16 @@ bench:
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNBL_BENCH=ON -DNBL_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/nbl_bench
+
+.PHONY: fuzz
+# The libFuzzer target on the whole dialog (clang, its own build folder) for
+# FUZZ_SECONDS, from the seed sessions in fuzz/corpus; what it learns stays in
+# build-fuzz/corpus, anything it finds in build-fuzz/findings.
+FUZZ_SECONDS ?= 600
+fuzz:
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DNBL_FUZZ=ON -DNBL_TESTS=OFF
+	cmake --build build-fuzz --target nbl_fuzz_session -j $(JOBS)
+	mkdir -p build-fuzz/corpus build-fuzz/findings
+	./build-fuzz/fuzz/nbl_fuzz_session -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  -dict=fuzz/answers.dict -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus fuzz/corpus
