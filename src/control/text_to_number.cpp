@@ -40,6 +40,10 @@ std::size_t number_length(std::string_view s) {
 
 }  // namespace
 
+bool is_plain_number(std::string_view text) {
+  return !text.empty() && number_length(text) == text.size();
+}
+
 double text_to_number(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;

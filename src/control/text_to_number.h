@@ -11,4 +11,7 @@ namespace nbl {
 // a text that does not begin with a number gives 0. Never fails.
 double text_to_number(std::string_view text);
 
+// Whether the whole text, with nothing before or after it, is such a number.
+bool is_plain_number(std::string_view text);
+
 }  // namespace nbl

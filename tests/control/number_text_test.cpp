@@ -65,6 +65,15 @@ TEST(TextToNumber, HugeExponentOverflowsToInfinityInDouble) {
   EXPECT_EQ(static_cast<float>(text_to_number("1e39")), std::numeric_limits<float>::infinity());
 }
 
+TEST(TextToNumber, PlainNumberIsTheWholeText) {
+  for (const char* text : {"3", "-2.5", "+7", ".5", "5.", "1e3", "1E-2", "1e39"}) {
+    EXPECT_TRUE(is_plain_number(text)) << '"' << text << '"';
+  }
+  for (const char* text : {"", " 3", "3 ", "2e", "12abc", "abc", "-", ".", "inf", "0x10", "1,5"}) {
+    EXPECT_FALSE(is_plain_number(text)) << '"' << text << '"';
+  }
+}
+
 struct FormatCase {
   float value;
   const char* expected;
