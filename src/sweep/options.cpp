@@ -1,0 +1,345 @@
+// The option table, the parsing of the command line and the help text.
+#include "sweep/options.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "control/console.h"
+#include "control/text_to_number.h"
+
+namespace nbl::sweep {
+
+namespace {
+
+using P = RunParameters;
+using Q = Question;
+
+constexpr const char* kWithCap = "only with an AP cap (--cap above 0)";
+constexpr const char* kWithHardCap = "only for a hard AP cap (--cap above 0, no --soft-cap)";
+
+// In the dialog's order.
+const std::vector<InputOption> kInputs = {
+    {"diameter", Q::D, "inches", "in", "projectile diameter", "projectile diameter", "", &P::D},
+    {"weight", Q::WT, "pounds", "lb", "projectile weight", "projectile total weight", "", &P::WT},
+    {"thickness", Q::T, "inches", "in", "plate thickness", "plate thickness (at most 6 calibers)",
+     "", &P::T},
+    {"quality", Q::QUAL, "", "", "plate quality", "plate quality factor T(STS)/T(plate)", "",
+     &P::QUAL},
+    {"elongation", Q::PE, "percent", "%", "elongation",
+     "percent elongation of the armor metal (above 25 counts as 25)", "", &P::PE},
+    {"obliquity", Q::OB, "degrees", "deg", "obliquity",
+     "obliquity angle, 0 = right angles to the plate (80 is held as 79.9999)", "", &P::OB},
+    {"windscreen", Q::WSPCT, "percent", "%", "windscreen weight",
+     "windscreen weight, percent of the projectile weight; 0 = none", "", &P::WSPCT},
+    {"windscreen-mult", Q::WSMULT, "", "", "windscreen multiplier", "windscreen effects multiplier",
+     "only with a windscreen (--windscreen above 0)", &P::WSMULT},
+    {"hood", Q::HOODPCT, "percent", "%", "hood weight",
+     "hood weight, percent; 0 = none (a hood replaces the AP cap)", "", &P::HOODPCT},
+    {"cap", Q::CAPPCT, "percent", "%", "AP cap weight", "AP cap weight, percent; 0 = none",
+     "only without a hood", &P::CAPPCT},
+    {"cap-number", Q::CAPNUM, "", "", "AP cap number",
+     "AP cap model: 1 = Navy 6-in Mk 35 MOD 5, 2 = Army 76mm M62; needed with --cap", kWithCap,
+     &P::CAPNUM},
+    {"soft-cap", Q::SOFTCAP, "", "", "soft/tough cap",
+     "the AP cap is soft/tough (under 350 Brinell everywhere)", kWithCap, nullptr},
+    {"notched", Q::NOTCHED, "", "", "notched/very hard cap",
+     "hard AP cap edge deeply notched or face hardness >= 600 Brinell", kWithHardCap, nullptr},
+    {"decap", Q::TDECAP, "calibers", "cal", "decapping thickness", "decapping plate thickness",
+     kWithCap, &P::TDECAP},
+    {"shatter-mult", Q::SHATMULT, "", "", "shattered-cap multiplier",
+     "shattered AP cap effects multiplier", kWithCap, &P::SHATMULT},
+    {"shatter-thickness", Q::TSHAT, "calibers", "cal", "cap shatter thickness",
+     "AP cap shatter plate thickness at normal; 0 or less = the cap's default", kWithCap,
+     &P::TSHAT},
+    {"intact", Q::INTACT, "", "", "intact cap effect", "allow the intact (tilted) AP cap effect",
+     kWithCap, nullptr},
+    {"intact-mult", Q::INTMULT, "", "", "intact-cap multiplier", "intact AP cap effects multiplier",
+     "only with the intact cap effect allowed (--intact)", &P::INTMULT},
+    {"edge", Q::EDGE, "", "", "cap edge effect", "allow the cap edge effect", kWithHardCap,
+     nullptr},
+    {"edge-drop", Q::EDGEDROP, "percent", "%", "edge effect NBL change",
+     "cap edge effect % NBL change (negative)", "only with the cap edge effect allowed (--edge)",
+     &P::EDGEDROP},
+    {"edge-mult", Q::EDGETMULT, "", "", "edge thickness multiplier",
+     "cap edge effect minimum thickness multiplier",
+     "only with the cap edge effect allowed (--edge)", &P::EDGETMULT},
+    {"user-nbl", Q::USERNBL, "ft/sec", "ft/sec", "user NBL",
+     "bare-nosed NBL from another source; 0 = the M79 baseline", "", &P::USERNBL},
+    {"velocity", Q::VS, "ft/sec", "ft/sec", "striking velocity", "striking velocity", "", &P::VS},
+};
+
+bool starts_with(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+std::string number_text(double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  return buffer;
+}
+
+// NAME=FROM:TO:STEP; the message of what is wrong with it, or "".
+std::string parse_axis(const std::string& text, Axis& axis) {
+  const std::string where = "--vary " + text + ": ";
+  const std::size_t eq = text.find('=');
+  if (eq == std::string::npos) return where + "expected NAME=FROM:TO:STEP";
+  const std::string name = text.substr(0, eq);
+  axis.option = find_input(name);
+  if (axis.option == nullptr) return where + "no input is named " + name;
+  if (axis.option->field == nullptr) return where + "a Y/N answer cannot be varied";
+  std::vector<std::string> parts;
+  std::string rest = text.substr(eq + 1);
+  for (std::size_t colon; (colon = rest.find(':')) != std::string::npos;) {
+    parts.push_back(rest.substr(0, colon));
+    rest = rest.substr(colon + 1);
+  }
+  parts.push_back(rest);
+  if (parts.size() != 3) return where + "expected NAME=FROM:TO:STEP";
+  for (const std::string& part : parts) {
+    if (!is_plain_number(part)) return where + "expected NAME=FROM:TO:STEP with numbers";
+  }
+  axis.text = text;
+  axis.from = text_to_number(parts[0]);
+  axis.to = text_to_number(parts[1]);
+  axis.step = text_to_number(parts[2]);
+  if (!std::isfinite(axis.from) || !std::isfinite(axis.to) || !std::isfinite(axis.step))
+    return where + "FROM, TO and STEP must be finite";
+  if (!(axis.step > 0)) return where + "STEP must be above 0";
+  if (axis.from > axis.to) return where + "FROM must not be above TO";
+  // A point within a billionth of a step of TO still counts: 0:1:0.1 has 11.
+  const double steps = std::floor((axis.to - axis.from) / axis.step + 1e-9);
+  if (steps + 1 > kMaxPoints) {
+    return where + number_text(steps + 1) + " points, at most " + std::to_string(kMaxPoints);
+  }
+  axis.count = static_cast<std::size_t>(steps) + 1;
+  axis.values.reserve(axis.count);
+  for (std::size_t i = 0; i < axis.count; ++i)
+    axis.values.push_back(static_cast<float>(text_to_number(axis.value_text(i))));
+  return "";
+}
+
+struct Parser {
+  SweepRequest request;
+  std::set<std::string> seen;
+
+  // The message of what is wrong with option i (and its value), or "".
+  std::string take(const std::vector<std::string>& args, std::size_t& i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      request.help = true;
+      return "";
+    }
+    if (!starts_with(arg, "--")) return "unexpected argument " + arg + " (see --help)";
+    std::string name = arg.substr(2);
+    std::optional<std::string> value;
+    if (const std::size_t eq = name.find('='); eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    const InputOption* input = find_input(name);
+    const bool takes_value = name == "vary" || name == "svg" || (input && input->field);
+    if (name != "vary" && name != "svg" && input == nullptr)
+      return "unknown option --" + name + " (see --help)";
+    if (!takes_value && value) return "--" + name + " takes no value";
+    if (takes_value && !value) {
+      if (i + 1 >= args.size()) return "--" + name + " needs a value";
+      value = args[++i];
+    }
+    if (name == "vary") {
+      if (request.axes.size() == 2) return "--vary " + *value + ": at most two inputs can vary";
+      Axis axis;
+      if (std::string error = parse_axis(*value, axis); !error.empty()) return error;
+      if (!seen.insert(axis.option->name).second)
+        return "--vary " + *value + ": --" + axis.option->name + " is given twice";
+      request.axes.push_back(axis);
+      return "";
+    }
+    if (name == "svg") {
+      if (!request.svg_path.empty()) return "--svg is given twice";
+      if (value->empty()) return "--svg needs a file name";
+      request.svg_path = *value;
+      return "";
+    }
+    if (!seen.insert(name).second) return "--" + name + " is given twice";
+    if (!input->field) {
+      request.fixed.answer(input->question, true);
+      request.given.push_back({input, ""});
+      return "";
+    }
+    if (!is_plain_number(*value)) return "--" + name + " " + *value + ": not a number";
+    // Stored as single precision, as the dialog stores a typed number.
+    request.fixed.type(input->question, static_cast<float>(text_to_number(*value)));
+    request.given.push_back({input, *value});
+    return "";
+  }
+
+  // Combinations the dialog cannot produce, and sweeps too large.
+  std::string check() const {
+    const bool hood = request.is_given(Q::HOODPCT), cap = request.is_given(Q::CAPPCT);
+    if (hood && cap) return "--hood and --cap exclude each other: a hood replaces the AP cap";
+    if (request.is_given(Q::EDGE) && request.is_given(Q::SOFTCAP))
+      return "--edge and --soft-cap exclude each other: a soft/tough cap has no cap edge effect";
+    if (!request.svg_path.empty() && request.axes.empty())
+      return "--svg needs one or two --vary inputs to draw";
+    if (request.axes.size() == 2 &&
+        static_cast<double>(request.axes[0].count) * static_cast<double>(request.axes[1].count) >
+            kMaxPoints) {
+      return "--vary " + request.axes[0].text + " --vary " + request.axes[1].text + ": " +
+             number_text(static_cast<double>(request.axes[0].count) *
+                         static_cast<double>(request.axes[1].count)) +
+             " points, at most " + std::to_string(kMaxPoints);
+    }
+    return "";
+  }
+};
+
+}  // namespace
+
+const std::vector<InputOption>& input_options() { return kInputs; }
+
+const InputOption* find_input(std::string_view name) {
+  for (const InputOption& option : kInputs) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+std::string accepted_values(const InputOption& option, const RunParameters& held) {
+  switch (option.question) {
+    case Q::D:
+      return "0.0005 inches or more, rounded to 0.001 (up to about 2E+11)";
+    case Q::WT:
+      return "above 0 pounds: 0.000005 or more, rounded to 0.001 (below 1 pound to 0.00001)";
+    case Q::T: {
+      const std::string d = format_number(held.D);
+      return "0.001 to 6 calibers of the " + d + "-inch diameter: about " +
+             format_number(static_cast<float>(0.001 * held.D)) + " to " +
+             format_number(static_cast<float>(6 * static_cast<double>(held.D))) +
+             " inches, rounded to 0.001";
+    }
+    case Q::QUAL:
+      return "above 0: 0.0005 or more, rounded to 0.001";
+    case Q::PE:
+      return "10 percent or more (above 25 counts as 25)";
+    case Q::OB:
+      return "0 to 80 degrees";
+    case Q::WSPCT:
+      return "0 to 25 percent after rounding to 0.001";
+    case Q::HOODPCT:
+    case Q::CAPPCT:
+      return "0 to 50 percent";
+    case Q::CAPNUM:
+      return "1 or 2";
+    case Q::TDECAP:
+      return "0.0301 to 0.25 calibers";
+    case Q::TSHAT:
+      return "at most 1 caliber (0 or less: the cap's default)";
+    case Q::EDGEDROP:
+      return "below 0 percent";
+    case Q::EDGETMULT:
+      return "above 0.1 and at most 2";
+    case Q::USERNBL:
+      return "a whole number up to 3500 ft/sec (0 or less: none)";
+    case Q::VS:
+      return "a whole number from 1 to 3500 ft/sec";
+    default:
+      return "above 0";  // the effects multipliers
+  }
+}
+
+std::string Axis::value_text(std::size_t i) const {
+  return number_text(from + static_cast<double>(i) * step);
+}
+
+std::size_t SweepRequest::point_count() const {
+  std::size_t count = 1;
+  for (const Axis& axis : axes) count *= axis.count;
+  return count;
+}
+
+bool SweepRequest::is_given(Question q) const {
+  for (const Given& g : given) {
+    if (g.option->question == q) return true;
+  }
+  for (const Axis& axis : axes) {
+    if (axis.option->question == q) return true;
+  }
+  return false;
+}
+
+Parsed parse_options(const std::vector<std::string>& args) {
+  Parser parser;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (std::string error = parser.take(args, i); !error.empty()) return {std::nullopt, error};
+  }
+  if (parser.request.help) return {parser.request, ""};
+  if (std::string error = parser.check(); !error.empty()) return {std::nullopt, error};
+  return {parser.request, ""};
+}
+
+// The words of `text` in lines of at most `width` characters.
+std::vector<std::string> words_in_lines(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines(1);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+      lines.emplace_back();
+    if (!lines.back().empty()) lines.back() += ' ';
+    lines.back() += word;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(std::max(width, text.size() + 1), ' ');
+  return text;
+}
+
+std::string help_text() {
+  RunParameters startup;
+  set_startup_values(startup);
+  std::string text =
+      "usage: nblsweep [INPUTS] [--vary NAME=FROM:TO:STEP [--vary ...]] [--svg FILE]\n"
+      "\n"
+      "Runs the calculator's dialog rules and penetration model for every point of\n"
+      "one or two varied inputs and writes one CSV row per point on stdout. An input\n"
+      "not given keeps the calculator's start-up value, as ENTER does in a first run;\n"
+      "each value is rounded, clamped and derived as the dialog does, and a value the\n"
+      "dialog would refuse stops the tool with exit status 2.\n"
+      "\n"
+      "  input                 unit      start-up  meaning\n";
+  constexpr std::size_t kMeaningColumn = 44;
+  for (const InputOption& option : kInputs) {
+    std::string line = padded("  --" + std::string(option.name) + (option.field ? " X" : ""), 24);
+    line += padded(*option.unit ? option.unit : "-", 10);
+    line += padded(option.field ? format_number(startup.*option.field) : "N", 10);
+    const std::vector<std::string> meaning = words_in_lines(option.meaning, 80 - kMeaningColumn);
+    for (std::size_t i = 0; i < meaning.size(); ++i)
+      text += (i == 0 ? line : std::string(kMeaningColumn, ' ')) + meaning[i] + "\n";
+  }
+  text +=
+      "\n"
+      "Inputs without X are Y/N answers, N unless given.\n"
+      "\n"
+      "  --vary NAME=FROM:TO:STEP\n"
+      "                 vary the input --NAME from FROM to TO in steps of STEP; once\n"
+      "                 or twice (the first varies slowest), at most 1000000 points\n"
+      "  --svg FILE     also draw the sweep: for one varied input the true, M79 and\n"
+      "                 nose-first NBL against it, for two a penetration map\n"
+      "  --help         this text\n"
+      "\n"
+      "CSV columns: the varied inputs, then NBLM79, NBLTRUE, NBLNF, PENMODE, VTN,\n"
+      "VERDICT (none, base-first, nose-first, impossible, guarded), KEDENSITY,\n"
+      "ENERGYNBL, EX, DEF, VR: each as the results page prints it, empty where the\n"
+      "page prints no value. Exit status 0; 1 when the chart cannot be written; 2 for\n"
+      "a refused value or a wrong command line.\n";
+  return text;
+}
+
+}  // namespace nbl::sweep

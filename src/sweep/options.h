@@ -1,0 +1,74 @@
+// The sweep tool's command line: one long option per question of the dialog,
+// the varied inputs and the chart file.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "control/run_parameters.h"
+#include "dialog/entries.h"
+
+namespace nbl::sweep {
+
+// One question of the dialog as an option.
+struct InputOption {
+  const char* name;             // without the dashes
+  Question question;            // the dialog's question
+  const char* unit;             // unit for help and axes; "" when none
+  const char* short_unit;       // unit in titles
+  const char* label;            // short name for axes and titles
+  const char* meaning;          // what the value is, in the question's words
+  const char* asked;            // when the dialog asks it; "" when always
+  float RunParameters::*field;  // the run parameter it fills; nullptr for a Y/N answer
+};
+
+const std::vector<InputOption>& input_options();
+const InputOption* find_input(std::string_view name);
+
+// The accepted values of an input, as the dialog's rule has them, for the
+// message of a refused value; the thickness range is that of the diameter held.
+std::string accepted_values(const InputOption& option, const RunParameters& held);
+
+constexpr std::size_t kMaxPoints = 1000000;
+
+// FROM:TO:STEP of one varied input.
+struct Axis {
+  const InputOption* option = nullptr;
+  std::string text;  // NAME=FROM:TO:STEP as given
+  double from = 0, to = 0, step = 0;
+  std::size_t count = 0;
+  // Point i as if typed: FROM + i STEP to 15 significant digits, read back as
+  // the dialog reads a typed number.
+  std::string value_text(std::size_t i) const;
+  float value(std::size_t i) const { return values[i]; }
+  std::vector<float> values;  // every point's value, worked out once
+};
+
+struct Given {
+  const InputOption* option;
+  std::string text;  // the value as given; empty for a Y/N answer
+};
+
+struct SweepRequest {
+  RunEntries fixed;          // the inputs given as fixed values
+  std::vector<Given> given;  // in the order given
+  std::vector<Axis> axes;    // none, one or two; the first is the outer loop and the x axis
+  std::string svg_path;      // empty: no chart
+  bool help = false;
+  std::size_t point_count() const;
+  bool is_given(Question q) const;
+};
+
+// The request, or the one-line message of the first thing wrong with it.
+struct Parsed {
+  std::optional<SweepRequest> request;
+  std::string error;
+};
+Parsed parse_options(const std::vector<std::string>& args);
+
+std::string help_text();
+
+}  // namespace nbl::sweep

@@ -1,0 +1,306 @@
+// The sweep: options checked, every point derived once to find refused values
+// before anything is written, then every point run and written as a CSV row.
+#include "sweep/sweep.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "control/console.h"
+#include "control/run_parameters.h"
+#include "dialog/entries.h"
+#include "model/coefficient_tables.h"
+#include "model/model.h"
+#include "model/model_results.h"
+#include "report/page_values.h"
+#include "sweep/options.h"
+#include "sweep/svg_chart.h"
+
+namespace nbl::sweep {
+
+ProgressLine::ProgressLine(std::ostream* terminal, std::size_t total,
+                           std::function<Clock::time_point()> now)
+    : terminal_(terminal), total_(total), now_(std::move(now)) {
+  if (terminal_) start_ = last_shown_ = now_();
+}
+
+void ProgressLine::at(std::size_t done) {
+  if (terminal_ == nullptr || done % 4096 != 0) return;
+  const Clock::time_point t = now_();
+  if (t - start_ < std::chrono::seconds(1) ||
+      (shown_ && t - last_shown_ < std::chrono::milliseconds(250)))
+    return;
+  *terminal_ << "\rnblsweep: " << done << " of " << total_ << " points" << std::flush;
+  shown_ = true;
+  last_shown_ = t;
+}
+
+void ProgressLine::finish() {
+  if (shown_) *terminal_ << "\r\x1b[K" << std::flush;
+  shown_ = false;
+}
+
+namespace {
+
+const char* verdict_word(Verdict v) {
+  switch (v) {
+    case Verdict::None:
+      return "none";
+    case Verdict::BaseFirst:
+      return "base-first";
+    case Verdict::NoseFirst:
+      return "nose-first";
+    case Verdict::Impossible:
+      return "impossible";
+    case Verdict::Guarded:
+      break;
+  }
+  return "guarded";
+}
+
+// The points of the sweep in row order: the first varied input slowest.
+class Grid {
+ public:
+  explicit Grid(const SweepRequest& r) : r_(r) {}
+  std::size_t size() const { return r_.point_count(); }
+  std::size_t index(std::size_t n, std::size_t axis) const {
+    if (r_.axes.size() == 2) return axis == 0 ? n / r_.axes[1].count : n % r_.axes[1].count;
+    return n;
+  }
+  RunEntries entries(std::size_t n) const {
+    RunEntries e = r_.fixed;
+    for (std::size_t a = 0; a < r_.axes.size(); ++a)
+      e.type(r_.axes[a].option->question, r_.axes[a].value(index(n, a)));
+    return e;
+  }
+
+ private:
+  const SweepRequest& r_;
+};
+
+std::string option_value(const SweepRequest& r, const Grid& grid, std::size_t n, Question q) {
+  for (std::size_t a = 0; a < r.axes.size(); ++a) {
+    if (r.axes[a].option->question == q)
+      return "--vary " + r.axes[a].text + " at " + r.axes[a].value_text(grid.index(n, a));
+  }
+  for (const Given& g : r.given) {
+    if (g.option->question == q) return "--" + std::string(g.option->name) + " " + g.text;
+  }
+  return "";
+}
+
+std::string refusal(const SweepRequest& r, const Grid& grid, std::size_t n, Question q,
+                    const RunParameters& held) {
+  const InputOption* option = nullptr;
+  for (const InputOption& o : input_options()) {
+    if (o.question == q) option = &o;
+  }
+  const std::string given = option_value(r, grid, n, q);
+  if (given.empty()) {
+    // ENTER where the value held cannot be kept.
+    if (q == Question::CAPNUM) return "--cap above 0 needs --cap-number 1 or 2";
+    return "--" + std::string(option->name) + " must be given here: the start-up value " +
+           format_number(held.*option->field) +
+           " cannot be kept (accepted: " + accepted_values(*option, held) + ")";
+  }
+  return given + ": refused (accepted: " + accepted_values(*option, held) + ")";
+}
+
+// Derives every point as the dialog would; the message of the first refused
+// value or of an input the dialog never asks, or "".
+std::string check_points(const SweepRequest& r, const Grid& grid) {
+  std::uint32_t asked = 0;
+  for (std::size_t n = 0; n < grid.size(); ++n) {
+    RunParameters p;
+    set_startup_values(p);
+    const EntriesOutcome outcome = apply_entries(grid.entries(n), p);
+    if (outcome.refused) return refusal(r, grid, n, *outcome.refused, p);
+    asked |= outcome.asked;
+  }
+  for (const InputOption& o : input_options()) {
+    if (r.is_given(o.question) && !((asked >> static_cast<int>(o.question)) & 1u))
+      return "--" + std::string(o.name) + " has no effect: the dialog asks it " + o.asked;
+  }
+  return "";
+}
+
+void cell(std::string& row, bool printed, float value) {
+  row += ',';
+  if (printed) row += format_number(value);
+}
+
+void append_row(std::string& out, const SweepRequest& r, const Grid& grid, std::size_t n,
+                const ModelResults& m, const PageValues& v) {
+  for (std::size_t a = 0; a < r.axes.size(); ++a) {
+    if (a > 0) out += ',';
+    out += format_number(r.axes[a].value(grid.index(n, a)));
+  }
+  const std::size_t start = out.size();
+  cell(out, v.nbl_printed, m.NBLM79);
+  cell(out, v.nbl_printed, m.NBLTRUE);
+  cell(out, v.nbl_printed && v.nose_first_printed, m.NBLNF);
+  cell(out, true, m.PENMODE);
+  cell(out, v.ratio_printed, v.VTN);
+  out += ',';
+  out += verdict_word(v.verdict);
+  cell(out, v.ke_printed, m.KEDENSITY);
+  cell(out, v.energy_printed, v.exit.ENERGYNBL);
+  cell(out, v.exit_printed, v.exit.EXPRINTED);
+  cell(out, v.exit_printed, v.exit.DEFPRINTED);
+  cell(out, v.exit_printed, v.exit.VRPRINTED);
+  // Without a varied input the row starts with the first result.
+  if (r.axes.empty()) out.erase(start, 1);
+  // RFC 4180 ends every record with CR LF. No cell holds a comma, a quote or
+  // a line break, so none is quoted.
+  out += "\r\n";
+}
+
+std::string header(const SweepRequest& r) {
+  std::string h;
+  for (const Axis& a : r.axes) h += std::string(a.option->name) + ",";
+  return h + "NBLM79,NBLTRUE,NBLNF,PENMODE,VTN,VERDICT,KEDENSITY,ENERGYNBL,EX,DEF,VR\r\n";
+}
+
+ChartPoint chart_point(const Grid& grid, const SweepRequest& r, std::size_t n,
+                       const ModelResults& m, const PageValues& v) {
+  constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+  ChartPoint c;
+  c.ix = grid.index(n, 0);
+  c.iy = r.axes.size() == 2 ? grid.index(n, 1) : 0;
+  c.x = r.axes[0].value(c.ix);
+  c.verdict = v.verdict;
+  c.velocity = v.velocity;
+  // A guarded run is a gap in every NBL curve, even where the page printed
+  // the NBL lines before it stopped.
+  const bool drawn = v.nbl_printed && v.verdict != Verdict::Guarded;
+  c.true_nbl = drawn ? m.NBLTRUE : kNone;
+  c.m79_nbl = drawn ? m.NBLM79 : kNone;
+  c.nose_first_nbl = drawn ? (v.nose_first_printed ? m.NBLNF : m.NBLTRUE) : kNone;
+  return c;
+}
+
+std::string axis_title(const InputOption& o) {
+  std::string t = o.label;
+  t[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
+  return *o.unit ? t + " (" + o.unit + ")" : t;
+}
+
+bool is_varied(const SweepRequest& r, Question q) {
+  for (const Axis& a : r.axes) {
+    if (a.option->question == q) return true;
+  }
+  return false;
+}
+
+// The inputs that stay the same at every point: the projectile, the plate and
+// the velocity always, the coverings and other inputs when given.
+std::string fixed_inputs(const SweepRequest& r) {
+  RunParameters startup;
+  set_startup_values(startup);
+  std::string text;
+  bool covering = false;
+  for (const InputOption& o : input_options()) {
+    const Question q = o.question;
+    if (is_varied(r, q)) {
+      if (q == Question::WSPCT || q == Question::HOODPCT || q == Question::CAPPCT) covering = true;
+      continue;
+    }
+    const bool core = q == Question::D || q == Question::WT || q == Question::T ||
+                      q == Question::QUAL || q == Question::PE || q == Question::OB ||
+                      q == Question::VS;
+    const std::optional<float> typed = r.fixed.typed(q);
+    if (!core && !r.is_given(q)) continue;
+    if (q == Question::WSPCT || q == Question::HOODPCT || q == Question::CAPPCT) covering = true;
+    if (!text.empty()) text += ", ";
+    text += o.label;
+    if (o.field) {
+      text += " " + format_number(typed ? *typed : startup.*o.field);
+      if (*o.short_unit) text += std::string(" ") + o.short_unit;
+    }
+  }
+  if (!covering) text += "; no windscreen, hood or AP cap";
+  return text;
+}
+
+ChartSpec chart_spec(const SweepRequest& r) {
+  ChartSpec spec;
+  const auto axis = [](const Axis& a) {
+    return ChartAxis{axis_title(*a.option), a.from, a.step, a.count};
+  };
+  spec.x = axis(r.axes[0]);
+  if (r.axes.size() == 2) {
+    spec.y = axis(r.axes[1]);
+    spec.title = std::string("Penetration map: ") + r.axes[1].option->label + " against " +
+                 r.axes[0].option->label;
+  } else {
+    spec.title = std::string("True, M79 and nose-first NBL against ") + r.axes[0].option->label;
+  }
+  spec.fixed_inputs = fixed_inputs(r);
+  return spec;
+}
+
+}  // namespace
+
+int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const SweepEnvironment& env) {
+  const Parsed parsed = parse_options(args);
+  if (!parsed.request) {
+    err << "nblsweep: " << parsed.error << "\n";
+    return kExitUsage;
+  }
+  const SweepRequest& r = *parsed.request;
+  if (r.help) {
+    out << help_text();
+    return kExitDone;
+  }
+  const Grid grid(r);
+  if (const std::string error = check_points(r, grid); !error.empty()) {
+    err << "nblsweep: " << error << "\n";
+    return kExitUsage;
+  }
+  std::ofstream svg;
+  if (!r.svg_path.empty()) {
+    svg.open(r.svg_path, std::ios::binary);
+    if (!svg) {
+      err << "nblsweep: cannot write the chart to " << r.svg_path << "\n";
+      return kExitChartFailed;
+    }
+  }
+
+  CoefficientTables tables;
+  fill_thickness_and_covering_tables(tables);
+  fill_obliquity_tables(tables);
+  std::vector<ChartPoint> chart;
+  if (svg.is_open()) chart.reserve(grid.size());
+  ProgressLine progress(env.progress, grid.size(), env.now);
+  std::string block = header(r);
+  for (std::size_t n = 0; n < grid.size(); ++n) {
+    RunParameters p;
+    set_startup_values(p);
+    apply_entries(grid.entries(n), p);
+    ModelResults m;
+    run_model(tables, p, m);
+    const PageValues v = compute_page_values(p, m);
+    append_row(block, r, grid, n, m, v);
+    if (svg.is_open()) chart.push_back(chart_point(grid, r, n, m, v));
+    if (block.size() >= (1u << 16)) {
+      out.write(block.data(), static_cast<std::streamsize>(block.size()));
+      block.clear();
+    }
+    progress.at(n + 1);
+  }
+  out.write(block.data(), static_cast<std::streamsize>(block.size()));
+  out.flush();
+  progress.finish();
+  if (svg.is_open()) {
+    svg << render_svg(chart_spec(r), chart);
+    svg.close();
+    if (!svg) {
+      err << "nblsweep: cannot write the chart to " << r.svg_path << "\n";
+      return kExitChartFailed;
+    }
+  }
+  return kExitDone;
+}
+
+}  // namespace nbl::sweep

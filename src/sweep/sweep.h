@@ -1,0 +1,53 @@
+// The sweep tool: every point of the varied inputs derived as the dialog
+// derives it, run through the model, and written as one CSV row of the values
+// the results page prints; optionally drawn as a chart.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace nbl::sweep {
+
+enum ExitStatus : int {
+  kExitDone = 0,
+  kExitChartFailed = 1,  // the chart file cannot be written
+  kExitUsage = 2,        // a refused value or a wrong command line
+};
+
+using Clock = std::chrono::steady_clock;
+
+// A line on a terminal saying how far a long sweep has got: nothing during the
+// first second, then at most a few updates a second, cleared at the end.
+class ProgressLine {
+ public:
+  // `terminal` is where the line goes, or nullptr for none.
+  ProgressLine(std::ostream* terminal, std::size_t total,
+               std::function<Clock::time_point()> now = Clock::now);
+  // Called after each point; reads the clock only every few thousand points.
+  void at(std::size_t done);
+  void finish();
+
+ private:
+  std::ostream* terminal_;
+  std::size_t total_;
+  std::function<Clock::time_point()> now_;
+  Clock::time_point start_;
+  Clock::time_point last_shown_;
+  bool shown_ = false;
+};
+
+struct SweepEnvironment {
+  std::ostream* progress = nullptr;  // stderr when it is a terminal
+  std::function<Clock::time_point()> now = Clock::now;
+};
+
+// The whole tool on its arguments (without the program name): CSV on `out`,
+// help on `out`, one-line messages on `err`. Returns the exit status.
+int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const SweepEnvironment& env = {});
+
+}  // namespace nbl::sweep

@@ -1,0 +1,47 @@
+# The real nblsweep binary: a sweep gives a header and one CSV row per point on
+# stdout and nothing on stderr (not a terminal, so no progress line); a wrong
+# option gives exit status 2 and one line on stderr; a chart that cannot be
+# written gives exit status 1. Standard input is always an empty file.
+file(WRITE ${WORK_DIR}/empty_stdin.txt "")
+function(run_sweep expected)
+  # Captured in a file and read as hex as well: CMake's text reads drop the CR
+  # of each CR LF.
+  execute_process(COMMAND ${NBLSWEEP} ${ARGN}
+    INPUT_FILE ${WORK_DIR}/empty_stdin.txt
+    OUTPUT_FILE ${WORK_DIR}/sweep_out.txt ERROR_VARIABLE err RESULT_VARIABLE status)
+  file(READ ${WORK_DIR}/sweep_out.txt out)
+  file(READ ${WORK_DIR}/sweep_out.txt hex HEX)
+  set(last_hex "${hex}" PARENT_SCOPE)
+  if(NOT status EQUAL expected)
+    message(FATAL_ERROR "nblsweep ${ARGN} gave status ${status}, expected ${expected}: ${err}")
+  endif()
+  set(last_out "${out}" PARENT_SCOPE)
+  set(last_err "${err}" PARENT_SCOPE)
+endfunction()
+
+run_sweep(0 --vary obliquity=0:80:1)
+string(REGEX MATCHALL "0d0a" crlf "${last_hex}")
+string(REGEX MATCHALL "0a" lf "${last_hex}")
+list(LENGTH crlf records)
+list(LENGTH lf lines)
+if(NOT records EQUAL 82 OR NOT lines EQUAL 82 OR NOT last_err STREQUAL "")
+  message(FATAL_ERROR "81 points gave ${records} CR LF records, ${lines} lines, stderr [${last_err}]")
+endif()
+if(NOT last_out MATCHES "^obliquity,NBLM79,NBLTRUE,NBLNF,PENMODE,VTN,VERDICT,KEDENSITY,ENERGYNBL,EX,DEF,VR\n0,1583,1583,,0,0.9476,none,")
+  message(FATAL_ERROR "unexpected start of the table: ${last_out}")
+endif()
+
+run_sweep(2 --velocity 4000)
+if(NOT last_out STREQUAL "" OR NOT last_err MATCHES "^nblsweep: --velocity 4000: refused [^\n]*\n$")
+  message(FATAL_ERROR "a refused velocity gave stdout [${last_out}] stderr [${last_err}]")
+endif()
+
+run_sweep(1 --vary obliquity=0:10:5 --svg ${WORK_DIR}/no/such/folder/chart.svg)
+if(NOT last_err MATCHES "cannot write the chart")
+  message(FATAL_ERROR "an unwritable chart gave stderr [${last_err}]")
+endif()
+
+run_sweep(0 --help)
+if(NOT last_out MATCHES "--vary NAME=FROM:TO:STEP")
+  message(FATAL_ERROR "no help: ${last_out}")
+endif()

@@ -1,0 +1,204 @@
+// The sweep tool's command line: every kind of refused value, wrong option,
+// malformed range, forbidden combination and oversized sweep stops it with
+// exit status 2 and one line naming what is wrong; the help lists every input.
+#include "sweep/options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/console.h"
+#include "control/run_parameters.h"
+#include "sweep/sweep.h"
+
+namespace nbl::sweep {
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct ErrorCase {
+  Args args;
+  // Texts the one line must hold: the option, the value, the accepted range.
+  std::vector<std::string> says;
+};
+
+void expect_usage_error(const ErrorCase& c) {
+  std::string joined;
+  for (const std::string& a : c.args) joined += a + " ";
+  std::ostringstream out, err;
+  EXPECT_EQ(run_sweep(c.args, out, err), kExitUsage) << joined;
+  EXPECT_EQ(out.str(), "") << joined;
+  const std::string message = err.str();
+  EXPECT_EQ(message.rfind("nblsweep: ", 0), 0u) << message;
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
+  for (const std::string& text : c.says)
+    EXPECT_NE(message.find(text), std::string::npos) << joined << "-> " << message;
+}
+
+TEST(SweepOptions, RefusedValuesNameTheOptionValueAndRange) {
+  const std::vector<std::string> cap = {"--cap", "10", "--cap-number", "1"};
+  auto with_cap = [&cap](Args more) {
+    more.insert(more.begin(), cap.begin(), cap.end());
+    return more;
+  };
+  const ErrorCase cases[] = {
+      {{"--diameter", "0.0004"}, {"--diameter 0.0004: refused", "0.0005 inches or more"}},
+      {{"--weight", "0"}, {"--weight 0: refused", "above 0 pounds"}},
+      {{"--weight", "0.000004"}, {"--weight 0.000004", "0.000005 or more"}},
+      {{"--thickness", "18.002"},
+       {"--thickness 18.002: refused", "6 calibers of the 3-inch diameter", "0.003 to 18 inches"}},
+      {{"--diameter", "2", "--thickness", "13"}, {"--thickness 13", "of the 2-inch diameter"}},
+      {{"--quality", "-1"}, {"--quality -1", "above 0"}},
+      {{"--elongation", "9.9996"}, {"--elongation 9.9996", "10 percent or more"}},
+      {{"--obliquity", "80.0004"}, {"--obliquity 80.0004", "0 to 80 degrees"}},
+      {{"--windscreen", "25.001"}, {"--windscreen 25.001", "0 to 25 percent"}},
+      {{"--windscreen", "5", "--windscreen-mult", "0"}, {"--windscreen-mult 0", "above 0"}},
+      {{"--hood", "50.0004"}, {"--hood 50.0004", "0 to 50 percent"}},
+      {{"--cap", "51", "--cap-number", "1"}, {"--cap 51", "0 to 50 percent"}},
+      {{"--cap", "10", "--cap-number", "1.5"}, {"--cap-number 1.5", "1 or 2"}},
+      {with_cap({"--decap", "0.03"}), {"--decap 0.03", "0.0301 to 0.25 calibers"}},
+      {with_cap({"--shatter-mult", "0"}), {"--shatter-mult 0", "above 0"}},
+      {with_cap({"--shatter-thickness", "1.2"}), {"--shatter-thickness 1.2", "at most 1 caliber"}},
+      {with_cap({"--intact", "--intact-mult", "-1"}), {"--intact-mult -1", "above 0"}},
+      {with_cap({"--edge", "--edge-drop", "0"}), {"--edge-drop 0", "below 0 percent"}},
+      {with_cap({"--edge", "--edge-mult", "0.1"}), {"--edge-mult 0.1", "above 0.1 and at most 2"}},
+      {{"--user-nbl", "2500.5"}, {"--user-nbl 2500.5", "whole number up to 3500"}},
+      {{"--user-nbl", "3501"}, {"--user-nbl 3501"}},
+      {{"--velocity", "0"}, {"--velocity 0", "whole number from 1 to 3500"}},
+      {{"--velocity", "1e39"}, {"--velocity 1e39"}},  // infinite as a float
+      {{"--vary", "velocity=0:100:10"},
+       {"--vary velocity=0:100:10 at 0: refused", "from 1 to 3500"}},
+      {{"--vary", "thickness=17:19:1"}, {"at 19: refused", "0.003 to 18 inches"}},
+      {{"--vary", "diameter=2:4:1", "--thickness", "13"},
+       {"--thickness 13", "of the 2-inch diameter"}},
+  };
+  for (const ErrorCase& c : cases) expect_usage_error(c);
+}
+
+TEST(SweepOptions, WrongOptionsAndValues) {
+  const ErrorCase cases[] = {
+      {{"--speed", "100"}, {"unknown option --speed"}},
+      {{"100"}, {"unexpected argument 100"}},
+      {{"--velocity"}, {"--velocity needs a value"}},
+      {{"--velocity", "abc"}, {"--velocity abc: not a number"}},
+      {{"--velocity", "1500x"}, {"--velocity 1500x: not a number"}},
+      {{"--velocity=inf"}, {"--velocity inf: not a number"}},
+      {{"--soft-cap=1"}, {"--soft-cap takes no value"}},
+      {{"--velocity", "1000", "--velocity", "2000"}, {"--velocity is given twice"}},
+      {{"--svg", "chart.svg"}, {"--svg needs one or two --vary"}},
+      {{"--windscreen-mult", "2"}, {"--windscreen-mult has no effect", "--windscreen above 0"}},
+      {{"--cap", "10", "--cap-number", "1", "--intact-mult", "2"},
+       {"--intact-mult has no effect", "--intact"}},
+      {{"--cap", "10", "--cap-number", "1", "--soft-cap", "--notched"},
+       {"--notched has no effect", "hard AP cap"}},
+      {{"--decap", "0.1"}, {"--decap has no effect", "--cap above 0"}},
+  };
+  for (const ErrorCase& c : cases) expect_usage_error(c);
+}
+
+TEST(SweepOptions, MalformedRangesAndTooManyPoints) {
+  const ErrorCase cases[] = {
+      {{"--vary", "obliquity"}, {"--vary obliquity", "NAME=FROM:TO:STEP"}},
+      {{"--vary", "obliquity=0:80"}, {"NAME=FROM:TO:STEP"}},
+      {{"--vary", "obliquity=0:80:1:2"}, {"NAME=FROM:TO:STEP"}},
+      {{"--vary", "obliquity=a:80:1"}, {"with numbers"}},
+      {{"--vary", "obliquity=80:0:1"}, {"FROM must not be above TO"}},
+      {{"--vary", "obliquity=0:80:0"}, {"STEP must be above 0"}},
+      {{"--vary", "obliquity=0:80:-1"}, {"STEP must be above 0"}},
+      {{"--vary", "obliquity=0:1e999:1"}, {"must be finite"}},
+      {{"--vary", "speed=0:1:1"}, {"no input is named speed"}},
+      {{"--vary", "soft-cap=0:1:1"}, {"a Y/N answer cannot be varied"}},
+      {{"--vary", "obliquity=0:80:1", "--obliquity", "30"}, {"--obliquity is given twice"}},
+      {{"--vary", "obliquity=0:80:1", "--vary", "obliquity=0:10:1"}, {"given twice"}},
+      {{"--vary", "obliquity=0:80:1", "--vary", "velocity=1:10:1", "--vary", "weight=1:2:1"},
+       {"at most two inputs can vary"}},
+      {{"--vary", "velocity=1:3500:0.001"}, {"3499001 points, at most 1000000"}},
+      {{"--vary", "velocity=1:3500:1", "--vary", "obliquity=0:80:0.25"},
+       {"1123500 points, at most 1000000"}},
+  };
+  for (const ErrorCase& c : cases) expect_usage_error(c);
+}
+
+TEST(SweepOptions, CombinationsTheDialogCannotProduce) {
+  const ErrorCase cases[] = {
+      {{"--hood", "5", "--cap", "10", "--cap-number", "1"},
+       {"--hood and --cap exclude each other"}},
+      {{"--vary", "hood=0:10:5", "--cap", "10", "--cap-number", "1"},
+       {"--hood and --cap exclude each other"}},
+      {{"--cap", "10", "--cap-number", "1", "--soft-cap", "--edge"},
+       {"--edge and --soft-cap exclude each other"}},
+      {{"--cap", "10"}, {"--cap above 0 needs --cap-number 1 or 2"}},
+      {{"--vary", "cap=0:20:10"}, {"--cap above 0 needs --cap-number"}},
+  };
+  for (const ErrorCase& c : cases) expect_usage_error(c);
+}
+
+TEST(SweepOptions, LargestSweepIsAccepted) {
+  const Parsed parsed =
+      parse_options({"--vary", "velocity=1:1000:1", "--vary", "obliquity=0:99.9:0.1"});
+  ASSERT_TRUE(parsed.request.has_value()) << parsed.error;
+  EXPECT_EQ(parsed.request->point_count(), kMaxPoints);
+}
+
+TEST(SweepOptions, RangePointsAsTyped) {
+  const Parsed parsed = parse_options({"--vary", "thickness=0.1:1:0.1"});
+  ASSERT_TRUE(parsed.request.has_value()) << parsed.error;
+  const Axis& axis = parsed.request->axes[0];
+  ASSERT_EQ(axis.count, 10u);  // 1 itself is a point despite 0.1 not being exact
+  EXPECT_EQ(axis.value_text(2), "0.3");
+  EXPECT_EQ(axis.value(2), 0.3f);
+  EXPECT_EQ(axis.value(9), 1.0f);
+}
+
+TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
+  std::ostringstream out, err;
+  EXPECT_EQ(run_sweep({"--help"}, out, err), kExitDone);
+  const std::string help = out.str();
+  EXPECT_EQ(err.str(), "");
+  RunParameters startup;
+  set_startup_values(startup);
+  for (const InputOption& o : input_options()) {
+    const std::size_t at = help.find("\n  --" + std::string(o.name) + " ");
+    ASSERT_NE(at, std::string::npos) << o.name;
+    const std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+    const std::string unit = *o.unit ? o.unit : "-";
+    const std::string startup_value = o.field ? format_number(startup.*o.field) : "N";
+    EXPECT_NE(line.find(" " + unit + " "), std::string::npos) << line;
+    EXPECT_NE(line.find(" " + startup_value + " "), std::string::npos) << line;
+  }
+  for (const char* text : {"--diameter X", "--vary NAME=FROM:TO:STEP", "--svg FILE", "1000000"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text;
+  }
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
+TEST(SweepProgress, OnlyAfterASecondAndClearedAtTheEnd) {
+  Clock::time_point now{};
+  std::ostringstream terminal;
+  ProgressLine progress(&terminal, 20000, [&now] { return now; });
+  progress.at(4096);
+  now += std::chrono::milliseconds(900);
+  progress.at(8192);
+  EXPECT_EQ(terminal.str(), "") << "nothing during the first second";
+  now += std::chrono::milliseconds(200);
+  progress.at(12288);
+  EXPECT_EQ(terminal.str(), "\rnblsweep: 12288 of 20000 points");
+  progress.at(16384);  // too soon after the last update
+  EXPECT_EQ(terminal.str(), "\rnblsweep: 12288 of 20000 points");
+  progress.finish();
+  EXPECT_EQ(terminal.str(), "\rnblsweep: 12288 of 20000 points\r\x1b[K");
+
+  ProgressLine quick(&terminal, 10, [&now] { return now; });
+  quick.finish();
+  ProgressLine none(nullptr, 20000, [&now] { return now; });
+  now += std::chrono::seconds(5);
+  none.at(4096);
+  none.finish();
+  EXPECT_EQ(terminal.str(), "\rnblsweep: 12288 of 20000 points\r\x1b[K");
+}
+
+}  // namespace
+}  // namespace nbl::sweep
