@@ -18,10 +18,14 @@
 
 namespace nbl::sweep {
 
-ProgressLine::ProgressLine(std::ostream* terminal, std::size_t total,
-                           std::function<Clock::time_point()> now)
-    : terminal_(terminal), total_(total), now_(std::move(now)) {
+ProgressLine::ProgressLine(std::ostream* terminal, std::function<Clock::time_point()> now)
+    : terminal_(terminal), now_(std::move(now)) {
   if (terminal_) start_ = last_shown_ = now_();
+}
+
+void ProgressLine::begin(const char* pass, std::size_t total) {
+  pass_ = pass;
+  total_ = total;
 }
 
 void ProgressLine::at(std::size_t done) {
@@ -30,7 +34,8 @@ void ProgressLine::at(std::size_t done) {
   if (t - start_ < std::chrono::seconds(1) ||
       (shown_ && t - last_shown_ < std::chrono::milliseconds(250)))
     return;
-  *terminal_ << "\rnblsweep: " << done << " of " << total_ << " points" << std::flush;
+  *terminal_ << "\rnblsweep: " << pass_ << " " << done << " of " << total_ << " points"
+             << std::flush;
   shown_ = true;
   last_shown_ = t;
 }
@@ -108,9 +113,11 @@ std::string refusal(const SweepRequest& r, const Grid& grid, std::size_t n, Ques
 
 // Derives every point as the dialog would; the message of the first refused
 // value or of an input the dialog never asks, or "".
-std::string check_points(const SweepRequest& r, const Grid& grid) {
+std::string check_points(const SweepRequest& r, const Grid& grid, ProgressLine& progress) {
   std::uint32_t asked = 0;
+  progress.begin("checking", grid.size());
   for (std::size_t n = 0; n < grid.size(); ++n) {
+    progress.at(n);
     RunParameters p;
     set_startup_values(p);
     const EntriesOutcome outcome = apply_entries(grid.entries(n), p);
@@ -254,7 +261,9 @@ int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return kExitDone;
   }
   const Grid grid(r);
-  if (const std::string error = check_points(r, grid); !error.empty()) {
+  ProgressLine progress(env.progress, env.now);
+  if (const std::string error = check_points(r, grid, progress); !error.empty()) {
+    progress.finish();
     err << "nblsweep: " << error << "\n";
     return kExitUsage;
   }
@@ -262,6 +271,7 @@ int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (!r.svg_path.empty()) {
     svg.open(r.svg_path, std::ios::binary);
     if (!svg) {
+      progress.finish();
       err << "nblsweep: cannot write the chart to " << r.svg_path << "\n";
       return kExitChartFailed;
     }
@@ -272,7 +282,7 @@ int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostr
   fill_obliquity_tables(tables);
   std::vector<ChartPoint> chart;
   if (svg.is_open()) chart.reserve(grid.size());
-  ProgressLine progress(env.progress, grid.size(), env.now);
+  progress.begin("computing", grid.size());
   std::string block = header(r);
   for (std::size_t n = 0; n < grid.size(); ++n) {
     RunParameters p;
@@ -291,15 +301,16 @@ int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   out.write(block.data(), static_cast<std::streamsize>(block.size()));
   out.flush();
-  progress.finish();
   if (svg.is_open()) {
     svg << render_svg(chart_spec(r), chart);
     svg.close();
     if (!svg) {
+      progress.finish();
       err << "nblsweep: cannot write the chart to " << r.svg_path << "\n";
       return kExitChartFailed;
     }
   }
+  progress.finish();
   return kExitDone;
 }
 

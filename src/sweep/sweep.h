@@ -21,20 +21,25 @@ enum ExitStatus : int {
 using Clock = std::chrono::steady_clock;
 
 // A line on a terminal saying how far a long sweep has got: nothing during the
-// first second, then at most a few updates a second, cleared at the end.
+// first second of the tool, then at most a few updates a second, cleared at
+// the end.
 class ProgressLine {
  public:
-  // `terminal` is where the line goes, or nullptr for none.
-  ProgressLine(std::ostream* terminal, std::size_t total,
-               std::function<Clock::time_point()> now = Clock::now);
+  // `terminal` is where the line goes, or nullptr for none. The second
+  // starts here.
+  explicit ProgressLine(std::ostream* terminal,
+                        std::function<Clock::time_point()> now = Clock::now);
+  // A pass over the points: "checking" them, then "computing" them.
+  void begin(const char* pass, std::size_t total);
   // Called after each point; reads the clock only every few thousand points.
   void at(std::size_t done);
   void finish();
 
  private:
   std::ostream* terminal_;
-  std::size_t total_;
   std::function<Clock::time_point()> now_;
+  const char* pass_ = "";
+  std::size_t total_ = 0;
   Clock::time_point start_;
   Clock::time_point last_shown_;
   bool shown_ = false;

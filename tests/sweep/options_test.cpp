@@ -175,29 +175,34 @@ TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
 }
 
-TEST(SweepProgress, OnlyAfterASecondAndClearedAtTheEnd) {
+TEST(SweepProgress, OnlyAfterTheFirstSecondAndClearedAtTheEnd) {
   Clock::time_point now{};
   std::ostringstream terminal;
-  ProgressLine progress(&terminal, 20000, [&now] { return now; });
+  ProgressLine progress(&terminal, [&now] { return now; });
+  progress.begin("checking", 20000);
   progress.at(4096);
-  now += std::chrono::milliseconds(900);
+  now += std::chrono::milliseconds(600);
+  progress.begin("computing", 20000);
   progress.at(8192);
   EXPECT_EQ(terminal.str(), "") << "nothing during the first second";
-  now += std::chrono::milliseconds(200);
+  now += std::chrono::milliseconds(500);  // the tool's second, over both passes
   progress.at(12288);
-  EXPECT_EQ(terminal.str(), "\rnblsweep: 12288 of 20000 points");
+  const std::string shown = "\rnblsweep: computing 12288 of 20000 points";
+  EXPECT_EQ(terminal.str(), shown);
+  now += std::chrono::milliseconds(100);
   progress.at(16384);  // too soon after the last update
-  EXPECT_EQ(terminal.str(), "\rnblsweep: 12288 of 20000 points");
+  EXPECT_EQ(terminal.str(), shown);
   progress.finish();
-  EXPECT_EQ(terminal.str(), "\rnblsweep: 12288 of 20000 points\r\x1b[K");
+  EXPECT_EQ(terminal.str(), shown + "\r\x1b[K");
 
-  ProgressLine quick(&terminal, 10, [&now] { return now; });
-  quick.finish();
-  ProgressLine none(nullptr, 20000, [&now] { return now; });
+  ProgressLine none(nullptr, [&now] { return now; });
+  none.begin("computing", 20000);
   now += std::chrono::seconds(5);
   none.at(4096);
   none.finish();
-  EXPECT_EQ(terminal.str(), "\rnblsweep: 12288 of 20000 points\r\x1b[K");
+  ProgressLine quick(&terminal, [&now] { return now; });
+  quick.finish();  // nothing shown, nothing to clear
+  EXPECT_EQ(terminal.str(), shown + "\r\x1b[K");
 }
 
 }  // namespace
