@@ -334,11 +334,11 @@ std::string help_text() {
       "                 nose-first NBL against it, for two a penetration map\n"
       "  --help         this text\n"
       "\n"
-      "CSV columns: the varied inputs, then NBLM79, NBLTRUE, NBLNF, PENMODE, VTN,\n"
-      "VERDICT (none, base-first, nose-first, impossible, guarded), KEDENSITY,\n"
-      "ENERGYNBL, EX, DEF, VR: each as the results page prints it, empty where the\n"
-      "page prints no value. Exit status 0; 1 when the chart cannot be written; 2 for\n"
-      "a refused value or a wrong command line.\n";
+      "CSV columns: the varied inputs as entered, then NBLM79, NBLTRUE, NBLNF,\n"
+      "PENMODE, VTN, VERDICT (none, base-first, nose-first, impossible, guarded),\n"
+      "KEDENSITY, ENERGYNBL, EX, DEF, VR: each as the results page prints it, empty\n"
+      "where the page prints no value. Exit status 0; 1 when the chart cannot be\n"
+      "written; 2 for a refused value or a wrong command line.\n";
   return text;
 }
 

@@ -242,7 +242,8 @@ void verdict_legend(Document& d, double y, const std::vector<ChartPoint>& points
   d.text(kLegendX, y + 8, 11, count, "start", "fill=\"#555\"");
 }
 
-// One polyline for each run of points with a value: no value is a gap.
+// One polyline for each run of points with a value: no value is a gap. A
+// run of one point, which a line cannot show, also gets a ring.
 void series(Document& d, const char* css, const std::vector<ChartPoint>& points,
             float ChartPoint::*value, const LinearScale& sx, const LinearScale& sy) {
   d.raw("<g class=\"series " + std::string(css) + "\" data-series=\"" + css + "\">\n");
@@ -250,6 +251,11 @@ void series(Document& d, const char* css, const std::vector<ChartPoint>& points,
   std::size_t in_run = 0;
   auto close = [&]() {
     if (in_run > 0) d.raw("<polyline points=\"" + run + "\"/>\n");
+    if (in_run == 1) {
+      const std::size_t comma = run.find(',');
+      d.raw("<circle cx=\"" + run.substr(0, comma) + "\" cy=\"" + run.substr(comma + 1) +
+            "\" r=\"3\"/>\n");
+    }
     run.clear();
     in_run = 0;
   };
@@ -317,7 +323,7 @@ std::string curves(const ChartSpec& spec, const std::vector<ChartPoint>& points)
     y += 22;
   }
   verdict_legend(d, y + 16, points, "Verdict at VS (bands)",
-                 std::to_string(points.size()) + " points");
+                 std::to_string(points.size()) + (points.size() == 1 ? " point" : " points"));
   return d.finish();
 }
 

@@ -132,6 +132,8 @@ TEST(ChartCurves, GuardedPointsAreGapsNotZero) {
     EXPECT_EQ(count(g, "<polyline"), 2) << series;  // broken at the guarded point
     EXPECT_EQ(count(g, ","), 4) << series;          // one pair per value, none for the guards
   }
+  // The lone value between the two guards is a ring as well as a polyline.
+  EXPECT_EQ(count(group(svg, "data-series=\"true\""), "<circle"), 0);
   // The striking velocity is known at every point.
   EXPECT_EQ(count(group(svg, "data-series=\"vs\""), "<polyline"), 1);
   EXPECT_EQ(count(group(svg, "data-series=\"vs\""), ","), 6);
@@ -141,6 +143,18 @@ TEST(ChartCurves, GuardedPointsAreGapsNotZero) {
   EXPECT_NE(svg.find("class=\"ytick\">1000</text>"), std::string::npos);
   EXPECT_NE(svg.find("class=\"ytick\">1700</text>"), std::string::npos);
   EXPECT_EQ(svg.find("class=\"ytick\">0</text>"), std::string::npos);
+}
+
+TEST(ChartCurves, ALonePointIsMarked) {
+  const std::vector<ChartPoint> points = {
+      point(0, Verdict::NoseFirst, 1000), point(1, Verdict::Guarded, kNone),
+      point(2, Verdict::NoseFirst, 1200), point(3, Verdict::Guarded, kNone)};
+  ChartSpec spec;
+  spec.title = "test";
+  spec.x = ChartAxis{"x", 0, 1, points.size()};
+  const std::string g = group(render_svg(spec, points), "data-series=\"true\"");
+  EXPECT_EQ(count(g, "<polyline"), 2);
+  EXPECT_EQ(count(g, "<circle"), 2);
 }
 
 TEST(ChartMap, OneCellPerPointWithAVerdict) {
