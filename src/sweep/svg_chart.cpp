@@ -139,12 +139,12 @@ std::pair<double, double> cell(const ChartAxis& a, std::size_t i) {
 
 class Document {
  public:
-  explicit Document(const ChartSpec& spec) {
+  explicit Document(const ChartSetup& setup) {
     out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) + "\" height=\"" +
             px(kHeight) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(kHeight) +
             "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n";
-    out_ += "<title>" + escape(spec.title) + "</title>\n";
+    out_ += "<title>" + escape(setup.title) + "</title>\n";
     out_ += "<style>\n";
     out_ += ".series{fill:none;stroke-linejoin:round}\n";
     out_ += ".true{stroke:#111;stroke-width:2.4}\n";
@@ -157,9 +157,9 @@ class Document {
     out_ += "text{fill:#222}\n";
     out_ += "</style>\n";
     out_ += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-    text(kLeft - 60, 34, 19, spec.title, "start", "font-weight=\"bold\"");
+    text(kLeft - 60, 34, 19, setup.title, "start", "font-weight=\"bold\"");
     double y = 56;
-    for (const std::string& line : wrap("Fixed: " + spec.fixed_inputs, 128)) {
+    for (const std::string& line : wrap("Fixed: " + setup.fixed_inputs, 128)) {
       text(kLeft - 60, y, 12.5, line, "start", "fill=\"#444\"");
       y += 17;
     }
@@ -272,9 +272,9 @@ void series(Document& d, const char* css, const std::vector<ChartPoint>& points,
   d.raw("</g>\n");
 }
 
-std::string curves(const ChartSpec& spec, const std::vector<ChartPoint>& points) {
-  Document d(spec);
-  const auto [x_lo, x_hi] = extent(spec.x);
+std::string curves(const ChartSetup& setup, const std::vector<ChartPoint>& points) {
+  Document d(setup);
+  const auto [x_lo, x_hi] = extent(setup.x);
   const Ticks xt = round_ticks(x_lo, x_hi);
   double y_lo = INFINITY, y_hi = -INFINITY;
   for (const ChartPoint& p : points) {
@@ -294,12 +294,12 @@ std::string curves(const ChartSpec& spec, const std::vector<ChartPoint>& points)
   for (std::size_t i = 0; i < points.size();) {
     std::size_t j = i;
     while (j + 1 < points.size() && points[j + 1].verdict == points[i].verdict) ++j;
-    d.rect(sx(cell(spec.x, points[i].ix).first), kTop, sx(cell(spec.x, points[j].ix).second),
+    d.rect(sx(cell(setup.x, points[i].ix).first), kTop, sx(cell(setup.x, points[j].ix).second),
            kBottom, "class=\"" + std::string(style_of(points[i].verdict)->css) + "\"");
     i = j + 1;
   }
   d.raw("</g>\n");
-  x_axis(d, xt, sx, spec.x.title, true);
+  x_axis(d, xt, sx, setup.x.title, true);
   y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (ft/sec)", true);
   series(d, "vs", points, &ChartPoint::velocity, sx, sy);
   series(d, "m79", points, &ChartPoint::m79_nbl, sx, sy);
@@ -327,10 +327,10 @@ std::string curves(const ChartSpec& spec, const std::vector<ChartPoint>& points)
   return d.finish();
 }
 
-std::string map(const ChartSpec& spec, const std::vector<ChartPoint>& points) {
-  Document d(spec);
-  const ChartAxis& ax = spec.x;
-  const ChartAxis& ay = *spec.y;
+std::string map(const ChartSetup& setup, const std::vector<ChartPoint>& points) {
+  Document d(setup);
+  const ChartAxis& ax = setup.x;
+  const ChartAxis& ay = *setup.y;
   const auto [x_lo, x_hi] = extent(ax);
   const auto [y_lo, y_hi] = extent(ay);
   const Ticks xt = round_ticks(x_lo, x_hi);
@@ -359,8 +359,8 @@ std::string map(const ChartSpec& spec, const std::vector<ChartPoint>& points) {
 
 }  // namespace
 
-std::string render_svg(const ChartSpec& spec, const std::vector<ChartPoint>& points) {
-  return spec.y ? map(spec, points) : curves(spec, points);
+std::string render_svg(const ChartSetup& setup, const std::vector<ChartPoint>& points) {
+  return setup.y ? map(setup, points) : curves(setup, points);
 }
 
 }  // namespace nbl::sweep

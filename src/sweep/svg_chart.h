@@ -56,7 +56,7 @@ struct ChartPoint {
   float velocity = 0;        // the striking velocity R(VS, 1)
 };
 
-struct ChartSpec {
+struct ChartSetup {
   std::string title;
   std::string fixed_inputs;  // what stays the same at every point
   ChartAxis x;
@@ -64,6 +64,6 @@ struct ChartSpec {
 };
 
 // The whole SVG document. Points come in sweep order.
-std::string render_svg(const ChartSpec& spec, const std::vector<ChartPoint>& points);
+std::string render_svg(const ChartSetup& setup, const std::vector<ChartPoint>& points);
 
 }  // namespace nbl::sweep

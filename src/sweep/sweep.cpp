@@ -229,21 +229,21 @@ std::string fixed_inputs(const SweepRequest& r) {
   return text;
 }
 
-ChartSpec chart_spec(const SweepRequest& r) {
-  ChartSpec spec;
+ChartSetup chart_setup(const SweepRequest& r) {
+  ChartSetup setup;
   const auto axis = [](const Axis& a) {
     return ChartAxis{axis_title(*a.option), a.from, a.step, a.count};
   };
-  spec.x = axis(r.axes[0]);
+  setup.x = axis(r.axes[0]);
   if (r.axes.size() == 2) {
-    spec.y = axis(r.axes[1]);
-    spec.title = std::string("Penetration map: ") + r.axes[1].option->label + " against " +
-                 r.axes[0].option->label;
+    setup.y = axis(r.axes[1]);
+    setup.title = std::string("Penetration map: ") + r.axes[1].option->label + " against " +
+                  r.axes[0].option->label;
   } else {
-    spec.title = std::string("True, M79 and nose-first NBL against ") + r.axes[0].option->label;
+    setup.title = std::string("True, M79 and nose-first NBL against ") + r.axes[0].option->label;
   }
-  spec.fixed_inputs = fixed_inputs(r);
-  return spec;
+  setup.fixed_inputs = fixed_inputs(r);
+  return setup;
 }
 
 }  // namespace
@@ -302,7 +302,7 @@ int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostr
   out.write(block.data(), static_cast<std::streamsize>(block.size()));
   out.flush();
   if (svg.is_open()) {
-    svg << render_svg(chart_spec(r), chart);
+    svg << render_svg(chart_setup(r), chart);
     svg.close();
     if (!svg) {
       progress.finish();

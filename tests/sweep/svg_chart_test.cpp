@@ -123,10 +123,10 @@ TEST(ChartCurves, GuardedPointsAreGapsNotZero) {
       point(0, Verdict::NoseFirst, 1000), point(1, Verdict::NoseFirst, 1100),
       point(2, Verdict::Guarded, kNone),  point(3, Verdict::None, 1600),
       point(4, Verdict::None, 1700),      point(5, Verdict::Guarded, kNone)};
-  ChartSpec spec;
-  spec.title = "test";
-  spec.x = ChartAxis{"x", 0, 1, points.size()};
-  const std::string svg = render_svg(spec, points);
+  ChartSetup setup;
+  setup.title = "test";
+  setup.x = ChartAxis{"x", 0, 1, points.size()};
+  const std::string svg = render_svg(setup, points);
   for (const char* series : {"true", "m79", "nf"}) {
     const std::string g = group(svg, "data-series=\"" + std::string(series) + "\"");
     EXPECT_EQ(count(g, "<polyline"), 2) << series;  // broken at the guarded point
@@ -149,10 +149,10 @@ TEST(ChartCurves, ALonePointIsMarked) {
   const std::vector<ChartPoint> points = {
       point(0, Verdict::NoseFirst, 1000), point(1, Verdict::Guarded, kNone),
       point(2, Verdict::NoseFirst, 1200), point(3, Verdict::Guarded, kNone)};
-  ChartSpec spec;
-  spec.title = "test";
-  spec.x = ChartAxis{"x", 0, 1, points.size()};
-  const std::string g = group(render_svg(spec, points), "data-series=\"true\"");
+  ChartSetup setup;
+  setup.title = "test";
+  setup.x = ChartAxis{"x", 0, 1, points.size()};
+  const std::string g = group(render_svg(setup, points), "data-series=\"true\"");
   EXPECT_EQ(count(g, "<polyline"), 2);
   EXPECT_EQ(count(g, "<circle"), 2);
 }
@@ -166,11 +166,11 @@ TEST(ChartMap, OneCellPerPointWithAVerdict) {
     p.iy = n % 2;
     points.push_back(p);
   }
-  ChartSpec spec;
-  spec.title = "map of <velocity> & obliquity";
-  spec.x = ChartAxis{"Obliquity (degrees)", 0, 40, 3};
-  spec.y = ChartAxis{"Striking velocity (ft/sec)", 1000, 500, 2};
-  const std::string svg = render_svg(spec, points);
+  ChartSetup setup;
+  setup.title = "map of <velocity> & obliquity";
+  setup.x = ChartAxis{"Obliquity (degrees)", 0, 40, 3};
+  setup.y = ChartAxis{"Striking velocity (ft/sec)", 1000, 500, 2};
+  const std::string svg = render_svg(setup, points);
   EXPECT_EQ(count(group(svg, "class=\"cells\""), "<rect"), 5);  // the guarded point is a gap
   EXPECT_NE(svg.find("map of &lt;velocity&gt; &amp; obliquity"), std::string::npos);
   EXPECT_EQ(svg.find("<velocity>"), std::string::npos);
