@@ -2,7 +2,7 @@
 // before anything is written, then every point run and written as a CSV row.
 #include "sweep/sweep.h"
 
-#include <cmath>
+#include <cctype>
 #include <fstream>
 #include <limits>
 
