@@ -2,10 +2,11 @@
 // of realistic runs (bare, windscreen, hood, caps, base-first, user NBL).
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "control/run_parameters.h"
-#include "dialog/input_rules.h"
+#include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "model/model.h"
 #include "model/model_results.h"
@@ -18,37 +19,25 @@ struct Entries {
   float D, WT, T, OB, WSPCT, HOODPCT, CAPPCT, CAPNUM, USERNBL, VS;
 };
 
-// Derives a run the way the dialog would from these entries.
+// Derives a run exactly as the dialog would from these typed entries, with a
+// hard cap that allows the intact and edge effects.
 RunParameters make_run(const Entries& e) {
+  RunEntries entries;
+  entries.type(Question::D, e.D);
+  entries.type(Question::WT, e.WT);
+  entries.type(Question::T, e.T);
+  entries.type(Question::OB, e.OB);
+  entries.type(Question::WSPCT, e.WSPCT);
+  entries.type(Question::HOODPCT, e.HOODPCT);
+  entries.type(Question::CAPPCT, e.CAPPCT);
+  if (e.CAPPCT > 0) entries.type(Question::CAPNUM, e.CAPNUM);
+  entries.answer(Question::INTACT, true);
+  entries.answer(Question::EDGE, true);
+  entries.type(Question::USERNBL, e.USERNBL);
+  entries.type(Question::VS, e.VS);
   RunParameters p;
   set_startup_values(p);
-  p.D = e.D;
-  p.WT = e.WT;
-  p.T = e.T;
-  p.OB = e.OB;
-  p.WSPCT = e.WSPCT;
-  p.HOODPCT = e.HOODPCT;
-  p.VS = e.VS;
-  p.USERNBL = e.USERNBL;
-  derive_weight_ratio_and_scale(p);
-  p.TD = calibres(p.T, p.D);
-  clamp_thickness(p);
-  derive_angles_and_raw_thickness(p);
-  if (e.CAPPCT > 0) {
-    p.CAPPCT = e.CAPPCT;
-    p.CAPNUM = e.CAPNUM;
-    p.CAPBASEPCT = cap_base_percent(p);
-    p.DECAPPED = decapped(p);
-    p.TSHATOB = shatter_thickness_at_obliquity(p.TSHAT, mk35_shatter_thickness(p.OB));
-    if (p.TD >= p.TSHATOB) p.DECAPPED = 1;
-    p.INTACTOK = 1;
-    p.EDGEOK = 1;
-    if (const auto tedge = edge_minimum_thickness(p)) {
-      p.TEDGE = *tedge;
-      p.EDGEHIT = p.TD >= p.TEDGE ? 1.0f : 0.0f;
-    }
-  }
-  derive_penetrator_weight(p);
+  if (apply_entries(entries, p).refused) throw std::invalid_argument("benchmark run refused");
   return p;
 }
 
