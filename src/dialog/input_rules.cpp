@@ -258,8 +258,12 @@ void derive_penetrator_weight(RunParameters& p) {
   p.WSDESTROYED = 0;
   p.HOODDESTROYED = 0;
   // What the plate face strips off goes; the rest penetrates with the shell.
+  // Rounded to 3 decimals, a weight kept to 5 decimals below 1 lb could come
+  // out above the full weight (0.01485 lb less 0.1 % gives 0.015): the
+  // penetrator never weighs more than the projectile.
   auto remaining = [&p](double stripped_percent) {
-    return round_to((1 - stripped_percent / 100) * 1000 * p.WT, 1000);
+    const float rounded = round_to((1 - stripped_percent / 100) * 1000 * p.WT, 1000);
+    return rounded > p.WT ? p.WT : rounded;
   };
   if (p.CAPPCT > 0 && p.TD >= p.TSHATOB) {
     p.PENWT = remaining(static_cast<double>(p.CAPPCT) + p.WSPCT);

@@ -233,6 +233,20 @@ TEST(DerivedValues, PenetratorWeightAndDestroyedFlags) {
   }
 }
 
+TEST(DerivedValues, PenetratorNeverOutweighsTheProjectile) {
+  RunParameters p;
+  set_startup_values(p);
+  p.WT = 0.01485f;  // a weight kept to 5 decimals
+  p.WSPCT = 0.1f;
+  p.TD = 1;
+  derive_penetrator_weight(p);
+  EXPECT_EQ(p.PENWT, 0.01485f);  // 3-decimal rounding alone would give 0.015
+  EXPECT_EQ(p.WSDESTROYED, 1);
+  p.WSPCT = 20;
+  derive_penetrator_weight(p);
+  EXPECT_EQ(p.PENWT, 0.012f);
+}
+
 TEST(DerivedValues, DecappedByTheActualThickness) {
   RunParameters p;
   set_startup_values(p);
