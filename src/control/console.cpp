@@ -53,6 +53,17 @@ void Console::print_number_line(float value) {
   output_.write("\n");
 }
 
+void Console::print_value_line(std::string_view label, float value, std::string_view singular,
+                               std::string_view plural) {
+  print_text(label);
+  if (singular.empty()) {
+    print_number_line(value);
+    return;
+  }
+  print_number(value);
+  print_line(plural.empty() || value <= 1 ? singular : plural);
+}
+
 std::string Console::read_line(std::string_view prompt) {
   output_.write(prompt);
   if (input_.would_block()) output_.flush();

@@ -9,17 +9,6 @@
 
 namespace nbl {
 
-void print_echo(Console& console, std::string_view label, float value, std::string_view singular,
-                std::string_view plural) {
-  console.print_text(label);
-  if (singular.empty()) {
-    console.print_number_line(value);
-    return;
-  }
-  console.print_number(value);
-  console.print_line(plural.empty() || value <= 1 ? singular : plural);
-}
-
 std::optional<float> finite_entry(std::optional<float> kept) {
   if (kept && std::isfinite(*kept)) return kept;
   return std::nullopt;
@@ -35,7 +24,7 @@ EntryPath enter_number(Console& console, float& value, const NumericEntry& entry
         continue;
       }
       if (!entry.label.empty())
-        print_echo(console, entry.label, value, entry.singular, entry.plural);
+        console.print_value_line(entry.label, value, entry.singular, entry.plural);
       return EntryPath::Kept;
     }
     // Stored as single precision first; every test then works on that value.

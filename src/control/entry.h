@@ -56,10 +56,6 @@ std::optional<float> finite_entry(std::optional<float> kept);
 // A typed value is stored only when it is finite; otherwise it is refused.
 EntryPath enter_number(Console& console, float& value, const NumericEntry& entry);
 
-// Prints label, value and unit word on one line, as the ENTER echo does.
-void print_echo(Console& console, std::string_view label, float value, std::string_view singular,
-                std::string_view plural);
-
 // Waits for Y, y, N or n, echoes "Yes" or "No" and sets ANSWER; every other
 // key, ENTER included, is dropped. Returns true for yes.
 bool ask_yes_no(Console& console, RunParameters& params);

@@ -25,9 +25,7 @@ void ask_user_nbl(Console& console, RunParameters& p) {
   if (p.USERNBL == 0) {
     console.print_line("ZERO: NBL = M79 CALCULATIONS + CAP/HOOD/WINDSCREEN.");
   } else {
-    console.print_text("USING NON-M79 NBL =");
-    console.print_number(p.USERNBL);
-    console.print_line("FT/SEC + CAP/HOOD/WINDSCREEN.");
+    console.print_value_line("USING NON-M79 NBL =", p.USERNBL, "FT/SEC + CAP/HOOD/WINDSCREEN.");
   }
 }
 

@@ -22,7 +22,7 @@ bool ask_cap_percent(Console& console, RunParameters& p) {
     return false;
   }
   if (path == EntryPath::Kept) {
-    print_echo(console, "AP Cap Percent Used is", p.CAPPCT, "percent", "");
+    console.print_value_line("AP Cap Percent Used is", p.CAPPCT, "percent");
     console.print_line("AP Cap replaces Hood, so Hood Weight zeroed.");
   } else {
     console.print_line("AP Cap replaces any Hood, so Hood Weight zeroed.");

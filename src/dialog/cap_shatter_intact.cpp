@@ -14,12 +14,6 @@ namespace nbl {
 
 namespace {
 
-void print_calibre_line(Console& console, std::string_view label, float value) {
-  console.print_text(label);
-  console.print_number(value);
-  console.print_line("CALIBER");
-}
-
 void ask_shattered_multiplier(Console& console, RunParameters& p) {
   print_set_off(console, shattered_effect_note());
   NumericEntry entry{"Shattered AP Cap Effects Multiplier (to fit tests) (Default=1): ",
@@ -40,8 +34,9 @@ void ask_shatter_thickness(Console& console, RunParameters& p) {
                 "  0.528 CALIBER @ NORMAL FOR HARD CAP #2",
                 "  0.33  CALIBER @ NORMAL FOR ANY SOFT/TOUGH CAP",
                 "ENTER ZERO OR NEGATIVE NUMBER TO SET/RESET DEFAULTS.", ""});
-  print_calibre_line(console, ">>>OLD CAP SHATTER THICKNESS AT NORMAL (0 DEG) IS", p.TSHAT);
-  print_calibre_line(console, ">>>OLD CAP SHATTER THICKNESS AT OB ANGLE       IS", p.TSHATOB);
+  console.print_value_line(">>>OLD CAP SHATTER THICKNESS AT NORMAL (0 DEG) IS", p.TSHAT, "CALIBER");
+  console.print_value_line(">>>OLD CAP SHATTER THICKNESS AT OB ANGLE       IS", p.TSHATOB,
+                           "CALIBER");
   console.print_line("");
   NumericEntry entry{
       "AP Cap Shatter Plate Thickness in Calibers @ Normal (Maximum=1): ",
@@ -55,10 +50,10 @@ void ask_shatter_thickness(Console& console, RunParameters& p) {
   if (path == EntryPath::Kept) {
     console.print_line(">>CAP SHATTER THICKNESS AT NORMAL IN CALIBERS UNCHANGED");
   } else {
-    print_calibre_line(console, ">>>NEW CAP SHATTER THICKNESS @ NORMAL        IS", p.TSHAT);
+    console.print_value_line(">>>NEW CAP SHATTER THICKNESS @ NORMAL        IS", p.TSHAT, "CALIBER");
   }
   settle_shatter_thickness(p, TMK35SHAT);
-  print_calibre_line(console, ">>>NEW CAP SHATTER THICKNESS AT NEW OB ANGLE IS", p.TSHATOB);
+  console.print_value_line(">>>NEW CAP SHATTER THICKNESS AT NEW OB ANGLE IS", p.TSHATOB, "CALIBER");
 }
 
 void ask_intact_effect(Console& console, RunParameters& p) {

@@ -41,13 +41,10 @@ void ask_weight(Console& console, RunParameters& p) {
 void print_thickness_limits(Console& console, const RunParameters& p) {
   console.print_line("");
   const float maximum = static_cast<float>(6 * static_cast<double>(p.D));
-  console.print_text("MAXIMUM ALLOWED PLATE THICKNESS IS 6 CALIBERS =");
-  console.print_number(maximum);
-  console.print_line(maximum <= 1 ? "INCH" : "INCHES");
+  console.print_value_line("MAXIMUM ALLOWED PLATE THICKNESS IS 6 CALIBERS =", maximum, "INCH",
+                           "INCHES");
   const float minimum = static_cast<float>(static_cast<double>(0.001f) * p.D);
-  console.print_text("MINIMUM ALLOWED PLATE THICKNESS IS .001 CALIBER =");
-  console.print_number(minimum);
-  console.print_line("INCH");
+  console.print_value_line("MINIMUM ALLOWED PLATE THICKNESS IS .001 CALIBER =", minimum, "INCH");
   console.print_line("");
 }
 
@@ -63,8 +60,7 @@ void ask_thickness(Console& console, RunParameters& p) {
                      [&p](float typed) { return accept_thickness(typed, p.D); }};
   enter_number(console, p.T, entry);
   derive_thickness_calibres(p);
-  console.print_text("PLATE THICKNESS IN CALIBERS =");
-  console.print_number_line(p.TD);
+  console.print_value_line("PLATE THICKNESS IN CALIBERS =", p.TD);
 }
 
 void ask_quality(Console& console, RunParameters& p) {
@@ -95,7 +91,7 @@ void ask_elongation(Console& console, RunParameters& p) {
                        return std::optional<float>(clamp_elongation(*rounded));
                      }};
   if (enter_number(console, p.PE, entry) == EntryPath::Typed && rounded_typed > 25) {
-    print_echo(console, "Percent Elongation Used is", p.PE, "percent", "");
+    console.print_value_line("Percent Elongation Used is", p.PE, "percent");
   }
 }
 

@@ -37,7 +37,7 @@ void ask_windscreen(Console& console, RunParameters& p) {
     return;
   }
   if (path == EntryPath::Kept)
-    print_echo(console, "Windscreen Percent Used is", p.WSPCT, "percent", "");
+    console.print_value_line("Windscreen Percent Used is", p.WSPCT, "percent");
   ask_windscreen_multiplier(console, p);
 }
 
@@ -54,7 +54,7 @@ bool ask_windscreen_and_hood(Console& console, RunParameters& params) {
   const EntryPath path = enter_number(console, params.HOODPCT, entry);
   if (apply_hood_choice(params)) {
     if (path == EntryPath::Kept) {
-      print_echo(console, "Hood Percent Used is", params.HOODPCT, "percent", "");
+      console.print_value_line("Hood Percent Used is", params.HOODPCT, "percent");
     }
     console.print_line(kHoodReplacesCap);
     return true;

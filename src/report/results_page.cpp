@@ -35,19 +35,14 @@ void print_run_echo(Console& c, const RunParameters& p) {
   c.print_text("Actual Plate Thickness =");
   c.print_number(thickness);
   c.print_text(unit(thickness, "inch", "inches"));
-  c.print_text(" ---");
-  c.print_number(thickness_calibres);
-  c.print_line(unit(thickness_calibres, "caliber", "calibers"));
+  c.print_value_line(" ---", thickness_calibres, "caliber", "calibers");
 
   c.print_text("% Elongation =");
   c.print_number(R(p.PE, 1000));
-  c.print_text("-- Plate Quality (T(STS)/T(Plate w/Same NBL))=");
-  c.print_number_line(R(p.QUAL, 1000));
+  c.print_value_line("-- Plate Quality (T(STS)/T(Plate w/Same NBL))=", R(p.QUAL, 1000));
 
   const float diameter = R(p.D, 1000);
-  c.print_text("Projectile Diameter =");
-  c.print_number(diameter);
-  c.print_line(unit(diameter, "inch", "inches"));
+  c.print_value_line("Projectile Diameter =", diameter, "inch", "inches");
 
   // The weight is held as the dialog rounded it; something left the
   // projectile on the plate face when the penetrator weighs less.
@@ -57,18 +52,14 @@ void print_run_echo(Console& c, const RunParameters& p) {
   }
   c.print_text("Projectile Full Weight =");
   c.print_number(p.WT);
-  c.print_text("lb -- Penetrator Weight > NBL =");
-  c.print_number(p.PENWT);
-  c.print_line("lb");
+  c.print_value_line("lb -- Penetrator Weight > NBL =", p.PENWT, "lb");
 
   if (p.HOODPCT > 0 || p.CAPPCT > 0) {
     const float decap_inches = round_to(10000 * static_cast<double>(p.TDECAP) * p.D, 10000);
     c.print_text("Decapping Plate Thickness =");
     c.print_number(decap_inches);
     c.print_text(unit(decap_inches, "inch", "inches"));
-    c.print_text(" ---");
-    c.print_number(p.TDECAP);
-    c.print_line("caliber");
+    c.print_value_line(" ---", p.TDECAP, "caliber");
   } else {
     c.print_line("");
   }
@@ -83,8 +74,7 @@ void print_covering_lines(Console& c, const RunParameters& p, const PageValues& 
     c.print_text("-- ");
     c.print_text("Windscreen");
     c.print_line(p.WSDESTROYED == 1 ? " destroyed on plate face" : " attached (penetrates)");
-    c.print_text("Windscreen Effects Multiplier =");
-    c.print_number_line(p.WSMULT);
+    c.print_value_line("Windscreen Effects Multiplier =", p.WSMULT);
   }
   if (p.HOODPCT > 0) {
     c.print_text("% Hood       Weight =");
@@ -118,9 +108,7 @@ void print_covering_lines(Console& c, const RunParameters& p, const PageValues& 
   c.print_text("AP Cap Shatter Plate Thickness =");
   c.print_number(shatter_inches);
   c.print_text(unit(shatter_inches, "inch", "inches"));
-  c.print_text(" ---");
-  c.print_number(p.TSHATOB);
-  c.print_line(unit(p.TSHATOB, "caliber", "calibers"));
+  c.print_value_line(" ---", p.TSHATOB, "caliber", "calibers");
 
   if (p.EDGEOK == 1) {
     c.print_text("Edge Effect % NBL Drop Entered = ");
@@ -166,16 +154,12 @@ void print_nbl_lines(Console& c, const RunParameters& p, const ModelResults& m,
   if (p.USERNBL > 0) {
     c.print_line("ft/sec (User NBL + All effects)");
     c.print_line(">>>ALWAYS NOSE-FIRST (NO BASE-FIRST DATA)<<<");
-    c.print_text("***User Navy Ballistic Limit   =");
-    c.print_number(p.USERNBL);
-    c.print_line("ft/sec (Baseline AP Shot)");
+    c.print_value_line("***User Navy Ballistic Limit   =", p.USERNBL, "ft/sec (Baseline AP Shot)");
   } else {
     c.print_line("ft/sec (M79 + All effects)");
     c.print_line(">>>BASE-FIRST IF NBL(True) <= VS < NBL(N.F.)<<<");
   }
-  c.print_text("***M79  Navy Ballistic Limit   =");
-  c.print_number(m.NBLM79);
-  c.print_line("ft/sec (Baseline AP Shot)");
+  c.print_value_line("***M79  Navy Ballistic Limit   =", m.NBLM79, "ft/sec (Baseline AP Shot)");
   c.print_text("***     Navy B.L. (Nose-First) =");
   if (v.nose_first_printed) {
     c.print_number(m.NBLNF);
@@ -218,15 +202,14 @@ void print_change_line(Console& c, const RunParameters& p, const PageValues& n) 
 
 void print_verdict(Console& c, const PageValues& v) {
   c.print_line("");
-  c.print_text("STRIKING VELOCITY/TRUE NBL (V/TN) Ratio =");
-  c.print_number_line(v.VTN);
+  c.print_value_line("STRIKING VELOCITY/TRUE NBL (V/TN) Ratio =", v.VTN);
   if (v.verdict == Verdict::Impossible) {
     c.print_line(">>** TRUE NBL ABOVE MAXIMUM STRIKING VELOCITY -- NO PENETRATION POSSIBLE");
     return;
   }
   if (v.nf_ratio_printed) {
-    c.print_text("Base-First penetration possible:  NBL(N.F.)/TRUE NBL (NF/TN) Ratio =");
-    c.print_number_line(v.NFTN);
+    c.print_value_line("Base-First penetration possible:  NBL(N.F.)/TRUE NBL (NF/TN) Ratio =",
+                       v.NFTN);
   } else {
     c.print_line("Base-First penetration not possible:  NBL(N.F.)/TRUE NBL (NF/TN) Ratio = 1");
   }
@@ -243,12 +226,10 @@ void print_ke_density(Console& c, const ModelResults& m) {
   c.print_line("");
   c.print_line("True NBL Penetration Energy/Hole Volume (KE Density) & KE Density Component for");
   c.print_line("a Normal (Minimum) Hole Size=Cylinder of projectile diameter & plate thickness:");
-  c.print_text("True NBL Energy/Unit Hole Volume =");
-  c.print_number(m.KEDENSITY);
-  c.print_line("ft-lbs/in^3 (Total Energy)");
-  c.print_text("DITTO X [COS(OB)]^2              =");
-  c.print_number(m.KENORMAL);
-  c.print_line("ft-lbs/in^3 (Normal Component)");
+  c.print_value_line("True NBL Energy/Unit Hole Volume =", m.KEDENSITY,
+                     "ft-lbs/in^3 (Total Energy)");
+  c.print_value_line("DITTO X [COS(OB)]^2              =", m.KENORMAL,
+                     "ft-lbs/in^3 (Normal Component)");
 }
 
 void print_exit_lines(Console& c, const PageValues& v) {
@@ -256,15 +237,11 @@ void print_exit_lines(Console& c, const PageValues& v) {
     c.print_line(">>** NO COMPLETE PENETRATION -- EX & VR are UNDEFINED.");
     return;
   }
-  c.print_text("Exit Angle (EX)              =");
-  c.print_number(v.exit.EXPRINTED);
-  c.print_line("deg (assumed in same plane as OB)");
-  c.print_text("Deflection Angle (DEF=OB-EX) =");
-  c.print_number(v.exit.DEFPRINTED);
-  c.print_line("deg");
-  c.print_text("Remaining Velocity (VR)      =");
-  c.print_number(v.exit.VRPRINTED);
-  c.print_line("ft/sec (VR of penetrator only)");
+  c.print_value_line("Exit Angle (EX)              =", v.exit.EXPRINTED,
+                     "deg (assumed in same plane as OB)");
+  c.print_value_line("Deflection Angle (DEF=OB-EX) =", v.exit.DEFPRINTED, "deg");
+  c.print_value_line("Remaining Velocity (VR)      =", v.exit.VRPRINTED,
+                     "ft/sec (VR of penetrator only)");
 }
 
 void print_exit_block(Console& c, const ModelResults& m, const PageValues& v) {
@@ -279,8 +256,7 @@ void print_exit_block(Console& c, const ModelResults& m, const PageValues& v) {
         "ENERGY NBL=NBL using energy estimate to make hole if OB>45 deg (ignore glancing)");
     c.print_text("ENERGY NBL =");
     c.print_number(v.exit.ENERGYNBL);
-    c.print_text("ft/sec -- ENERGY NBL/TRUE NBL Ratio =");
-    c.print_number_line(v.energy_ratio);
+    c.print_value_line("ft/sec -- ENERGY NBL/TRUE NBL Ratio =", v.energy_ratio);
     c.print_line("**OB>45 & Nose-1st only, VR=[COS(DEF)]xSQRT[(PENWT/WT)x(VS^2-(ENERGY NBL)^2)]");
   }
   print_exit_lines(c, v);
@@ -299,9 +275,7 @@ void print_results_page(Console& c, RunParameters& p, const ModelResults& m) {
   c.print_text("Striking Velocity (VS) =");
   c.print_number(v.velocity);
   c.print_text("ft/sec -- ");
-  c.print_text("Obliquity Angle (OB) =");
-  c.print_number(R(p.OB, 100));
-  c.print_line("deg");
+  c.print_value_line("Obliquity Angle (OB) =", R(p.OB, 100), "deg");
 
   c.print_line("");
   if (v.guard == PageGuard::NblTooLarge) {
