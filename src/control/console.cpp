@@ -53,15 +53,22 @@ void Console::print_number_line(float value) {
   output_.write("\n");
 }
 
+void Console::print_value(std::string_view label, float value, std::string_view singular,
+                          std::string_view plural) {
+  print_text(label);
+  print_number(value);
+  print_text(plural.empty() || value <= 1 ? singular : plural);
+}
+
 void Console::print_value_line(std::string_view label, float value, std::string_view singular,
                                std::string_view plural) {
-  print_text(label);
   if (singular.empty()) {
+    print_text(label);
     print_number_line(value);
     return;
   }
-  print_number(value);
-  print_line(plural.empty() || value <= 1 ? singular : plural);
+  print_value(label, value, singular, plural);
+  output_.write("\n");
 }
 
 std::string Console::read_line(std::string_view prompt) {

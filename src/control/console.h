@@ -48,9 +48,11 @@ class Console {
   // value as "%.7G" of the single-precision value, then one blank.
   void print_number(float value);
   void print_number_line(float value);
-  // A line of label, value and unit word: the singular for a value of 1 or
-  // less, the plural above 1; without a plural the singular is the one fixed
-  // word; without either the value ends the line.
+  // Label, value and unit word: the singular for a value of 1 or less, the
+  // plural above 1; without a plural the singular is the one fixed word.
+  void print_value(std::string_view label, float value, std::string_view singular,
+                   std::string_view plural = {});
+  // The same as a line; without a unit word the value ends the line.
   void print_value_line(std::string_view label, float value, std::string_view singular = {},
                         std::string_view plural = {});
   // Shows the prompt as it is and returns the line typed; ENTER alone gives "".

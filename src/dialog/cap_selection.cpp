@@ -45,9 +45,7 @@ void ask_cap_number(Console& console, RunParameters& p) {
 }
 
 void ask_hardness(Console& console, RunParameters& p) {
-  console.print_line("");
-  print_screen(console, capmult_note());
-  console.print_line("");
+  print_set_off(console, capmult_note());
   console.print_text("Is AP Cap Soft/Tough = Under 350 Brinell Everywhere? (Y or N) ");
   if (ask_yes_no(console, p)) {
     set_cap_hardness(p, true, false);

@@ -2,8 +2,6 @@
 // large to compute, a true NBL below 1 ft/sec) end early with a line saying so.
 #include "report/results_page.h"
 
-#include <string_view>
-
 #include "control/console.h"
 #include "control/rounding.h"
 #include "control/run_parameters.h"
@@ -13,10 +11,6 @@
 namespace nbl {
 
 namespace {
-
-std::string_view unit(float value, std::string_view singular, std::string_view plural) {
-  return value <= 1 ? singular : plural;
-}
 
 const char* missing_coverings(const RunParameters& p) {
   const bool hood = p.HOODPCT > 0;
@@ -32,9 +26,7 @@ const char* missing_coverings(const RunParameters& p) {
 void print_run_echo(Console& c, const RunParameters& p) {
   const float thickness = R(p.T, 1000);
   const float thickness_calibres = R(static_cast<float>(static_cast<double>(p.T) / p.D), 1000);
-  c.print_text("Actual Plate Thickness =");
-  c.print_number(thickness);
-  c.print_text(unit(thickness, "inch", "inches"));
+  c.print_value("Actual Plate Thickness =", thickness, "inch", "inches");
   c.print_value_line(" ---", thickness_calibres, "caliber", "calibers");
 
   c.print_text("% Elongation =");
@@ -56,9 +48,7 @@ void print_run_echo(Console& c, const RunParameters& p) {
 
   if (p.HOODPCT > 0 || p.CAPPCT > 0) {
     const float decap_inches = round_to(10000 * static_cast<double>(p.TDECAP) * p.D, 10000);
-    c.print_text("Decapping Plate Thickness =");
-    c.print_number(decap_inches);
-    c.print_text(unit(decap_inches, "inch", "inches"));
+    c.print_value("Decapping Plate Thickness =", decap_inches, "inch", "inches");
     c.print_value_line(" ---", p.TDECAP, "caliber");
   } else {
     c.print_line("");
@@ -69,18 +59,12 @@ void print_run_echo(Console& c, const RunParameters& p) {
 
 void print_covering_lines(Console& c, const RunParameters& p, const PageValues& v) {
   if (p.WSPCT > 0) {
-    c.print_text("% Windscreen Weight =");
-    c.print_number(p.WSPCT);
-    c.print_text("-- ");
-    c.print_text("Windscreen");
+    c.print_value("% Windscreen Weight =", p.WSPCT, "-- Windscreen");
     c.print_line(p.WSDESTROYED == 1 ? " destroyed on plate face" : " attached (penetrates)");
     c.print_value_line("Windscreen Effects Multiplier =", p.WSMULT);
   }
   if (p.HOODPCT > 0) {
-    c.print_text("% Hood       Weight =");
-    c.print_number(p.HOODPCT);
-    c.print_text("-- ");
-    c.print_text("Hood");
+    c.print_value("% Hood       Weight =", p.HOODPCT, "-- Hood");
     if (p.HOODDESTROYED == 1) {
       c.print_line(" destroyed on plate face");
     } else {
@@ -90,10 +74,7 @@ void print_covering_lines(Console& c, const RunParameters& p, const PageValues& 
   }
   if (!(p.CAPPCT > 0)) return;
 
-  c.print_text("% AP Cap     Weight =");
-  c.print_number(p.CAPPCT);
-  c.print_text("-- ");
-  c.print_text("AP Cap");
+  c.print_value("% AP Cap     Weight =", p.CAPPCT, "-- AP Cap");
   if (p.CAPSHAT == 1) {
     c.print_line(" shattered on plate face");
   } else {
@@ -105,9 +86,7 @@ void print_covering_lines(Console& c, const RunParameters& p, const PageValues& 
   c.print_line(p.SOFTCAP == 1 ? "SOFT/TOUGH" : "HARD");
 
   const float shatter_inches = R(static_cast<float>(static_cast<double>(p.TSHATOB) * p.D), 10000);
-  c.print_text("AP Cap Shatter Plate Thickness =");
-  c.print_number(shatter_inches);
-  c.print_text(unit(shatter_inches, "inch", "inches"));
+  c.print_value("AP Cap Shatter Plate Thickness =", shatter_inches, "inch", "inches");
   c.print_value_line(" ---", p.TSHATOB, "caliber", "calibers");
 
   if (p.EDGEOK == 1) {
@@ -125,10 +104,8 @@ void print_covering_lines(Console& c, const RunParameters& p, const PageValues& 
     } else {
       const float edge_inches = round_to(1000 * static_cast<double>(p.D) * p.TEDGE, 1000);
       const float edge_calibres = R(p.TEDGE, 1000);
-      c.print_number(edge_inches);
-      c.print_text(unit(edge_inches, "inch =", "inches ="));
-      c.print_number(edge_calibres);
-      c.print_line(unit(edge_calibres, "caliber", "calibers"));
+      c.print_value("", edge_inches, "inch =", "inches =");
+      c.print_value_line("", edge_calibres, "caliber", "calibers");
     }
   }
   c.print_text("Effect Multiplier: Intact=");

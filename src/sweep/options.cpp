@@ -195,6 +195,28 @@ struct Parser {
   }
 };
 
+// The words of `text` in lines of at most `width` characters.
+std::vector<std::string> words_in_lines(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines(1);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+      lines.emplace_back();
+    if (!lines.back().empty()) lines.back() += ' ';
+    lines.back() += word;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(std::max(width, text.size() + 1), ' ');
+  return text;
+}
+
 }  // namespace
 
 const std::vector<InputOption>& input_options() { return kInputs; }
@@ -259,14 +281,18 @@ std::size_t SweepRequest::point_count() const {
   return count;
 }
 
-bool SweepRequest::is_given(Question q) const {
-  for (const Given& g : given) {
-    if (g.option->question == q) return true;
-  }
+bool SweepRequest::is_varied(Question q) const {
   for (const Axis& axis : axes) {
     if (axis.option->question == q) return true;
   }
   return false;
+}
+
+bool SweepRequest::is_given(Question q) const {
+  for (const Given& g : given) {
+    if (g.option->question == q) return true;
+  }
+  return is_varied(q);
 }
 
 Parsed parse_options(const std::vector<std::string>& args) {
@@ -277,28 +303,6 @@ Parsed parse_options(const std::vector<std::string>& args) {
   if (parser.request.help) return {parser.request, ""};
   if (std::string error = parser.check(); !error.empty()) return {std::nullopt, error};
   return {parser.request, ""};
-}
-
-// The words of `text` in lines of at most `width` characters.
-std::vector<std::string> words_in_lines(const std::string& text, std::size_t width) {
-  std::vector<std::string> lines(1);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
-      lines.emplace_back();
-    if (!lines.back().empty()) lines.back() += ' ';
-    lines.back() += word;
-    start = end + 1;
-  }
-  return lines;
-}
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(std::max(width, text.size() + 1), ' ');
-  return text;
 }
 
 std::string help_text() {

@@ -59,7 +59,8 @@ struct SweepRequest {
   std::string svg_path;      // empty: no chart
   bool help = false;
   std::size_t point_count() const;
-  bool is_given(Question q) const;
+  bool is_varied(Question q) const;
+  bool is_given(Question q) const;  // as a fixed value or varied
 };
 
 // The request, or the one-line message of the first thing wrong with it.

@@ -114,7 +114,7 @@ std::string refusal(const SweepRequest& r, const Grid& grid, std::size_t n, Ques
 // Derives every point as the dialog would; the message of the first refused
 // value or of an input the dialog never asks, or "".
 std::string check_points(const SweepRequest& r, const Grid& grid, ProgressLine& progress) {
-  std::uint32_t asked = 0;
+  EntriesOutcome all;  // the questions asked at any point
   progress.begin("checking", grid.size());
   for (std::size_t n = 0; n < grid.size(); ++n) {
     progress.at(n);
@@ -122,10 +122,10 @@ std::string check_points(const SweepRequest& r, const Grid& grid, ProgressLine& 
     set_startup_values(p);
     const EntriesOutcome outcome = apply_entries(grid.entries(n), p);
     if (outcome.refused) return refusal(r, grid, n, *outcome.refused, p);
-    asked |= outcome.asked;
+    all.asked |= outcome.asked;
   }
   for (const InputOption& o : input_options()) {
-    if (r.is_given(o.question) && !((asked >> static_cast<int>(o.question)) & 1u))
+    if (r.is_given(o.question) && !all.was_asked(o.question))
       return "--" + std::string(o.name) + " has no effect: the dialog asks it " + o.asked;
   }
   return "";
@@ -192,24 +192,20 @@ std::string axis_title(const InputOption& o) {
   return *o.unit ? t + " (" + o.unit + ")" : t;
 }
 
-bool is_varied(const SweepRequest& r, Question q) {
-  for (const Axis& a : r.axes) {
-    if (a.option->question == q) return true;
-  }
-  return false;
-}
-
 // The inputs that stay the same at every point: the projectile, the plate and
 // the velocity always, the coverings and other inputs when given.
 std::string fixed_inputs(const SweepRequest& r) {
   RunParameters startup;
   set_startup_values(startup);
+  const auto is_covering = [](Question q) {
+    return q == Question::WSPCT || q == Question::HOODPCT || q == Question::CAPPCT;
+  };
   std::string text;
   bool covering = false;
   for (const InputOption& o : input_options()) {
     const Question q = o.question;
-    if (is_varied(r, q)) {
-      if (q == Question::WSPCT || q == Question::HOODPCT || q == Question::CAPPCT) covering = true;
+    if (r.is_varied(q)) {
+      covering = covering || is_covering(q);
       continue;
     }
     const bool core = q == Question::D || q == Question::WT || q == Question::T ||
@@ -217,7 +213,7 @@ std::string fixed_inputs(const SweepRequest& r) {
                       q == Question::VS;
     const std::optional<float> typed = r.fixed.typed(q);
     if (!core && !r.is_given(q)) continue;
-    if (q == Question::WSPCT || q == Question::HOODPCT || q == Question::CAPPCT) covering = true;
+    covering = covering || is_covering(q);
     if (!text.empty()) text += ", ";
     text += o.label;
     if (o.field) {
@@ -262,6 +258,11 @@ int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   const Grid grid(r);
   ProgressLine progress(env.progress, env.now);
+  const auto chart_failed = [&]() {
+    progress.finish();
+    err << "nblsweep: cannot write the chart to " << r.svg_path << "\n";
+    return kExitChartFailed;
+  };
   if (const std::string error = check_points(r, grid, progress); !error.empty()) {
     progress.finish();
     err << "nblsweep: " << error << "\n";
@@ -270,11 +271,7 @@ int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostr
   std::ofstream svg;
   if (!r.svg_path.empty()) {
     svg.open(r.svg_path, std::ios::binary);
-    if (!svg) {
-      progress.finish();
-      err << "nblsweep: cannot write the chart to " << r.svg_path << "\n";
-      return kExitChartFailed;
-    }
+    if (!svg) return chart_failed();
   }
 
   CoefficientTables tables;
@@ -304,11 +301,7 @@ int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (svg.is_open()) {
     svg << render_svg(chart_setup(r), chart);
     svg.close();
-    if (!svg) {
-      progress.finish();
-      err << "nblsweep: cannot write the chart to " << r.svg_path << "\n";
-      return kExitChartFailed;
-    }
+    if (!svg) return chart_failed();
   }
   progress.finish();
   return kExitDone;
