@@ -1,10 +1,9 @@
-// The sweep tool in-process, CSV written to a stream that discards it: one
+// The sweep tool in-process, CSV written to a sink that discards it: one
 // varied input (obliquity 0 to 80 by 1 degree) and a map of striking velocity
 // (10 to 3500 by 10 ft/sec) against obliquity (0 to 80 by 0.5 degree).
 #include <benchmark/benchmark.h>
 
-#include <ostream>
-#include <streambuf>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,26 +12,17 @@
 namespace {
 
 // Counts the bytes written and keeps none of them.
-class Discard : public std::streambuf {
+class Discard : public nbl::OutputSink {
  public:
   std::size_t bytes = 0;
-
- protected:
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    bytes += static_cast<std::size_t>(n);
-    return n;
-  }
-  int overflow(int c) override {
-    ++bytes;
-    return c;
-  }
+  void write(std::string_view text) override { bytes += text.size(); }
 };
 
 void run(benchmark::State& state, const std::vector<std::string>& args, double points) {
   Discard sink;
-  std::ostream out(&sink), err(&sink);
+  std::ostringstream err;
   for (auto _ : state) {
-    if (nbl::sweep::run_sweep(args, out, err) != nbl::sweep::kExitDone) {
+    if (nbl::sweep::run_sweep(args, sink, err) != nbl::kExitDone) {
       state.SkipWithError("the sweep failed");
       return;
     }

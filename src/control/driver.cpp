@@ -83,11 +83,11 @@ int run_calculator(Console& console, std::ostream& errors) {
       } catch (const InputEnded&) {
         // Ending the input here is as good as No: every run is complete.
         console.flush();
-        return kExitNormal;
+        return kExitDone;
       }
       if (!another) {
         console.flush();
-        return kExitNormal;
+        return kExitDone;
       }
       console.clear_screen();
     }

@@ -4,19 +4,16 @@
 
 #include <ostream>
 
+#include "control/exit_status.h"
+
 namespace nbl {
 
 class Console;
 
-// Exit statuses of the calculator.
-enum ExitStatus : int {
-  kExitNormal = 0,      // No at the another-run question, or input ended there
-  kExitInputEnded = 1,  // input ended anywhere else
-  kExitUsage = 2,       // arguments given
-};
-
-// Runs the whole program on the console and returns its exit status. End of
-// input is caught here and nowhere else; its message goes to `errors`.
+// Runs the whole program on the console and returns its exit status: done
+// after No at the another-run question or an input that ended there, input
+// ended anywhere else. End of input is caught here and nowhere else; its
+// message goes to `errors`. A write that fails propagates as OutputFailed.
 int run_calculator(Console& console, std::ostream& errors);
 
 }  // namespace nbl

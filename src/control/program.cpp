@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "control/driver.h"
+#include "control/exit_status.h"
+#include "control/output_sink.h"
 #include "control/stream_sides.h"
 #include "control/terminal_input.h"
 
@@ -48,10 +50,7 @@ class TerminalGuard {
       for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(s, on_fatal_signal);
     }
   }
-  ~TerminalGuard() {
-    std::cout.flush();
-    restore_terminal();
-  }
+  ~TerminalGuard() { restore_terminal(); }
   TerminalGuard(const TerminalGuard&) = delete;
   TerminalGuard& operator=(const TerminalGuard&) = delete;
 };
@@ -65,18 +64,27 @@ int run_from_main(int argc, char** argv) {
     return kExitUsage;
   }
   std::ios::sync_with_stdio(false);
-  const bool input_terminal = ::isatty(STDIN_FILENO) == 1;
-  const bool output_terminal = ::isatty(STDOUT_FILENO) == 1;
-  TerminalGuard guard(input_terminal, output_terminal);
-
-  StreamOutput output(std::cout, output_terminal);
-  TerminalInput terminal_input(STDIN_FILENO);
-  StreamInput stream_input(std::cin);
-  InputSide& input = input_terminal ? static_cast<InputSide&>(terminal_input) : stream_input;
-  Console console(input, output);
-  const int status = run_calculator(console, std::cerr);
-  std::cout.flush();
-  return status;
+  FdSink standard_output = standard_output_sink();
+  try {
+    int status;
+    {
+      const bool input_terminal = ::isatty(STDIN_FILENO) == 1;
+      const bool output_terminal = ::isatty(STDOUT_FILENO) == 1;
+      TerminalGuard guard(input_terminal, output_terminal);
+      StreamOutput output(standard_output, output_terminal);
+      TerminalInput terminal_input(STDIN_FILENO);
+      StreamInput stream_input(std::cin);
+      InputSide& input = input_terminal ? static_cast<InputSide&>(terminal_input) : stream_input;
+      Console console(input, output);
+      status = run_calculator(console, std::cerr);
+    }
+    close_standard_output();
+    return status;
+  } catch (const OutputFailed& failed) {
+    // A lost transcript is never a success, whatever the input did.
+    std::cerr << "nblcalc: cannot write the output: " << failed.what() << "\n";
+    return kExitOutputFailed;
+  }
 }
 
 }  // namespace nbl

@@ -1,16 +1,29 @@
-// Line-by-line batch input.
+// Line-by-line batch input, bounded.
 #include "control/stream_sides.h"
 
 #include <string>
 
 #include "control/input_ended.h"
+#include "control/input_limits.h"
 
 namespace nbl {
 
 std::string StreamInput::read_line() {
+  std::streambuf* buffer = in_.rdbuf();
   std::string line;
-  // Only LF ends a line; a last line without one still counts.
-  if (!std::getline(in_, line)) throw InputEnded();
+  bool any = false;
+  // Only LF ends a line; a last line without one still counts. Past the
+  // longest line kept, the bytes are read and dropped up to the line end.
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      if (!any) throw InputEnded();
+      break;
+    }
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kMaxLineBytes) line.push_back(static_cast<char>(c));
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

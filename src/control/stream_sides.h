@@ -1,17 +1,19 @@
-// Batch input and output over standard streams: answers from a pipe, a file
-// or a test's script, one line each; plain text out, or a terminal's stream.
+// Batch input and output: answers from a pipe, a file or a test's script, one
+// line each; text out through a checked sink in large blocks.
 #pragma once
 
 #include <istream>
-#include <ostream>
 #include <string>
 
+#include "control/block_buffer.h"
 #include "control/console.h"
+#include "control/output_sink.h"
 
 namespace nbl {
 
-// Each line read takes the next input line. Each key takes one whole line:
-// its first character is the key, an empty line is ENTER.
+// Each line read takes the next input line, of which the first kMaxLineBytes
+// are kept. Each key takes one whole line: its first character is the key, an
+// empty line is ENTER.
 class StreamInput : public InputSide {
  public:
   explicit StreamInput(std::istream& in) : in_(in) {}
@@ -24,36 +26,18 @@ class StreamInput : public InputSide {
   std::istream& in_;
 };
 
-// Collects the many short texts of a page and hands them to the stream in
-// large blocks: one stream write per block, not per label and number.
+// Text for a terminal or a transcript, handed to the sink in 64 KiB blocks.
+// A write that fails throws OutputFailed; nothing is written at destruction.
 class StreamOutput : public OutputSide {
  public:
-  StreamOutput(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {
-    pending_.reserve(kBlock);
-  }
-  ~StreamOutput() override { hand_over(); }
-  StreamOutput(const StreamOutput&) = delete;
-  StreamOutput& operator=(const StreamOutput&) = delete;
-  void write(std::string_view text) override {
-    pending_.append(text);
-    if (pending_.size() >= kBlock) hand_over();
-  }
-  void flush() override {
-    hand_over();
-    out_.flush();
-  }
+  StreamOutput(OutputSink& sink, bool terminal) : buffer_(sink), terminal_(terminal) {}
+  void write(std::string_view text) override { buffer_.append(text); }
+  void flush() override { buffer_.flush(); }
   bool is_terminal() const override { return terminal_; }
 
  private:
-  static constexpr std::size_t kBlock = 1 << 16;
-  void hand_over() {
-    if (pending_.empty()) return;
-    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-    pending_.clear();
-  }
-  std::ostream& out_;
+  BlockBuffer buffer_;
   bool terminal_;
-  std::string pending_;
 };
 
 }  // namespace nbl

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control/input_limits.h"
 #include "control/run_parameters.h"
 #include "control/text_to_number.h"
 #include "dialog/input_rules.h"
@@ -168,8 +169,10 @@ class ScriptBuilder {
   std::vector<Line>& lines() { return lines_; }
 
  private:
-  // The line as the dialog sees it: one CR before the line end is dropped.
+  // The line as the dialog sees it: its first kMaxLineBytes, less one CR
+  // before the line end.
   static std::string_view effective(std::string_view text) {
+    text = text.substr(0, kMaxLineBytes);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     return text;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "control/console.h"
+#include "control/output_sink.h"
 #include "control/stream_sides.h"
 
 namespace nbl::testing {
@@ -18,12 +19,12 @@ class ScriptedConsole {
   // Everything printed so far.
   std::string text() {
     output_.flush();
-    return out_.str();
+    return out_.text();
   }
 
  private:
   std::istringstream in_;
-  std::ostringstream out_;
+  StringSink out_;
   StreamInput input_;
   StreamOutput output_;
   Console console_;

@@ -34,10 +34,11 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 // The CSV's rows as column name to cell.
 std::vector<Row> run_csv(const Args& args) {
-  std::ostringstream out, err;
+  StringSink out;
+  std::ostringstream err;
   EXPECT_EQ(run_sweep(args, out, err), kExitDone) << err.str();
   std::vector<std::string> records;
-  std::string text = out.str();
+  std::string text = out.text();
   for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) {
     records.push_back(text.substr(0, at));
     text = text.substr(at + 2);

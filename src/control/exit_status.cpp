@@ -1,0 +1,16 @@
+// The exit-status table of the help texts.
+#include "control/exit_status.h"
+
+namespace nbl {
+
+std::string exit_status_help(bool with_input_ended) {
+  std::string text = "Exit status:\n  0  done\n";
+  if (with_input_ended) text += "  1  the input ended before a run was complete\n";
+  text +=
+      "  2  a bad command line or a refused value\n"
+      "  3  an output (transcript, table or chart) could not be written\n"
+      "  4  an internal error\n";
+  return text;
+}
+
+}  // namespace nbl
