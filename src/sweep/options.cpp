@@ -7,6 +7,7 @@
 #include <set>
 
 #include "control/console.h"
+#include "control/exit_status.h"
 #include "control/text_to_number.h"
 
 namespace nbl::sweep {
@@ -80,6 +81,14 @@ std::string number_text(double value) {
   return buffer;
 }
 
+// What is wrong with a sweep of `points` points; a count too large to be a
+// whole number (a span that overflows) is simply too many.
+std::string points_text(double points) {
+  const std::string limit = ", at most " + std::to_string(kMaxPoints);
+  if (!(points < 1e15)) return "too many points" + limit;
+  return number_text(points) + " points" + limit;
+}
+
 // NAME=FROM:TO:STEP; the message of what is wrong with it, or "".
 std::string parse_axis(const std::string& text, Axis& axis) {
   const std::string where = "--vary " + text + ": ";
@@ -110,9 +119,7 @@ std::string parse_axis(const std::string& text, Axis& axis) {
   if (axis.from > axis.to) return where + "FROM must not be above TO";
   // A point within a billionth of a step of TO still counts: 0:1:0.1 has 11.
   const double steps = std::floor((axis.to - axis.from) / axis.step + 1e-9);
-  if (steps + 1 > kMaxPoints) {
-    return where + number_text(steps + 1) + " points, at most " + std::to_string(kMaxPoints);
-  }
+  if (!(steps + 1 <= kMaxPoints)) return where + points_text(steps + 1);
   axis.count = static_cast<std::size_t>(steps) + 1;
   axis.values.reserve(axis.count);
   for (std::size_t i = 0; i < axis.count; ++i)
@@ -187,9 +194,8 @@ struct Parser {
         static_cast<double>(request.axes[0].count) * static_cast<double>(request.axes[1].count) >
             kMaxPoints) {
       return "--vary " + request.axes[0].text + " --vary " + request.axes[1].text + ": " +
-             number_text(static_cast<double>(request.axes[0].count) *
-                         static_cast<double>(request.axes[1].count)) +
-             " points, at most " + std::to_string(kMaxPoints);
+             points_text(static_cast<double>(request.axes[0].count) *
+                         static_cast<double>(request.axes[1].count));
     }
     return "";
   }
@@ -341,9 +347,13 @@ std::string help_text() {
       "CSV columns: the varied inputs as entered, then NBLM79, NBLTRUE, NBLNF,\n"
       "PENMODE, VTN, VERDICT (none, base-first, nose-first, impossible, guarded),\n"
       "KEDENSITY, ENERGYNBL, EX, DEF, VR: each as the results page prints it, empty\n"
-      "where the page prints no value. Exit status 0; 1 when the chart cannot be\n"
-      "written; 2 for a refused value or a wrong command line.\n";
-  return text;
+      "where the page prints no value.\n"
+      "\n"
+      "The chart is written whole or not at all: a sweep that fails or is\n"
+      "interrupted leaves no file behind and an existing chart of that name as it\n"
+      "was.\n"
+      "\n";
+  return text + exit_status_help(false);
 }
 
 }  // namespace nbl::sweep

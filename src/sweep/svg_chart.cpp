@@ -16,12 +16,40 @@ std::vector<double> Ticks::values() const {
   return v;
 }
 
+namespace {
+
+// The largest magnitude a tick stands at: far beyond any single-precision
+// value, and small enough that a span of two such values stays finite.
+constexpr double kLargestTick = 1e300;
+// The narrowest span an axis gets, relative to its values and at least: wide
+// enough that a tick's index stays a small whole number.
+constexpr double kNarrowestRelativeSpan = 1e-9;
+constexpr double kNarrowestSpan = 1e-200;
+
+double limited(double v) {
+  if (!std::isfinite(v)) return std::isnan(v) ? 0 : std::copysign(kLargestTick, v);
+  return std::clamp(v, -kLargestTick, kLargestTick);
+}
+
+}  // namespace
+
 Ticks round_ticks(double lo, double hi, int max_intervals) {
+  lo = limited(lo);
+  hi = limited(hi);
+  if (lo > hi) std::swap(lo, hi);
   if (!(hi > lo)) {
     const double spread = lo != 0 ? std::fabs(lo) * 0.1 : 1.0;
     lo -= spread;
     hi += spread;
   }
+  const double narrowest =
+      std::max(std::max(std::fabs(lo), std::fabs(hi)) * kNarrowestRelativeSpan, kNarrowestSpan);
+  if (hi - lo < narrowest) {
+    const double middle = lo / 2 + hi / 2;
+    lo = middle - narrowest / 2;
+    hi = middle + narrowest / 2;
+  }
+  max_intervals = std::max(max_intervals, 1);
   // From a step too fine for the limit, through 1, 2, 5 times each power of
   // ten, to the first step whose ticks cover the data in few enough intervals.
   double power = std::pow(10.0, std::floor(std::log10((hi - lo) / max_intervals)));
@@ -39,8 +67,26 @@ Ticks round_ticks(double lo, double hi, int max_intervals) {
 }
 
 std::string tick_label(double value, double step) {
-  const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
   char buffer[48];
+  if (!(step > 0) || !std::isfinite(step) || !std::isfinite(value)) return "0";
+  // The place of the step's first digit, and of the value's.
+  const int step_place = static_cast<int>(std::floor(std::log10(step) + 1e-9));
+  if (step_place >= 6 || step_place < -5) {
+    // Exponent form for very large and very small steps: the value's digits
+    // down to the step's place, so that neighbouring ticks differ.
+    if (std::fabs(value) < step / 2) return "0";
+    const int value_place = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int digits = std::clamp(value_place - step_place + 1, 1, 15);
+    std::snprintf(buffer, sizeof buffer, "%.*E", digits - 1, value);
+    std::string text = buffer;
+    // Trailing zeros of the digits go, as in the page's numbers.
+    const std::size_t e = text.find('E');
+    std::size_t end = e;
+    while (end > 0 && text[end - 1] == '0') --end;
+    if (end > 0 && text[end - 1] == '.') --end;
+    return text.substr(0, end) + text.substr(e);
+  }
+  const int decimals = std::max(0, -step_place);
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   std::string text = buffer;
   if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);
@@ -124,10 +170,13 @@ std::vector<std::string> wrap(const std::string& text, std::size_t width) {
 }
 
 // The extent of a varied input's cells: the grid itself, or one step around a
-// single value.
+// single value. That step is held to a width a chart can show: at most the
+// value itself (or 1) either side, at least a ten-thousandth of that.
 std::pair<double, double> extent(const ChartAxis& a) {
   if (a.count > 1) return {a.from, a.last()};
-  return {a.from - a.step / 2, a.from + a.step / 2};
+  const double scale = std::max(std::fabs(a.from), 1.0);
+  const double half = std::clamp(a.step / 2, scale * 1e-4, scale);
+  return {a.from - half, a.from + half};
 }
 
 // The edges of cell i along an axis: halfway to its neighbours, within the extent.

@@ -3,16 +3,19 @@
 #include "sweep/sweep.h"
 
 #include <cctype>
-#include <fstream>
 #include <limits>
+#include <memory>
 
+#include "control/block_buffer.h"
 #include "control/console.h"
+#include "control/exit_status.h"
 #include "control/run_parameters.h"
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "model/model.h"
 #include "model/model_results.h"
 #include "report/page_values.h"
+#include "sweep/chart_file.h"
 #include "sweep/options.h"
 #include "sweep/svg_chart.h"
 
@@ -244,43 +247,25 @@ ChartSetup chart_setup(const SweepRequest& r) {
 
 }  // namespace
 
-int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-              const SweepEnvironment& env) {
-  const Parsed parsed = parse_options(args);
-  if (!parsed.request) {
-    err << "nblsweep: " << parsed.error << "\n";
-    return kExitUsage;
-  }
-  const SweepRequest& r = *parsed.request;
-  if (r.help) {
-    out << help_text();
-    return kExitDone;
-  }
-  const Grid grid(r);
-  ProgressLine progress(env.progress, env.now);
-  const auto chart_failed = [&]() {
-    progress.finish();
-    err << "nblsweep: cannot write the chart to " << r.svg_path << "\n";
-    return kExitChartFailed;
-  };
-  if (const std::string error = check_points(r, grid, progress); !error.empty()) {
-    progress.finish();
-    err << "nblsweep: " << error << "\n";
-    return kExitUsage;
-  }
-  std::ofstream svg;
-  if (!r.svg_path.empty()) {
-    svg.open(r.svg_path, std::ios::binary);
-    if (!svg) return chart_failed();
-  }
+namespace {
+
+// The table on `out` and, when asked for, the chart; throws OutputFailed for
+// the table and ChartFailed for the chart.
+void write_sweep(const SweepRequest& r, const Grid& grid, OutputSink& out, ProgressLine& progress) {
+  // Made before any row is written: a chart that cannot be written stops the
+  // tool before its table.
+  std::unique_ptr<ChartFile> chart_file;
+  if (!r.svg_path.empty()) chart_file = std::make_unique<ChartFile>(r.svg_path);
 
   CoefficientTables tables;
   fill_thickness_and_covering_tables(tables);
   fill_obliquity_tables(tables);
   std::vector<ChartPoint> chart;
-  if (svg.is_open()) chart.reserve(grid.size());
+  if (chart_file) chart.reserve(grid.size());
   progress.begin("computing", grid.size());
-  std::string block = header(r);
+  BlockBuffer table(out);
+  table.append(header(r));
+  std::string row;
   for (std::size_t n = 0; n < grid.size(); ++n) {
     RunParameters p;
     set_startup_values(p);
@@ -288,23 +273,55 @@ int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostr
     ModelResults m;
     run_model(tables, p, m);
     const PageValues v = compute_page_values(p, m);
-    append_row(block, r, grid, n, m, v);
-    if (svg.is_open()) chart.push_back(chart_point(grid, r, n, m, v));
-    if (block.size() >= (1u << 16)) {
-      out.write(block.data(), static_cast<std::streamsize>(block.size()));
-      block.clear();
-    }
+    row.clear();
+    append_row(row, r, grid, n, m, v);
+    table.append(row);
+    if (chart_file) chart.push_back(chart_point(grid, r, n, m, v));
     progress.at(n + 1);
   }
-  out.write(block.data(), static_cast<std::streamsize>(block.size()));
-  out.flush();
-  if (svg.is_open()) {
-    svg << render_svg(chart_setup(r), chart);
-    svg.close();
-    if (!svg) return chart_failed();
+  table.flush();
+  if (!chart_file) return;
+  try {
+    chart_file->sink().write(render_svg(chart_setup(r), chart));
+  } catch (const OutputFailed& failed) {
+    throw ChartFailed(failed.error);
   }
-  progress.finish();
-  return kExitDone;
+  chart_file->commit();
+}
+
+}  // namespace
+
+int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostream& err,
+              const SweepEnvironment& env) {
+  const Parsed parsed = parse_options(args);
+  if (!parsed.request) {
+    err << "nblsweep: " << parsed.error << "\n";
+    return kExitUsage;
+  }
+  const SweepRequest& r = *parsed.request;
+  ProgressLine progress(env.progress, env.now);
+  try {
+    if (r.help) {
+      out.write(help_text());
+      return kExitDone;
+    }
+    const Grid grid(r);
+    if (const std::string error = check_points(r, grid, progress); !error.empty()) {
+      progress.finish();
+      err << "nblsweep: " << error << "\n";
+      return kExitUsage;
+    }
+    write_sweep(r, grid, out, progress);
+    progress.finish();
+    return kExitDone;
+  } catch (const OutputFailed& failed) {
+    progress.finish();
+    err << "nblsweep: cannot write the output: " << failed.what() << "\n";
+  } catch (const ChartFailed& failed) {
+    progress.finish();
+    err << "nblsweep: cannot write the chart to " << r.svg_path << ": " << failed.what() << "\n";
+  }
+  return kExitOutputFailed;
 }
 
 }  // namespace nbl::sweep

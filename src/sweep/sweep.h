@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
-namespace nbl::sweep {
+#include "control/exit_status.h"
+#include "control/output_sink.h"
 
-enum ExitStatus : int {
-  kExitDone = 0,
-  kExitChartFailed = 1,  // the chart file cannot be written
-  kExitUsage = 2,        // a refused value or a wrong command line
-};
+namespace nbl::sweep {
 
 using Clock = std::chrono::steady_clock;
 
@@ -51,8 +48,10 @@ struct SweepEnvironment {
 };
 
 // The whole tool on its arguments (without the program name): CSV on `out`,
-// help on `out`, one-line messages on `err`. Returns the exit status.
-int run_sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+// help on `out`, one-line messages on `err`. Returns the exit status: done, a
+// bad command line or refused value, or an output that could not be written
+// (the table, or the chart, which then leaves no file behind).
+int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostream& err,
               const SweepEnvironment& env = {});
 
 }  // namespace nbl::sweep

@@ -1,7 +1,8 @@
 # The real nblsweep binary: a sweep gives a header and one CSV row per point on
 # stdout and nothing on stderr (not a terminal, so no progress line); a wrong
 # option gives exit status 2 and one line on stderr; a chart that cannot be
-# written gives exit status 1. Standard input is always an empty file.
+# written gives exit status 3 and its reason. Standard input is always an
+# empty file.
 file(WRITE ${WORK_DIR}/empty_stdin.txt "")
 function(run_sweep expected)
   # Captured in a file and read as hex as well: CMake's text reads drop the CR
@@ -36,8 +37,8 @@ if(NOT last_out STREQUAL "" OR NOT last_err MATCHES "^nblsweep: --velocity 4000:
   message(FATAL_ERROR "a refused velocity gave stdout [${last_out}] stderr [${last_err}]")
 endif()
 
-run_sweep(1 --vary obliquity=0:10:5 --svg ${WORK_DIR}/no/such/folder/chart.svg)
-if(NOT last_err MATCHES "cannot write the chart")
+run_sweep(3 --vary obliquity=0:10:5 --svg ${WORK_DIR}/no/such/folder/chart.svg)
+if(NOT last_err STREQUAL "nblsweep: cannot write the chart to ${WORK_DIR}/no/such/folder/chart.svg: No such file or directory\n" OR NOT last_out STREQUAL "")
   message(FATAL_ERROR "an unwritable chart gave stderr [${last_err}]")
 endif()
 

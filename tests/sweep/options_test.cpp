@@ -27,9 +27,10 @@ struct ErrorCase {
 void expect_usage_error(const ErrorCase& c) {
   std::string joined;
   for (const std::string& a : c.args) joined += a + " ";
-  std::ostringstream out, err;
+  StringSink out;
+  std::ostringstream err;
   EXPECT_EQ(run_sweep(c.args, out, err), kExitUsage) << joined;
-  EXPECT_EQ(out.str(), "") << joined;
+  EXPECT_EQ(out.text(), "") << joined;
   const std::string message = err.str();
   EXPECT_EQ(message.rfind("nblsweep: ", 0), 0u) << message;
   EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
@@ -153,9 +154,10 @@ TEST(SweepOptions, RangePointsAsTyped) {
 }
 
 TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
-  std::ostringstream out, err;
+  StringSink out;
+  std::ostringstream err;
   EXPECT_EQ(run_sweep({"--help"}, out, err), kExitDone);
-  const std::string help = out.str();
+  const std::string help = out.text();
   EXPECT_EQ(err.str(), "");
   RunParameters startup;
   set_startup_values(startup);
