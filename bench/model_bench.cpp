@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "control/run_parameters.h"
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "model/model.h"
 #include "model/model_results.h"
-#include "report/post_penetration.h"
+#include "model/post_penetration.h"
+#include "model/run_parameters.h"
 
 namespace nbl {
 namespace {

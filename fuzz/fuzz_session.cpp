@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "robustness/session_checks.h"
+#include "support/session_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string answers(reinterpret_cast<const char*>(data), size);

@@ -1,10 +1,10 @@
 // The bare-nosed NBL from another source, the striking velocity, and what of
 // the projectile goes on through the plate.
-#include "control/console.h"
-#include "control/entry.h"
-#include "control/run_parameters.h"
+#include "console/console.h"
+#include "console/entry.h"
 #include "dialog/dialog.h"
 #include "dialog/input_rules.h"
+#include "model/run_parameters.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 

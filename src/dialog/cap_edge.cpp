@@ -1,10 +1,10 @@
 // The cap edge effect: allowed or not, its drop and thickness multiplier, the
 // minimum plate thickness at the run's obliquity and whether it occurs.
-#include "control/console.h"
-#include "control/entry.h"
-#include "control/run_parameters.h"
+#include "console/console.h"
+#include "console/entry.h"
 #include "dialog/dialog.h"
 #include "dialog/input_rules.h"
+#include "model/run_parameters.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 

@@ -2,11 +2,11 @@
 // obliquity, and the intact (tilted) cap effect.
 #include <string_view>
 
-#include "control/console.h"
-#include "control/entry.h"
-#include "control/run_parameters.h"
+#include "console/console.h"
+#include "console/entry.h"
 #include "dialog/dialog.h"
 #include "dialog/input_rules.h"
+#include "model/run_parameters.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 

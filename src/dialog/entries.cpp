@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "control/entry.h"
-#include "control/run_parameters.h"
+#include "console/entry.h"
 #include "dialog/input_rules.h"
+#include "model/run_parameters.h"
 
 namespace nbl {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "control/rounding.h"
-#include "control/run_parameters.h"
+#include "model/rounding.h"
+#include "model/run_parameters.h"
 
 namespace nbl {
 

@@ -1,9 +1,9 @@
 // Windscreen weight and multiplier, then the hood, which replaces any AP cap.
-#include "control/console.h"
-#include "control/entry.h"
-#include "control/run_parameters.h"
+#include "console/console.h"
+#include "console/entry.h"
 #include "dialog/dialog.h"
 #include "dialog/input_rules.h"
+#include "model/run_parameters.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 

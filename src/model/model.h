@@ -2,9 +2,9 @@
 // nose-first NBL of one run. It reads the run parameters and never prints or fails.
 #pragma once
 
-#include "control/run_parameters.h"
 #include "model/coefficient_tables.h"
 #include "model/model_results.h"
+#include "model/run_parameters.h"
 
 namespace nbl {
 

@@ -1,7 +1,7 @@
 // The model of one run in its fixed order, followed by the penetration mode and KE density that
 // the results page reads.
 #include "model/model.h"
-#include "report/post_penetration.h"
+#include "model/post_penetration.h"
 
 namespace nbl {
 

@@ -1,10 +1,10 @@
 // The true NBL with every nose-covering effect, the whole-number NBL values, and for thin
 // plates at high obliquity the nose-first NBL above which the shot no longer goes through base
 // first.
-#include "control/rounding.h"
 #include "model/arithmetic.h"
 #include "model/lookups.h"
 #include "model/model.h"
+#include "model/rounding.h"
 
 namespace nbl {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "control/rounding.h"
+#include "model/rounding.h"
 
 namespace nbl {
 

@@ -3,9 +3,9 @@
 // function, so the page and any table of runs show the same numbers.
 #pragma once
 
-#include "control/run_parameters.h"
 #include "model/model_results.h"
-#include "report/post_penetration.h"
+#include "model/post_penetration.h"
+#include "model/run_parameters.h"
 
 namespace nbl {
 

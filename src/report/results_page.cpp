@@ -2,10 +2,10 @@
 // large to compute, a true NBL below 1 ft/sec) end early with a line saying so.
 #include "report/results_page.h"
 
-#include "control/console.h"
-#include "control/rounding.h"
-#include "control/run_parameters.h"
+#include "console/console.h"
 #include "model/model_results.h"
+#include "model/rounding.h"
+#include "model/run_parameters.h"
 #include "report/page_values.h"
 
 namespace nbl {

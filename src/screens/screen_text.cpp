@@ -1,7 +1,7 @@
 // Printing a constant text to the console, one line at a time.
 #include "screens/screen_text.h"
 
-#include "control/console.h"
+#include "console/console.h"
 
 namespace nbl {
 

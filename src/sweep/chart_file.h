@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "control/output_sink.h"
+#include "console/output_sink.h"
 
 namespace nbl::sweep {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <set>
 
-#include "control/console.h"
-#include "control/exit_status.h"
-#include "control/text_to_number.h"
+#include "console/exit_status.h"
+#include "console/number_text.h"
+#include "console/text_to_number.h"
 
 namespace nbl::sweep {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "control/run_parameters.h"
 #include "dialog/entries.h"
+#include "model/run_parameters.h"
 
 namespace nbl::sweep {
 

@@ -6,14 +6,14 @@
 #include <limits>
 #include <memory>
 
-#include "control/block_buffer.h"
-#include "control/console.h"
-#include "control/exit_status.h"
-#include "control/run_parameters.h"
+#include "console/block_buffer.h"
+#include "console/exit_status.h"
+#include "console/number_text.h"
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "model/model.h"
 #include "model/model_results.h"
+#include "model/run_parameters.h"
 #include "report/page_values.h"
 #include "sweep/chart_file.h"
 #include "sweep/options.h"

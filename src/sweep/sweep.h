@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "control/exit_status.h"
-#include "control/output_sink.h"
+#include "console/exit_status.h"
+#include "console/output_sink.h"
 
 namespace nbl::sweep {
 

@@ -10,8 +10,8 @@
 #include <limits>
 #include <utility>
 
-#include "control/run_parameters.h"
 #include "dialog/dialog.h"
+#include "model/run_parameters.h"
 #include "support/dialog_answers.h"
 #include "support/scripted_console.h"
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 
-#include "control/run_parameters.h"
+#include "model/run_parameters.h"
 
 namespace nbl {
 namespace {

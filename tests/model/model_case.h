@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "control/rounding.h"
-#include "control/run_parameters.h"
 #include "model/coefficient_tables.h"
+#include "model/rounding.h"
+#include "model/run_parameters.h"
 
 namespace nbl::test {
 

@@ -7,7 +7,7 @@
 
 #include "model/model.h"
 #include "model/model_case.h"
-#include "report/post_penetration.h"
+#include "model/post_penetration.h"
 
 namespace nbl {
 namespace {

@@ -1,6 +1,6 @@
 // The penetration mode, the KE density, and the energy NBL, exit angle, deflection and remaining
 // velocity that the results page prints.
-#include "report/post_penetration.h"
+#include "model/post_penetration.h"
 
 #include <gtest/gtest.h>
 

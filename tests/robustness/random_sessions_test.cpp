@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "robustness/session_checks.h"
-#include "robustness/session_generator.h"
 #include "screens/screens.h"
+#include "support/session_checks.h"
+#include "support/session_generator.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define NBL_UNDER_SANITIZER 1

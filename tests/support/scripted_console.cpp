@@ -1,7 +1,7 @@
 // The whole calculator run in-process on a script.
 #include "support/scripted_console.h"
 
-#include "control/driver.h"
+#include "calculator/driver.h"
 
 namespace nbl::testing {
 

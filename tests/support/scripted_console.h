@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "control/console.h"
-#include "control/output_sink.h"
-#include "control/stream_sides.h"
+#include "console/console.h"
+#include "console/output_sink.h"
+#include "console/stream_sides.h"
 
 namespace nbl::testing {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "control/console.h"
-#include "control/run_parameters.h"
+#include "console/number_text.h"
+#include "model/run_parameters.h"
 #include "sweep/sweep.h"
 
 namespace nbl::sweep {

@@ -1,5 +1,5 @@
 // The exit-status table of the help texts.
-#include "control/exit_status.h"
+#include "console/exit_status.h"
 
 namespace nbl {
 

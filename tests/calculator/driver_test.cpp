@@ -13,7 +13,8 @@ using testing::run_transcript;
 using testing::Transcript;
 
 bool ends_with(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The eleven numeric answers of a run without coverings, then the key.
@@ -65,8 +66,9 @@ TEST(Driver, KeysOtherThanYAndNAreIgnoredAtTheIntroductionQuestion) {
 TEST(Driver, AnotherRunStartsOnAClearedScreenWithoutTheInputHeader) {
   const Transcript t = run_transcript("N\n" + plain_run("4") + "Y\n" + plain_run() + "N\n");
   EXPECT_EQ(t.status, 0);
-  const std::size_t second = t.output.find("ANOTHER RUN (Y or N)? Yes\n\fProjectile Diameter (Inches): \n"
-                                           "Projectile Diameter Used is 4 inches\n");
+  const std::size_t second = t.output.find(
+      "ANOTHER RUN (Y or N)? Yes\n\fProjectile Diameter (Inches): \n"
+      "Projectile Diameter Used is 4 inches\n");
   EXPECT_NE(second, std::string::npos) << "ENTER repeats the diameter of the previous run";
   EXPECT_EQ(t.output.find("BEGIN INPUTS:", second), std::string::npos);
   EXPECT_TRUE(ends_with(t.output, "ANOTHER RUN (Y or N)? No\n"));

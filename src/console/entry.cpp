@@ -1,11 +1,11 @@
 // Numeric entry, Y/N key and any-key wait.
-#include "control/entry.h"
+#include "console/entry.h"
 
 #include <cmath>
 
-#include "control/console.h"
-#include "control/run_parameters.h"
-#include "control/text_to_number.h"
+#include "console/console.h"
+#include "console/text_to_number.h"
+#include "model/run_parameters.h"
 
 namespace nbl {
 

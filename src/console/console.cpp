@@ -1,22 +1,12 @@
 // Console operations on top of the chosen input and output sides.
-#include "control/console.h"
+#include "console/console.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace nbl {
+#include "console/number_text.h"
 
-std::string format_number(float value) {
-  if (value == 0) value = 0;  // negative zero prints as 0
-  // Whole values below 1E+07 print as their digits, exactly as "%.7G" does;
-  // the common case, done without the floating-point formatter.
-  if (std::fabs(value) < 1e7f && value == std::floor(value)) {
-    return std::to_string(static_cast<long>(value));
-  }
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-  return buffer;
-}
+namespace nbl {
 
 void Console::set_text_colour(int colour) {
   // Colour 13 of the 16-colour palette is light magenta: ANSI bright magenta.

@@ -1,12 +1,13 @@
 // Rounding R(x, k), text to number, and the printed form of numbers.
+#include "console/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "control/console.h"
-#include "control/rounding.h"
-#include "control/text_to_number.h"
+#include "console/text_to_number.h"
+#include "model/rounding.h"
 
 namespace nbl {
 namespace {

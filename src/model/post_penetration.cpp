@@ -1,11 +1,11 @@
 // The penetration mode, the KE density of the hole, the energy NBL and the exit angle,
 // deflection and remaining velocity of the penetrator.
-#include "report/post_penetration.h"
+#include "model/post_penetration.h"
 
 #include <cmath>
 
-#include "control/rounding.h"
 #include "model/arithmetic.h"
+#include "model/rounding.h"
 
 namespace nbl {
 

@@ -5,9 +5,9 @@
 #include <istream>
 #include <string>
 
-#include "control/block_buffer.h"
-#include "control/console.h"
-#include "control/output_sink.h"
+#include "console/block_buffer.h"
+#include "console/console.h"
+#include "console/output_sink.h"
 
 namespace nbl {
 

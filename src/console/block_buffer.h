@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/output_sink.h"
+#include "console/output_sink.h"
 
 namespace nbl {
 

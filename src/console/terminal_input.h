@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "control/console.h"
+#include "console/console.h"
 
 namespace nbl {
 

@@ -1,5 +1,5 @@
 // Checked writes to file descriptors.
-#include "control/output_sink.h"
+#include "console/output_sink.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -1,12 +1,12 @@
 // Terminal line reads and single-key reads.
-#include "control/terminal_input.h"
+#include "console/terminal_input.h"
 
 #include <errno.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include "control/input_ended.h"
+#include "console/input_ended.h"
 
 namespace nbl {
 

@@ -1,7 +1,7 @@
 // Answer scripts that follow the dialog: a shadow of the values the dialog
 // holds decides, with the dialog's own entry rules, whether each line is kept
 // or refused and which question comes next.
-#include "robustness/session_generator.h"
+#include "support/session_generator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "control/input_limits.h"
-#include "control/run_parameters.h"
-#include "control/text_to_number.h"
+#include "console/input_limits.h"
+#include "console/text_to_number.h"
 #include "dialog/input_rules.h"
 #include "model/coefficient_tables.h"
 #include "model/model.h"
 #include "model/model_results.h"
+#include "model/run_parameters.h"
 
 namespace nbl::testing {
 

@@ -66,7 +66,4 @@ class Console {
   OutputSide& output_;
 };
 
-// The value as the console prints it, without the blanks around it.
-std::string format_number(float value);
-
 }  // namespace nbl

@@ -1,10 +1,10 @@
 // Line-by-line batch input, bounded.
-#include "control/stream_sides.h"
+#include "console/stream_sides.h"
 
 #include <string>
 
-#include "control/input_ended.h"
-#include "control/input_limits.h"
+#include "console/input_ended.h"
+#include "console/input_limits.h"
 
 namespace nbl {
 

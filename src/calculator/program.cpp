@@ -1,5 +1,5 @@
 // Start from the command line: argument check, console sides, terminal restore.
-#include "control/program.h"
+#include "calculator/program.h"
 
 #include <signal.h>
 #include <termios.h>
@@ -7,11 +7,11 @@
 
 #include <iostream>
 
-#include "control/driver.h"
-#include "control/exit_status.h"
-#include "control/output_sink.h"
-#include "control/stream_sides.h"
-#include "control/terminal_input.h"
+#include "calculator/driver.h"
+#include "console/exit_status.h"
+#include "console/output_sink.h"
+#include "console/stream_sides.h"
+#include "console/terminal_input.h"
 
 namespace nbl {
 

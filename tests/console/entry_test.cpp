@@ -1,11 +1,11 @@
 // The numeric entry, the Y/N key and the any-key wait on a scripted console.
-#include "control/entry.h"
+#include "console/entry.h"
 
 #include <gtest/gtest.h>
 
-#include "control/input_ended.h"
-#include "control/run_parameters.h"
+#include "console/input_ended.h"
 #include "dialog/input_rules.h"
+#include "model/run_parameters.h"
 #include "support/scripted_console.h"
 
 namespace nbl {

@@ -1,5 +1,5 @@
 // Whole sessions on a recording console, and the checks every session passes.
-#include "robustness/session_checks.h"
+#include "support/session_checks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string_view>
 
-#include "control/console.h"
-#include "control/driver.h"
-#include "control/stream_sides.h"
+#include "calculator/driver.h"
+#include "console/console.h"
+#include "console/stream_sides.h"
 
 namespace nbl::testing {
 

@@ -1,5 +1,5 @@
 // Conversion of the start of a typed line to a number, in the "C" locale.
-#include "control/text_to_number.h"
+#include "console/text_to_number.h"
 
 #include <cstdlib>
 #include <string>

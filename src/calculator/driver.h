@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "control/exit_status.h"
+#include "console/exit_status.h"
 
 namespace nbl {
 

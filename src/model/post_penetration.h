@@ -3,8 +3,8 @@
 // velocity, worked out on the page where it needs them.
 #pragma once
 
-#include "control/run_parameters.h"
 #include "model/model_results.h"
+#include "model/run_parameters.h"
 
 namespace nbl {
 
