@@ -49,7 +49,8 @@ Ticks round_ticks(double lo, double hi, int max_intervals) {
     lo = middle - narrowest / 2;
     hi = middle + narrowest / 2;
   }
-  max_intervals = std::max(max_intervals, 1);
+  // A range across zero needs two intervals whatever the step.
+  max_intervals = std::max(max_intervals, 2);
   // From a step too fine for the limit, through 1, 2, 5 times each power of
   // ten, to the first step whose ticks cover the data in few enough intervals.
   double power = std::pow(10.0, std::floor(std::log10((hi - lo) / max_intervals)));
@@ -66,31 +67,47 @@ Ticks round_ticks(double lo, double hi, int max_intervals) {
   }
 }
 
-std::string tick_label(double value, double step) {
+namespace {
+
+// The value in exponent form with its digits down to the step's place, so
+// that neighbouring ticks differ; trailing zeros of the digits go, as in the
+// page's numbers.
+std::string exponent_label(double value, int step_place) {
+  const int value_place = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int digits = std::clamp(value_place - step_place + 1, 1, 15);
   char buffer[48];
-  if (!(step > 0) || !std::isfinite(step) || !std::isfinite(value)) return "0";
-  // The place of the step's first digit, and of the value's.
-  const int step_place = static_cast<int>(std::floor(std::log10(step) + 1e-9));
-  if (step_place >= 6 || step_place < -5) {
-    // Exponent form for very large and very small steps: the value's digits
-    // down to the step's place, so that neighbouring ticks differ.
-    if (std::fabs(value) < step / 2) return "0";
-    const int value_place = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const int digits = std::clamp(value_place - step_place + 1, 1, 15);
-    std::snprintf(buffer, sizeof buffer, "%.*E", digits - 1, value);
-    std::string text = buffer;
-    // Trailing zeros of the digits go, as in the page's numbers.
-    const std::size_t e = text.find('E');
-    std::size_t end = e;
-    while (end > 0 && text[end - 1] == '0') --end;
-    if (end > 0 && text[end - 1] == '.') --end;
-    return text.substr(0, end) + text.substr(e);
-  }
-  const int decimals = std::max(0, -step_place);
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::snprintf(buffer, sizeof buffer, "%.*E", digits - 1, value);
+  std::string text = buffer;
+  const std::size_t e = text.find('E');
+  std::size_t end = e;
+  while (end > 0 && text[end - 1] == '0') --end;
+  if (end > 0 && text[end - 1] == '.') --end;
+  return text.substr(0, end) + text.substr(e);
+}
+
+// The value with the decimals of the step's place; negative zero as 0.
+std::string fixed_label(double value, int step_place) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, -step_place), value);
   std::string text = buffer;
   if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);
   return text;
+}
+
+}  // namespace
+
+std::string tick_label(double value, double step) {
+  if (!(step > 0) || !std::isfinite(step) || !std::isfinite(value)) return "0";
+  // The place of the step's first digit.
+  const int step_place = static_cast<int>(std::floor(std::log10(step) + 1e-9));
+  if (step_place >= -5 && step_place < 6) return fixed_label(value, step_place);
+  // Very large and very small steps: the shorter of the two forms, the fixed
+  // one only where it fits (at most 17 decimals and 17 whole digits).
+  if (std::fabs(value) < step / 2) return "0";
+  const std::string exponent = exponent_label(value, step_place);
+  if (step_place < -17 || std::fabs(value) >= 1e17) return exponent;
+  const std::string fixed = fixed_label(value, step_place);
+  return fixed.size() <= exponent.size() ? fixed : exponent;
 }
 
 namespace {

@@ -24,7 +24,9 @@ struct Ticks {
 };
 
 // The finest round step whose ticks cover [lo, hi] in at most `max_intervals`
-// intervals; a single value is widened by a tenth of itself on either side.
+// intervals (at least two, which a range across zero needs); a single value
+// is widened by a tenth of itself on either side, and ranges are held within
+// finite bounds.
 Ticks round_ticks(double lo, double hi, int max_intervals = 10);
 
 // A tick value with just the decimals its step needs.
