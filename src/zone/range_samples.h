@@ -1,0 +1,36 @@
+// The ranges at which the zone is worked out: a gun's range table as given,
+// or sampled every STEP yards between its rows.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace nbl::zone {
+
+// One row of a range table: yards, ft/sec, degrees below the horizontal.
+struct RangeRow {
+  double range = 0;
+  double velocity = 0;
+  double fall = 0;
+};
+
+// One range of the zone: the velocity as the dialog takes it, a whole number.
+struct RangeSample {
+  double range = 0;
+  float velocity = 0;  // INT(v + 0.5)
+  double fall = 0;
+};
+
+// The velocity and fall at a range within the table, linear in double
+// between the rows that bracket it. Rows have strictly increasing ranges.
+RangeRow interpolate(const std::vector<RangeRow>& rows, double range);
+
+// The velocity of a row or an interpolated point, rounded to a whole ft/sec.
+float whole_velocity(double velocity);
+
+// Without a step, the rows themselves; with one, every STEP yards from the
+// first range, the last range always included.
+std::vector<RangeSample> sample_ranges(const std::vector<RangeRow>& rows,
+                                       std::optional<double> step);
+
+}  // namespace nbl::zone
