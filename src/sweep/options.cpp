@@ -138,6 +138,10 @@ struct Parser {
       request.help = true;
       return "";
     }
+    if (arg == "--version") {
+      request.version = true;
+      return "";
+    }
     if (!starts_with(arg, "--")) return "unexpected argument " + arg + " (see --help)";
     std::string name = arg.substr(2);
     std::optional<std::string> value;
@@ -306,7 +310,7 @@ Parsed parse_options(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (std::string error = parser.take(args, i); !error.empty()) return {std::nullopt, error};
   }
-  if (parser.request.help) return {parser.request, ""};
+  if (parser.request.help || parser.request.version) return {parser.request, ""};
   if (std::string error = parser.check(); !error.empty()) return {std::nullopt, error};
   return {parser.request, ""};
 }
@@ -316,6 +320,7 @@ std::string help_text() {
   set_startup_values(startup);
   std::string text =
       "usage: nblsweep [INPUTS] [--vary NAME=FROM:TO:STEP [--vary ...]] [--svg FILE]\n"
+      "       nblsweep --help | --version\n"
       "\n"
       "Runs the calculator's dialog rules and penetration model for every point of\n"
       "one or two varied inputs and writes one CSV row per point on stdout. An input\n"
@@ -343,6 +348,7 @@ std::string help_text() {
       "  --svg FILE     also draw the sweep: for one varied input the true, M79 and\n"
       "                 nose-first NBL against it, for two a penetration map\n"
       "  --help         this text\n"
+      "  --version      the version\n"
       "\n"
       "CSV columns: the varied inputs as entered, then NBLM79, NBLTRUE, NBLNF,\n"
       "PENMODE, VTN, VERDICT (none, base-first, nose-first, impossible, guarded),\n"
