@@ -7,6 +7,7 @@
 
 #include <iostream>
 
+#include "calculator/command_line.h"
 #include "calculator/driver.h"
 #include "console/exit_status.h"
 #include "console/output_sink.h"
@@ -58,11 +59,7 @@ class TerminalGuard {
 }  // namespace
 
 int run_from_main(int argc, char** argv) {
-  if (argc > 1) {
-    std::cerr << "usage: " << (argv[0] ? argv[0] : "nblcalc")
-              << "  (takes no arguments; answers come from the keyboard or standard input)\n";
-    return kExitUsage;
-  }
+  if (argc > 1) return answer_command_line(argc, argv);
   std::ios::sync_with_stdio(false);
   FdSink standard_output = standard_output_sink();
   try {

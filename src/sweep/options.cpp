@@ -138,6 +138,10 @@ struct Parser {
       request.help = true;
       return "";
     }
+    if (arg == "--version") {
+      request.version = true;
+      return "";
+    }
     if (!starts_with(arg, "--")) return "unexpected argument " + arg + " (see --help)";
     std::string name = arg.substr(2);
     std::optional<std::string> value;
@@ -306,7 +310,7 @@ Parsed parse_options(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (std::string error = parser.take(args, i); !error.empty()) return {std::nullopt, error};
   }
-  if (parser.request.help) return {parser.request, ""};
+  if (parser.request.help || parser.request.version) return {parser.request, ""};
   if (std::string error = parser.check(); !error.empty()) return {std::nullopt, error};
   return {parser.request, ""};
 }
@@ -316,6 +320,7 @@ std::string help_text() {
   set_startup_values(startup);
   std::string text =
       "usage: nblsweep [INPUTS] [--vary NAME=FROM:TO:STEP [--vary ...]] [--svg FILE]\n"
+      "       nblsweep --help | --version\n"
       "\n"
       "Runs the calculator's dialog rules and penetration model for every point of\n"
       "one or two varied inputs and writes one CSV row per point on stdout. An input\n"
@@ -343,11 +348,33 @@ std::string help_text() {
       "  --svg FILE     also draw the sweep: for one varied input the true, M79 and\n"
       "                 nose-first NBL against it, for two a penetration map\n"
       "  --help         this text\n"
+      "  --version      the version\n"
       "\n"
       "CSV columns: the varied inputs as entered, then NBLM79, NBLTRUE, NBLNF,\n"
-      "PENMODE, VTN, VERDICT (none, base-first, nose-first, impossible, guarded),\n"
-      "KEDENSITY, ENERGYNBL, EX, DEF, VR: each as the results page prints it, empty\n"
-      "where the page prints no value.\n"
+      "PENMODE, VTN, VERDICT, KEDENSITY, ENERGYNBL, EX, DEF, VR: each as the results\n"
+      "page prints it, empty where the page prints no value (NBLNF when the page\n"
+      "says \"TRUE NAVY B.L. (Never Base-First)\").\n"
+      "\n"
+      "PENMODE, how the projectile goes through (the page's exit lines follow it):\n"
+      "   0  never base-first: obliquity 45 degrees or less, or a user NBL; nose\n"
+      "      first, the remaining velocity from the true NBL\n"
+      "  -1  obliquity above 45 degrees, no base-first range (nose-first NBL =\n"
+      "      true NBL): nose first, the exit values from the energy NBL\n"
+      "  -2  obliquity above 45 degrees and a base-first range, striking velocity\n"
+      "      at or above the nose-first NBL: nose first, the exit values from the\n"
+      "      energy NBL\n"
+      "   1  obliquity above 45 degrees and a base-first range, striking velocity\n"
+      "      below the nose-first NBL: base first (from the true NBL on); the\n"
+      "      projectile tumbles, so EX, DEF and VR are not computed\n"
+      "\n"
+      "VERDICT, the page's verdict at the striking velocity:\n"
+      "  none        complete penetration did not occur: V/TN < 1\n"
+      "  base-first  a base-first penetration occurred: 1 <= V/TN < NF/TN\n"
+      "  nose-first  a nose-first penetration occurred: V/TN >= NF/TN\n"
+      "  impossible  true NBL above the maximum striking velocity (3500 ft/sec):\n"
+      "              no penetration possible\n"
+      "  guarded     the page stops before its verdict: an NBL too large to compute\n"
+      "              or a true NBL below 1 ft/sec\n"
       "\n"
       "The chart is written whole or not at all: a sweep that fails or is\n"
       "interrupted leaves no file behind and an existing chart of that name as it\n"

@@ -58,6 +58,7 @@ struct SweepRequest {
   std::vector<Axis> axes;    // none, one or two; the first is the outer loop and the x axis
   std::string svg_path;      // empty: no chart
   bool help = false;
+  bool version = false;
   std::size_t point_count() const;
   bool is_varied(Question q) const;
   bool is_given(Question q) const;  // as a fixed value or varied

@@ -9,6 +9,7 @@
 #include "console/block_buffer.h"
 #include "console/exit_status.h"
 #include "console/number_text.h"
+#include "console/version.h"
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "model/model.h"
@@ -303,6 +304,10 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
   try {
     if (r.help) {
       out.write(help_text());
+      return kExitDone;
+    }
+    if (r.version) {
+      out.write(std::string("nblsweep ") + kVersion + "\n");
       return kExitDone;
     }
     const Grid grid(r);

@@ -46,3 +46,8 @@ run_sweep(0 --help)
 if(NOT last_out MATCHES "--vary NAME=FROM:TO:STEP")
   message(FATAL_ERROR "no help: ${last_out}")
 endif()
+
+run_sweep(0 --version)
+if(NOT last_out MATCHES "^nblsweep [0-9]+\\.[0-9]+\\.[0-9]+\n$" OR NOT last_err STREQUAL "")
+  message(FATAL_ERROR "--version gave stdout [${last_out}] stderr [${last_err}]")
+endif()

@@ -173,6 +173,12 @@ TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
   for (const char* text : {"--diameter X", "--vary NAME=FROM:TO:STEP", "--svg FILE", "1000000"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
+  // Every PENMODE value and VERDICT word the table can hold has its meaning.
+  for (const char* entry :
+       {"\n   0  ", "\n  -1  ", "\n  -2  ", "\n   1  ", "\n  none  ", "\n  base-first  ",
+        "\n  nose-first  ", "\n  impossible  ", "\n  guarded  "}) {
+    EXPECT_NE(help.find(entry), std::string::npos) << entry;
+  }
   std::istringstream lines(help);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
 }

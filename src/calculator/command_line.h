@@ -1,0 +1,26 @@
+// The calculator's command line: none runs the dialog; --help or --version
+// alone answers on standard output and ends; anything else is a usage error.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/output_sink.h"
+
+namespace nbl {
+
+// What --help prints: the program, batch input, the options and the exit statuses.
+std::string calculator_help_text();
+
+// Answers the arguments (without the program name), which are not empty: the
+// help or the version on `out` with status done, or the usage line on `errors`
+// with the usage status. A failed write propagates as OutputFailed.
+int answer_arguments(const std::vector<std::string>& args, const char* program_name,
+                     OutputSink& out, std::ostream& errors);
+
+// answer_arguments for main's arguments on standard output, which is then
+// closed and checked; a lost write gives the output-failed status and the reason.
+int answer_command_line(int argc, char** argv);
+
+}  // namespace nbl
