@@ -12,7 +12,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 endif
 
-.PHONY: all build run test install clean
+.PHONY: all build run test record-golden install clean
 
 all: build
 
@@ -27,6 +27,15 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Rewrites every tests/golden/*.expected from the current calculator; review
+# the change with `git diff tests/golden` before committing it.
+record-golden: $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target nbl_tests
+	NBL_RECORD_GOLDEN=1 $(BUILD_DIR)/tests/nbl_tests --gtest_filter='Transcripts/Golden.*' \
+	  --gtest_brief=1
+	@changed=$$(git status --short -- 'tests/golden/*.expected'); \
+	  if [ -n "$$changed" ]; then echo "$$changed"; else echo "no transcript changed"; fi
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
