@@ -12,21 +12,45 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 endif
 
-.PHONY: all build run test install clean
+.PHONY: all build run test record-golden install clean
 
 all: build
 
+# One configure line for every target, so that `make run` and `make test` share
+# the build folder without configuring it again for each other.
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+
 $(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	$(CONFIGURE)
 
 build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	./$(BUILD_DIR)/nblcalc
+# Only the calculator: it needs neither GoogleTest nor Python.
+run: $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target nblcalc
+	$(BUILD_DIR)/nblcalc
 
-test: build
+# The tools first, then GoogleTest as the configure step found it; a build
+# folder configured without it looks again, in case it has been installed since.
+test:
+	@sh tests/prerequisites.sh tools
+	@test -f $(BUILD_DIR)/build.ninja || $(CONFIGURE)
+	@sh tests/prerequisites.sh googletest $(BUILD_DIR) 2>/dev/null || $(CONFIGURE) >/dev/null
+	@sh tests/prerequisites.sh googletest $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@sh tests/prerequisites.sh skipped
+
+# Rewrites every tests/golden/*.expected from the current calculator; review
+# the change with `git diff tests/golden` before committing it.
+record-golden: $(BUILD_DIR)/build.ninja
+	@sh tests/prerequisites.sh googletest $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target nbl_tests
+	NBL_RECORD_GOLDEN=1 $(BUILD_DIR)/tests/nbl_tests --gtest_filter='Transcripts/Golden.*' \
+	  --gtest_brief=1
+	@changed=$$(git status --short -- 'tests/golden/*.expected'); \
+	  if [ -n "$$changed" ]; then echo "$$changed"; else echo "no transcript changed"; fi
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

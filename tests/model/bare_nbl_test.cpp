@@ -6,6 +6,7 @@
 
 #include "model/model.h"
 #include "model/model_case.h"
+#include "support/case_names.h"
 
 namespace nbl {
 namespace {
@@ -26,6 +27,13 @@ struct BareCase {
   float D, WT, T, OB, QUAL, PE;
   float NBLM79RAW;
 };
+
+void PrintTo(const BareCase& c, std::ostream* os) {
+  using testing::shortest;
+  *os << "D " << shortest(c.D) << ", WT " << shortest(c.WT) << ", T " << shortest(c.T) << ", OB "
+      << shortest(c.OB) << ", QUAL " << shortest(c.QUAL) << ", PE " << shortest(c.PE)
+      << "; NBLM79RAW " << shortest(c.NBLM79RAW);
+}
 
 class BareNblTest : public ::testing::TestWithParam<BareCase> {};
 

@@ -4,6 +4,7 @@
 
 #include "model/model.h"
 #include "model/model_case.h"
+#include "support/case_names.h"
 
 namespace nbl {
 namespace {
@@ -40,6 +41,14 @@ struct HoodWindscreenCase {
   float T, OB, WSPCT, WSMULT, HOODPCT;
   float WSEFFECT, HOODEFFECT, tolerance;
 };
+
+void PrintTo(const HoodWindscreenCase& c, std::ostream* os) {
+  using testing::shortest;
+  *os << "T " << shortest(c.T) << ", OB " << shortest(c.OB) << ", WSPCT " << shortest(c.WSPCT)
+      << ", WSMULT " << shortest(c.WSMULT) << ", HOODPCT " << shortest(c.HOODPCT) << "; WSEFFECT "
+      << shortest(c.WSEFFECT) << ", HOODEFFECT " << shortest(c.HOODEFFECT) << " within "
+      << shortest(c.tolerance);
+}
 
 class CoveringEffectsTest : public ::testing::TestWithParam<HoodWindscreenCase> {};
 
@@ -154,6 +163,15 @@ struct CapCase {
   float INTACTOK, INTMULT;
   float CAPSHAT, CAPEFFECT, tolerance;
 };
+
+void PrintTo(const CapCase& c, std::ostream* os) {
+  using testing::shortest;
+  *os << "T " << shortest(c.T) << ", OB " << shortest(c.OB) << ", CAPPCT " << shortest(c.CAPPCT)
+      << ", CAPNUM " << shortest(c.CAPNUM) << ", CAPMULT " << shortest(c.CAPMULT) << ", INTACTOK "
+      << shortest(c.INTACTOK) << ", INTMULT " << shortest(c.INTMULT) << "; CAPSHAT "
+      << shortest(c.CAPSHAT) << ", CAPEFFECT " << shortest(c.CAPEFFECT) << " within "
+      << shortest(c.tolerance);
+}
 
 class CoveringCapTest : public ::testing::TestWithParam<CapCase> {};
 

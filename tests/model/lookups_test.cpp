@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/model_case.h"
+#include "support/case_names.h"
 
 namespace nbl {
 namespace {
@@ -26,6 +27,12 @@ struct BandCase {
   float BANDCORR, tolerance;
 };
 
+void PrintTo(const BandCase& c, std::ostream* os) {
+  using testing::shortest;
+  *os << "T " << shortest(c.T) << ", D " << shortest(c.D) << "; band " << c.BAND << ", correction "
+      << shortest(c.BANDCORR) << " within " << shortest(c.tolerance);
+}
+
 class LookupBandTest : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(LookupBandTest, SelectsTheBandAndItsCorrection) {
@@ -43,9 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BandCase{3, 3, 7, 1, 0},                 // 1 calibre: top of band 7
                       BandCase{0.09f, 3, 2, 0.98004f, 5e-6f},  // angle about 86.35 degrees
                       BandCase{0.9f, 3, 6, 1.01181f, 5e-6f},
-                      BandCase{3.003f, 3, 8, 1, 0},        // just above a band limit
-                      BandCase{0.03f, 3, 1, 1, 0},         // 0.01 calibre
-                      BandCase{17.99997f, 3, 11, 1, 0}));  // the thickest plate admitted
+                      BandCase{3.003f, 3, 8, 1, 0},       // just above a band limit
+                      BandCase{0.03f, 3, 1, 1, 0},        // 0.01 calibre
+                      BandCase{17.99997f, 3, 11, 1, 0}),  // the thickest plate admitted
+    [](const auto& info) {
+      return "T" + testing::name_part(info.param.T) + "_D" + testing::name_part(info.param.D);
+    });
 
 TEST(LookupBandLimitTest, ALimitStaysInItsBandAndTheNextFloatGoesOn) {
   for (int b = 1; b < kBandCount; ++b) {
@@ -74,6 +84,12 @@ struct ObliquityCase {
   float OB, TDRAW, OBCOEF, tolerance;
 };
 
+void PrintTo(const ObliquityCase& c, std::ostream* os) {
+  using testing::shortest;
+  *os << "OB " << shortest(c.OB) << ", T/D " << shortest(c.TDRAW) << "; OBCOEF "
+      << shortest(c.OBCOEF) << " within " << shortest(c.tolerance);
+}
+
 class LookupObliquityTest : public ::testing::TestWithParam<ObliquityCase> {};
 
 TEST_P(LookupObliquityTest, InterpolatesTheCoefficient) {
@@ -93,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ObliquityCase{45, 0.5f, 0.885f, 0}, ObliquityCase{45, 2, 0.885f, 0},
                       ObliquityCase{61.25f, 0.125f, 1.1505f, 5e-5f},  // mean of four entries
                       ObliquityCase{50, 0.5f, 0.956f, 0},             // a row and column breakpoint
-                      ObliquityCase{79.9999f, 0, 1.153f, 5e-5f}));    // top column
+                      ObliquityCase{79.9999f, 0, 1.153f, 5e-5f}),     // top column
+    [](const auto& info) {
+      return "OB" + testing::name_part(info.param.OB) + "_TD" +
+             testing::name_part(info.param.TDRAW);
+    });
 
 TEST(LookupObliquityDetailTest, FactorDividesByTheCosine) {
   const ObliquityLookup ob = lookup_obliquity(tables(), 30, 1, cosine_of(30));
@@ -145,6 +165,11 @@ struct ColumnCase {
   float COVCOLW;
 };
 
+void PrintTo(const ColumnCase& c, std::ostream* os) {
+  *os << "T/D " << testing::shortest(c.TD) << "; column " << c.COVCOL << ", weight "
+      << testing::shortest(c.COVCOLW);
+}
+
 class CoveringColumnTest : public ::testing::TestWithParam<ColumnCase> {};
 
 TEST_P(CoveringColumnTest, FindsTheFirstBreakpointAtOrAboveTheThickness) {
@@ -163,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Breakpoints, CoveringColumnTest,
                                            ColumnCase{0.031f, 2, 0.05f}, ColumnCase{1.5f, 15, 1},
                                            ColumnCase{1.501f, 16, 0},  // 16 alone above 1.5
                                            ColumnCase{2, 16, 0}, ColumnCase{2.5f, 16, 0},
-                                           ColumnCase{6, 16, 0}));
+                                           ColumnCase{6, 16, 0}),
+                         [](const auto& info) { return "TD" + testing::name_part(info.param.TD); });
 
 TEST(CoveringLookupTest, ObliquityRows) {
   EXPECT_EQ(find_covering_cell(tables(), 1, 0, false).COVROW, 0);

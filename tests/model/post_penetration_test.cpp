@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/model_case.h"
+#include "support/case_names.h"
 
 namespace nbl {
 namespace {
@@ -16,6 +17,13 @@ struct ModeCase {
   float OB, USERNBL, VS, NBLTRUE, NBLNF;
   float PENMODE;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  using testing::shortest;
+  *os << "OB " << shortest(c.OB) << ", USERNBL " << shortest(c.USERNBL) << ", VS " << shortest(c.VS)
+      << ", NBLTRUE " << shortest(c.NBLTRUE) << ", NBLNF " << shortest(c.NBLNF) << "; PENMODE "
+      << shortest(c.PENMODE);
+}
 
 class PenetrationModeTest : public ::testing::TestWithParam<ModeCase> {};
 
@@ -90,6 +98,13 @@ struct ExitCase {
   float OB, VS, EXITNBL, PENWT;
   float DEFPRINTED, EXPRINTED, VRPRINTED;
 };
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+  using testing::shortest;
+  *os << "OB " << shortest(c.OB) << ", VS " << shortest(c.VS) << ", EXITNBL " << shortest(c.EXITNBL)
+      << ", PENWT " << shortest(c.PENWT) << "; DEF " << shortest(c.DEFPRINTED) << ", EX "
+      << shortest(c.EXPRINTED) << ", VR " << shortest(c.VRPRINTED);
+}
 
 class PostPenetrationExitTest : public ::testing::TestWithParam<ExitCase> {};
 

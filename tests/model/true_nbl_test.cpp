@@ -4,6 +4,7 @@
 
 #include "model/model.h"
 #include "model/model_case.h"
+#include "support/case_names.h"
 
 namespace nbl {
 namespace {
@@ -36,6 +37,12 @@ struct ZoneCase {
   float T, OB, WSPCT;
   float NBLTRUE, NBLNF;
 };
+
+void PrintTo(const ZoneCase& c, std::ostream* os) {
+  using testing::shortest;
+  *os << "T " << shortest(c.T) << ", OB " << shortest(c.OB) << ", WSPCT " << shortest(c.WSPCT)
+      << "; NBLTRUE " << shortest(c.NBLTRUE) << ", NBLNF " << shortest(c.NBLNF);
+}
 
 class NoseFirstNblTest : public ::testing::TestWithParam<ZoneCase> {};
 

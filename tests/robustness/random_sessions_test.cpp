@@ -192,7 +192,8 @@ TEST_P(RandomSessions, EndByThemselvesAndPrintSoundPages) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, RandomSessions, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, RandomSessions, ::testing::Range(0, kShards),
+                         [](const auto& info) { return "Shard" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace nbl::testing

@@ -12,7 +12,17 @@ import signal
 import sys
 import termios
 
-import pexpect
+try:
+    import pexpect
+except ImportError:
+    # Outside CI a machine without pexpect still runs every other test; in CI
+    # the terminal must be tried.
+    REASON = "the Python module pexpect is missing (Debian package python3-pexpect)"
+    if os.environ.get("CI"):
+        print("FAIL:", REASON)
+        sys.exit(1)
+    print("SKIPPED:", REASON + "; the calculator was not tried at a terminal")
+    sys.exit(77)
 
 BINARY = sys.argv[1]
 QUESTION = "CONTINUE INTRODUCTION?  Type 'Y' to continue or 'N' to begin inputs: "

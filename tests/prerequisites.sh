@@ -1,0 +1,73 @@
+#!/bin/sh
+# What `make test` needs, checked before it builds anything. Each missing piece
+# is named with the Debian package that provides it.
+#
+#   tests/prerequisites.sh tools             cmake 3.25+, ninja, a C++ compiler, python3, pexpect
+#   tests/prerequisites.sh googletest BUILD  GoogleTest, as the configure step of BUILD found it
+#   tests/prerequisites.sh skipped           repeats, after the tests, what was skipped and why
+#
+# Without pexpect the terminal tests skip themselves, so outside CI it is only
+# noted; in CI (CI set and not empty) it is missing like the rest.
+set -u
+
+status=0
+missing() {
+  echo "make test: missing $1 (Debian package $2)" >&2
+  status=1
+}
+
+no_pexpect() {
+  command -v python3 >/dev/null 2>&1 && ! python3 -c 'import pexpect' >/dev/null 2>&1
+}
+pexpect_note() {
+  echo "make test: the Python module pexpect is missing (Debian package python3-pexpect):" \
+    "the terminal tests are skipped" >&2
+}
+
+case "${1:-}" in
+tools)
+  if ! command -v cmake >/dev/null 2>&1; then
+    missing "cmake" "cmake"
+  else
+    version=$(cmake --version | sed -n '1s/[^0-9]*\([0-9]*\)\.\([0-9]*\).*/\1 \2/p')
+    # shellcheck disable=SC2086
+    set -- $version
+    if [ "${1:-0}" -lt 3 ] || { [ "${1:-0}" -eq 3 ] && [ "${2:-0}" -lt 25 ]; }; then
+      missing "cmake 3.25 or later (found ${1:-?}.${2:-?})" "cmake"
+    fi
+  fi
+  command -v ninja >/dev/null 2>&1 || missing "ninja" "ninja-build"
+  # The compiler CMake would pick: CXX if set, else the first of these on PATH.
+  if [ -n "${CXX:-}" ]; then
+    command -v "${CXX%% *}" >/dev/null 2>&1 || missing "the C++ compiler CXX=$CXX" "g++"
+  elif ! command -v c++ >/dev/null 2>&1 && ! command -v g++ >/dev/null 2>&1 &&
+    ! command -v clang++ >/dev/null 2>&1; then
+    missing "a C++17 compiler" "g++"
+  fi
+  command -v python3 >/dev/null 2>&1 || missing "python3" "python3"
+  if no_pexpect; then
+    if [ -n "${CI:-}" ]; then
+      missing "the Python module pexpect, needed in CI" "python3-pexpect"
+    else
+      pexpect_note
+    fi
+  fi
+  ;;
+googletest)
+  cache="${2:?build folder}/CMakeCache.txt"
+  if grep -q '^NBL_TESTS:BOOL=OFF' "$cache" 2>/dev/null; then
+    echo "make test: $2 is configured without the tests (NBL_TESTS=OFF)" >&2
+    status=1
+  elif ! grep -q '^NBL_HAVE_GTEST:INTERNAL=1$' "$cache" 2>/dev/null; then
+    missing "GoogleTest" "libgtest-dev"
+  fi
+  ;;
+skipped)
+  if [ -z "${CI:-}" ] && no_pexpect; then pexpect_note; fi
+  ;;
+*)
+  echo "usage: $0 tools | googletest BUILD | skipped" >&2
+  status=2
+  ;;
+esac
+exit "$status"
