@@ -4,9 +4,11 @@
 #include "sweep/svg_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 
 namespace nbl::sweep {
 
@@ -142,10 +144,13 @@ const VerdictStyle* style_of(Verdict v) {
   return &kVerdicts[std::size(kVerdicts) - 1];
 }
 
+// A coordinate with one decimal, as "%.1f" writes it (the same exact rounding,
+// ties to even), without the C library's formatter. Room for any double.
 std::string px(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", v);
-  return buffer;
+  char buffer[std::numeric_limits<double>::max_exponent10 + 8];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 1);
+  return std::string(buffer, written.ptr);
 }
 
 std::string escape(const std::string& text) {
