@@ -49,8 +49,6 @@ void ProgressLine::finish() {
   shown_ = false;
 }
 
-namespace {
-
 const char* verdict_word(Verdict v) {
   switch (v) {
     case Verdict::None:
@@ -66,6 +64,8 @@ const char* verdict_word(Verdict v) {
   }
   return "guarded";
 }
+
+namespace {
 
 // The points of the sweep in row order: the first varied input slowest.
 class Grid {
@@ -128,11 +128,7 @@ std::string check_points(const SweepRequest& r, const Grid& grid, ProgressLine& 
     if (outcome.refused) return refusal(r, grid, n, *outcome.refused, p);
     all.asked |= outcome.asked;
   }
-  for (const InputOption& o : input_options()) {
-    if (r.is_given(o.question) && !all.was_asked(o.question))
-      return "--" + std::string(o.name) + " has no effect: the dialog asks it " + o.asked;
-  }
-  return "";
+  return unasked_input(r, all.asked);
 }
 
 void cell(std::string& row, bool printed, float value) {
@@ -291,6 +287,20 @@ void write_sweep(const SweepRequest& r, const Grid& grid, OutputSink& out, Progr
 }
 
 }  // namespace
+
+std::string refused_input(const SweepRequest& r, Question q, const RunParameters& held) {
+  return refusal(r, Grid(r), 0, q, held);
+}
+
+std::string unasked_input(const SweepRequest& r, std::uint32_t asked) {
+  EntriesOutcome all;
+  all.asked = asked;
+  for (const InputOption& o : input_options()) {
+    if (r.is_given(o.question) && !all.was_asked(o.question))
+      return "--" + std::string(o.name) + " has no effect: the dialog asks it " + o.asked;
+  }
+  return "";
+}
 
 int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostream& err,
               const SweepEnvironment& env) {

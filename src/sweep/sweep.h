@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,10 @@
 
 #include "console/exit_status.h"
 #include "console/output_sink.h"
+#include "dialog/entries.h"
+#include "model/run_parameters.h"
+#include "report/page_values.h"
+#include "sweep/options.h"
 
 namespace nbl::sweep {
 
@@ -46,6 +51,17 @@ struct SweepEnvironment {
   std::ostream* progress = nullptr;  // stderr when it is a terminal
   std::function<Clock::time_point()> now = Clock::now;
 };
+
+// The word of the VERDICT column: none, base-first, nose-first, impossible or
+// guarded.
+const char* verdict_word(Verdict v);
+
+// For tools that take the sweep's inputs and set others themselves: the
+// sweep's message for a refused value of question `q` held as `held`, when
+// the request has no varied input; and the message of an input given that the
+// dialog never asked (`asked` as EntriesOutcome has it), or "".
+std::string refused_input(const SweepRequest& r, Question q, const RunParameters& held);
+std::string unasked_input(const SweepRequest& r, std::uint32_t asked);
 
 // The whole tool on its arguments (without the program name): CSV on `out`,
 // help on `out`, one-line messages on `err`. Returns the exit status: done, a
