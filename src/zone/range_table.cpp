@@ -1,0 +1,69 @@
+// The columns range, velocity and fall of a range table; any other column is
+// the user's own and is ignored.
+#include "zone/range_table.h"
+
+#include <cmath>
+
+#include "console/text_to_number.h"
+
+namespace nbl::zone {
+
+namespace {
+
+// A cell's number, or the message of what is wrong with it.
+std::string cell_number(const sweep::CsvTable& table, const sweep::CsvRow& row, std::size_t column,
+                        double& value) {
+  const std::string& cell = row.cells[column];
+  if (!is_plain_number(cell)) return table.where(row.line, column) + ": not a number";
+  value = text_to_number(cell);
+  if (!std::isfinite(value))
+    return table.where(row.line, column) + ": " + cell + " is not a finite number";
+  return "";
+}
+
+}  // namespace
+
+RangeTableRead range_rows(const sweep::CsvTable& table) {
+  const std::vector<std::string> required = {"range", "velocity", "fall"};
+  if (std::string error = sweep::check_columns(table, required, table.columns); !error.empty())
+    return {{}, error};
+  const std::size_t range = *table.column("range"), velocity = *table.column("velocity"),
+                    fall = *table.column("fall");
+  if (table.rows.empty())
+    return {{}, table.where(table.header_line) + ": no ranges after the header"};
+  RangeTableRead read;
+  const std::string* previous_range = nullptr;
+  for (const sweep::CsvRow& row : table.rows) {
+    RangeRow r;
+    for (const auto& [column, value] :
+         {std::pair{range, &r.range}, {velocity, &r.velocity}, {fall, &r.fall}}) {
+      if (std::string error = cell_number(table, row, column, *value); !error.empty())
+        return {{}, error};
+    }
+    const auto fault = [&](std::size_t column, const std::string& what) {
+      return RangeTableRead{{},
+                            table.where(row.line, column) + ": " + row.cells[column] + " " + what};
+    };
+    if (r.range < 0) return fault(range, "is below 0 yards");
+    if (!read.rows.empty() && !(r.range > read.rows.back().range))
+      return fault(range, "is not above the range before it (" + *previous_range + ")");
+    // Far outside first, so that the rounding only meets values it can hold.
+    const bool whole_in_range = std::fabs(r.velocity) < 1e6 && whole_velocity(r.velocity) >= 1 &&
+                                whole_velocity(r.velocity) <= 3500;
+    if (!whole_in_range)
+      return fault(velocity, "does not round to a whole number from 1 to 3500 ft/sec");
+    if (!(r.fall >= 0 && r.fall < 90))
+      return fault(fall, "is outside the angles of fall accepted (0 to below 90 degrees)");
+    read.rows.push_back(r);
+    previous_range = &row.cells[range];
+  }
+  return read;
+}
+
+RangeTableRead read_range_table(const std::string& path) {
+  const sweep::CsvRead csv = sweep::read_csv_file(path);
+  if (!csv.table) return {{}, csv.error};
+  return range_rows(*csv.table);
+}
+
+}  // namespace nbl::zone

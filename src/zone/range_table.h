@@ -1,0 +1,24 @@
+// A gun's range table read from a CSV file and checked row by row: ranges
+// strictly increasing, angles of fall from 0 to below 90 degrees, striking
+// velocities that round to 1-3500 ft/sec.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sweep/csv_table.h"
+#include "zone/range_samples.h"
+
+namespace nbl::zone {
+
+// The rows, or the one-line message (without the tool's name) of the first
+// fault: the file, the line and the column.
+struct RangeTableRead {
+  std::vector<RangeRow> rows;
+  std::string error;
+};
+
+RangeTableRead range_rows(const sweep::CsvTable& table);
+RangeTableRead read_range_table(const std::string& path);
+
+}  // namespace nbl::zone

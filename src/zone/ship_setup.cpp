@@ -1,0 +1,67 @@
+// A plate's entries walked once through the dialog, at the start-up obliquity
+// and velocity: no refusal depends on those, which the zone sets in range.
+#include "zone/ship_setup.h"
+
+#include "dialog/input_rules.h"
+#include "model/rounding.h"
+#include "sweep/options.h"
+#include "sweep/sweep.h"
+
+namespace nbl::zone {
+
+namespace {
+
+std::string refused(const std::string& given, const char* input, const RunParameters& held,
+                    const char* more = "") {
+  return given + ": refused (accepted: " + sweep::accepted_values(*sweep::find_input(input), held) +
+         more + ")";
+}
+
+// The plate's entries, or the message of a refused value.
+std::string set_up_plate(const ZoneRequest& r, const PlateOptions& options, Plate& plate,
+                         RunParameters& p) {
+  plate.entries = r.inputs.fixed;
+  plate.entries.type(Question::T, options.T);
+  if (options.QUAL) plate.entries.type(Question::QUAL, *options.QUAL);
+  if (options.PE) plate.entries.type(Question::PE, *options.PE);
+  set_startup_values(p);
+  EntriesOutcome outcome = apply_entries(plate.entries, p);
+  plate.T = R(options.T, 1000);
+  if (outcome.refused == Question::T) {
+    // Too thin is refused; too thick is a plate the model cannot take, which
+    // the zone counts as never penetrated. The solve of the thickness
+    // penetrated holds any thickness accepted: one calibre.
+    if (!(calibres(plate.T, p.D) > 6))
+      return refused(options.text, "thickness", p, "; thicker plates are beyond the model");
+    plate.beyond_six_calibres = true;
+    plate.entries.type(Question::T, p.D);
+    set_startup_values(p);
+    outcome = apply_entries(plate.entries, p);
+  }
+  if (outcome.refused == Question::QUAL) return refused(options.quality_text, "quality", p);
+  if (outcome.refused == Question::PE) return refused(options.elongation_text, "elongation", p);
+  if (outcome.refused) return sweep::refused_input(r.inputs, *outcome.refused, p);
+  if (std::string error = sweep::unasked_input(r.inputs, outcome.asked); !error.empty())
+    return error;
+  plate.TD = calibres(plate.T, p.D);
+  plate.QUAL = p.QUAL;
+  plate.PE = p.PE;
+  return "";
+}
+
+}  // namespace
+
+ShipSetup set_up_ship(const ZoneRequest& request) {
+  ShipSetup setup;
+  setup.ship.attitude = request.attitude;
+  for (const auto& [given, plate] :
+       {std::pair{&request.belt, &setup.ship.belt}, {&request.deck, &setup.ship.deck}}) {
+    if (!*given) continue;
+    plate->emplace();
+    setup.error = set_up_plate(request, **given, **plate, setup.projectile);
+    if (!setup.error.empty()) return setup;
+  }
+  return setup;
+}
+
+}  // namespace nbl::zone

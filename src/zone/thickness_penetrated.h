@@ -1,0 +1,18 @@
+// The thickest plate a shell goes through at one obliquity and velocity, with
+// every thinner one also penetrated: the TPEN of the sweep's thickness solver.
+#pragma once
+
+#include <optional>
+
+#include "model/coefficient_tables.h"
+#include "model/run_parameters.h"
+
+namespace nbl::zone {
+
+// TPEN for the run held (its thickness aside), in inches as typed; none when
+// the thinnest plate the dialog accepts is not penetrated, or the solve is
+// guarded.
+std::optional<float> thickness_penetrated(const CoefficientTables& tables,
+                                          const RunParameters& held);
+
+}  // namespace nbl::zone

@@ -1,0 +1,147 @@
+// The zone: options, ship and range table checked before anything is written,
+// then every range run and written as a CSV row, or summed up; optionally
+// drawn.
+#include "zone/zone.h"
+
+#include <memory>
+
+#include "console/block_buffer.h"
+#include "console/exit_status.h"
+#include "console/version.h"
+#include "model/coefficient_tables.h"
+#include "sweep/chart_file.h"
+#include "zone/range_table.h"
+#include "zone/ship_setup.h"
+#include "zone/zone_chart.h"
+#include "zone/zone_description.h"
+#include "zone/zone_options.h"
+#include "zone/zone_summary.h"
+#include "zone/zone_table.h"
+
+namespace nbl::zone {
+
+namespace {
+
+// Everything a run of the tool works from, once checked.
+struct Zone {
+  const ZoneRequest& request;
+  ShipSetup setup;
+  std::vector<RangeRow> table;
+  std::vector<RangeSample> samples;
+  CoefficientTables tables;
+};
+
+// The message of a step giving too many ranges, or "".
+std::string check_step(const ZoneRequest& r, const std::vector<RangeRow>& table) {
+  if (!r.step) return "";
+  const double ranges = (table.back().range - table.front().range) / *r.step + 1;
+  if (ranges <= static_cast<double>(sweep::kMaxPoints)) return "";
+  return "--step " + r.step_text + ": more than " + std::to_string(sweep::kMaxPoints) +
+         " ranges in " + r.range_table;
+}
+
+// The zones of the sampled ranges, each limit refined to 10 yards with
+// ranges interpolated in the table.
+ZoneLimits zone_limits(const Zone& z, const std::vector<ZoneRow>& rows) {
+  std::vector<RangePoint> points;
+  points.reserve(rows.size());
+  for (const ZoneRow& row : rows) points.push_back({row.sample.range, row.state});
+  const auto at = [&z](double range) {
+    const RangeRow r = interpolate(z.table, range);
+    return run_range(z.tables, z.setup.ship, {range, whole_velocity(r.velocity), r.fall}, false)
+        .state;
+  };
+  return find_zones(refine_limits(points, at));
+}
+
+// The table or the summary on `out`, and the chart when asked for; throws
+// OutputFailed for `out` and ChartFailed for the chart.
+void write_zone(const Zone& z, OutputSink& out) {
+  const ZoneRequest& r = z.request;
+  // Made before anything is written: a chart that cannot be written stops
+  // the tool before its table.
+  std::unique_ptr<sweep::ChartFile> chart_file;
+  if (!r.svg_path.empty()) chart_file = std::make_unique<sweep::ChartFile>(r.svg_path);
+
+  // The summary alone needs no thickness solved.
+  const bool with_tpen = !r.summary || chart_file;
+  std::vector<ZoneRow> rows;
+  rows.reserve(z.samples.size());
+  for (const RangeSample& s : z.samples)
+    rows.push_back(run_range(z.tables, z.setup.ship, s, with_tpen));
+  const bool limits_needed = r.summary || chart_file;
+  const ZoneLimits limits = limits_needed ? zone_limits(z, rows) : ZoneLimits{};
+
+  const std::string shell = shell_text(z.setup.projectile);
+  const std::string target = target_text(z.setup.ship);
+  if (r.summary) {
+    const SummaryInputs in{shell, target, r.range_table, r.step_text, &z.setup.ship};
+    out.write(zone_summary(in, rows, limits));
+  } else {
+    BlockBuffer table(out);
+    table.append(table_header());
+    std::string row;
+    for (const ZoneRow& zone_row : rows) {
+      row.clear();
+      append_table_row(row, zone_row);
+      table.append(row);
+    }
+    table.flush();
+  }
+  if (!chart_file) return;
+  ZoneChart chart;
+  chart.title = "Immune zone: " + shell + " against " + target;
+  chart.fixed_inputs = given_inputs(r.inputs, z.setup.ship);
+  chart.ship = &z.setup.ship;
+  try {
+    chart_file->sink().write(render_zone_svg(chart, rows, limits));
+  } catch (const OutputFailed& failed) {
+    throw sweep::ChartFailed(failed.error);
+  }
+  chart_file->commit();
+}
+
+}  // namespace
+
+int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream& err) {
+  const ZoneParsed parsed = parse_zone_options(args);
+  if (!parsed.request) {
+    err << "nblzone: " << parsed.error << "\n";
+    return kExitUsage;
+  }
+  const ZoneRequest& r = *parsed.request;
+  try {
+    if (r.help) {
+      out.write(zone_help_text());
+      return kExitDone;
+    }
+    if (r.version) {
+      out.write(std::string("nblzone ") + kVersion + "\n");
+      return kExitDone;
+    }
+    Zone z{r, set_up_ship(r), {}, {}, {}};
+    std::string error = z.setup.error;
+    if (error.empty()) {
+      RangeTableRead read = read_range_table(r.range_table);
+      error = read.error;
+      z.table = std::move(read.rows);
+    }
+    if (error.empty()) error = check_step(r, z.table);
+    if (!error.empty()) {
+      err << "nblzone: " << error << "\n";
+      return kExitUsage;
+    }
+    z.samples = sample_ranges(z.table, r.step);
+    fill_thickness_and_covering_tables(z.tables);
+    fill_obliquity_tables(z.tables);
+    write_zone(z, out);
+    return kExitDone;
+  } catch (const OutputFailed& failed) {
+    err << "nblzone: cannot write the output: " << failed.what() << "\n";
+  } catch (const sweep::ChartFailed& failed) {
+    err << "nblzone: cannot write the chart to " << r.svg_path << ": " << failed.what() << "\n";
+  }
+  return kExitOutputFailed;
+}
+
+}  // namespace nbl::zone

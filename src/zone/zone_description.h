@@ -1,0 +1,22 @@
+// The shell and the ship in words, for the summary and the chart's title.
+#pragma once
+
+#include <string>
+
+#include "model/run_parameters.h"
+#include "sweep/options.h"
+#include "zone/zone_rows.h"
+
+namespace nbl::zone {
+
+// "16-in 2700-lb shell with a 20 % AP cap".
+std::string shell_text(const RunParameters& projectile);
+
+// "a 12.2-in belt inclined 19 deg and a 5.3-in deck, beam on".
+std::string target_text(const Ship& ship);
+
+// The projectile's inputs given, as the sweep's charts list their fixed
+// inputs: "projectile diameter 16 in, projectile weight 2700 lb, ...".
+std::string given_inputs(const sweep::SweepRequest& inputs, const Ship& ship);
+
+}  // namespace nbl::zone

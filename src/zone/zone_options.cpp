@@ -1,0 +1,357 @@
+// The zone's own options taken out of the command line; the rest, the
+// projectile and its coverings, parsed by the sweep's own parser.
+#include "zone/zone_options.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "console/exit_status.h"
+#include "console/text_to_number.h"
+
+namespace nbl::zone {
+
+namespace {
+
+enum class Option {
+  RangeTable,
+  Belt,
+  BeltIncline,
+  BeltQuality,
+  BeltElongation,
+  Deck,
+  DeckQuality,
+  DeckElongation,
+  PlanAngle,
+  Step,
+  Summary,
+  Svg,
+};
+
+struct ZoneOption {
+  Option option;
+  const char* name;
+  const char* value;  // the value's name in the help; nullptr when it takes none
+  const char* help;
+};
+
+const ZoneOption kOptions[] = {
+    {Option::RangeTable, "range-table", "FILE",
+     "the gun's range table: CSV with the columns range (yards), velocity (striking "
+     "velocity, ft/sec) and fall (angle of fall, degrees below the horizontal); other "
+     "columns are ignored"},
+    {Option::Belt, "belt", "T", "side belt thickness, inches"},
+    {Option::BeltIncline, "belt-incline", "DEG",
+     "belt inclination from the vertical, degrees, positive when its top leans outboard "
+     "towards the gun; -45 to 45, default 0"},
+    {Option::BeltQuality, "belt-quality", "Q", "belt plate quality factor, default 1"},
+    {Option::BeltElongation, "belt-elongation", "PE", "belt percent elongation, default 25"},
+    {Option::Deck, "deck", "T", "deck thickness, inches"},
+    {Option::DeckQuality, "deck-quality", "Q", "deck plate quality factor, default 1"},
+    {Option::DeckElongation, "deck-elongation", "PE", "deck percent elongation, default 25"},
+    {Option::PlanAngle, "plan-angle", "DEG",
+     "horizontal angle between the line of fire and the belt's normal, degrees; 0 = beam "
+     "on; -90 to 90, default 0"},
+    {Option::Step, "step", "YARDS",
+     "a range every YARDS from the table's first range, the last always included, "
+     "velocity and fall interpolated linearly; default: the table's own rows"},
+    {Option::Summary, "summary", nullptr,
+     "print the immune zones and the limits of penetration instead of the table"},
+    {Option::Svg, "svg", "FILE", "also draw the immune-zone diagram"},
+};
+
+// The sweep's inputs the zone sets itself, and why.
+struct SetByZone {
+  const char* name;
+  const char* reason;
+};
+
+const SetByZone kSetByZone[] = {
+    {"thickness", "each plate's thickness is --belt or --deck"},
+    {"quality", "each plate's quality factor is --belt-quality or --deck-quality"},
+    {"elongation", "each plate's percent elongation is --belt-elongation or --deck-elongation"},
+    {"obliquity",
+     "each plate's obliquity comes from the angle of fall, --belt-incline and "
+     "--plan-angle"},
+    {"velocity", "the striking velocity at each range comes from the range table"},
+    {"vary", "the range is what varies, along the range table (nblsweep varies other inputs)"},
+    {"solve", "the thickness penetrated is solved at every range already (BELTTPEN, DECKTPEN)"},
+    {"cases", "nblzone takes one projectile and one ship a run"},
+};
+
+const ZoneOption* find_option(std::string_view name) {
+  for (const ZoneOption& o : kOptions) {
+    if (name == o.name) return &o;
+  }
+  return nullptr;
+}
+
+const SetByZone* set_by_zone(std::string_view name) {
+  for (const SetByZone& s : kSetByZone) {
+    if (name == s.name) return &s;
+  }
+  return nullptr;
+}
+
+// A number as the sweep takes one; the message of what is wrong, or "".
+std::string number(const std::string& name, const std::string& value, double& number) {
+  if (!is_plain_number(value)) return "--" + name + " " + value + ": not a number";
+  number = text_to_number(value);
+  if (!std::isfinite(number)) return "--" + name + " " + value + ": not a finite number";
+  return "";
+}
+
+std::string refused(const std::string& name, const std::string& value, const char* accepted) {
+  return "--" + name + " " + value + ": refused (accepted: " + accepted + ")";
+}
+
+struct Parser {
+  ZoneRequest request;
+  PlateOptions belt, deck;
+  bool belt_given = false, deck_given = false;
+  std::vector<std::string> seen;           // the zone's options given
+  std::vector<std::string> sweep_options;  // handed to the sweep's parser
+
+  bool given(const char* name) const {
+    for (const std::string& s : seen) {
+      if (s == name) return true;
+    }
+    return false;
+  }
+
+  std::string take_zone(const ZoneOption& o, const std::string& value) {
+    const std::string name = o.name;
+    double v = 0;
+    const auto as_number = [&]() { return number(name, value, v); };
+    switch (o.option) {
+      case Option::RangeTable:
+        if (value.empty()) return "--range-table needs a file name";
+        request.range_table = value;
+        return "";
+      case Option::Svg:
+        if (value.empty()) return "--svg needs a file name";
+        request.svg_path = value;
+        return "";
+      case Option::Summary:
+        request.summary = true;
+        return "";
+      case Option::Belt:
+      case Option::Deck: {
+        if (std::string e = as_number(); !e.empty()) return e;
+        PlateOptions& plate = o.option == Option::Belt ? belt : deck;
+        plate.T = static_cast<float>(v);
+        plate.text = "--" + name + " " + value;
+        (o.option == Option::Belt ? belt_given : deck_given) = true;
+        return "";
+      }
+      case Option::BeltQuality:
+      case Option::DeckQuality: {
+        if (std::string e = as_number(); !e.empty()) return e;
+        PlateOptions& plate = o.option == Option::BeltQuality ? belt : deck;
+        plate.QUAL = static_cast<float>(v);
+        plate.quality_text = "--" + name + " " + value;
+        return "";
+      }
+      case Option::BeltElongation:
+      case Option::DeckElongation: {
+        if (std::string e = as_number(); !e.empty()) return e;
+        PlateOptions& plate = o.option == Option::BeltElongation ? belt : deck;
+        plate.PE = static_cast<float>(v);
+        plate.elongation_text = "--" + name + " " + value;
+        return "";
+      }
+      case Option::BeltIncline:
+        if (std::string e = as_number(); !e.empty()) return e;
+        if (!(v >= -45 && v <= 45))
+          return refused(name, value, "-45 to 45 degrees from the vertical");
+        request.attitude.incline = v;
+        return "";
+      case Option::PlanAngle:
+        if (std::string e = as_number(); !e.empty()) return e;
+        if (!(v >= -90 && v <= 90)) return refused(name, value, "-90 to 90 degrees");
+        request.attitude.plan = v;
+        return "";
+      case Option::Step:
+        if (std::string e = as_number(); !e.empty()) return e;
+        if (!(v > 0)) return refused(name, value, "above 0 yards");
+        request.step = v;
+        request.step_text = value;
+        return "";
+    }
+    return "";
+  }
+
+  // The message of what is wrong with argument i (and its value), or "".
+  std::string take(const std::vector<std::string>& args, std::size_t& i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      request.help = true;
+      return "";
+    }
+    if (arg == "--version") {
+      request.version = true;
+      return "";
+    }
+    if (arg.rfind("--", 0) != 0) {
+      sweep_options.push_back(arg);
+      return "";
+    }
+    std::string name = arg.substr(2);
+    std::optional<std::string> value;
+    if (const std::size_t eq = name.find('='); eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    if (const SetByZone* s = set_by_zone(name))
+      return "--" + name + " is not taken by nblzone: " + s->reason;
+    const ZoneOption* o = find_option(name);
+    if (o == nullptr) {
+      // The sweep's own option, with its value when it takes one.
+      sweep_options.push_back(arg);
+      const sweep::InputOption* input = sweep::find_input(name);
+      if (input && input->field && !value && i + 1 < args.size())
+        sweep_options.push_back(args[++i]);
+      return "";
+    }
+    if (given(o->name)) return "--" + name + " is given twice";
+    seen.push_back(o->name);
+    if (!o->value && value) return "--" + name + " takes no value";
+    if (o->value && !value) {
+      if (i + 1 >= args.size()) return "--" + name + " needs a value";
+      value = args[++i];
+    }
+    return take_zone(*o, value.value_or(""));
+  }
+
+  // What the zone's options need of each other.
+  std::string check() {
+    if (request.range_table.empty()) return "--range-table FILE is needed (see --help)";
+    if (!belt_given && !deck_given)
+      return "no plate given: --belt T, --deck T or both (see --help)";
+    const char* belt_only[] = {"belt-quality", "belt-elongation", "belt-incline", "plan-angle"};
+    for (const char* name : belt_only) {
+      if (!belt_given && given(name))
+        return std::string("--") + name + " has no effect without a belt (--belt T)";
+    }
+    const char* deck_only[] = {"deck-quality", "deck-elongation"};
+    for (const char* name : deck_only) {
+      if (!deck_given && given(name))
+        return std::string("--") + name + " has no effect without a deck (--deck T)";
+    }
+    if (belt_given) request.belt = belt;
+    if (deck_given) request.deck = deck;
+    return "";
+  }
+};
+
+}  // namespace
+
+ZoneParsed parse_zone_options(const std::vector<std::string>& args) {
+  Parser parser;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (std::string error = parser.take(args, i); !error.empty()) return {std::nullopt, error};
+  }
+  if (parser.request.help || parser.request.version) return {parser.request, ""};
+  const sweep::Parsed inputs = sweep::parse_options(parser.sweep_options);
+  if (!inputs.request) return {std::nullopt, inputs.error};
+  parser.request.inputs = *inputs.request;
+  if (std::string error = parser.check(); !error.empty()) return {std::nullopt, error};
+  return {parser.request, ""};
+}
+
+namespace {
+
+// The words of `text` after `indent` blanks, in lines of at most 80 characters.
+std::string indented(const std::string& text, std::size_t indent) {
+  std::string out, line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && indent + line.size() + 1 + word.size() > 80) {
+      out += std::string(indent, ' ') + line + "\n";
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    start = end + 1;
+  }
+  return out + std::string(indent, ' ') + line + "\n";
+}
+
+}  // namespace
+
+std::string zone_help_text() {
+  std::string text =
+      "usage: nblzone --range-table FILE [--belt T] [--deck T] [TARGET] [PROJECTILE]\n"
+      "               [--step YARDS] [--summary] [--svg FILE]\n"
+      "       nblzone --help | --version\n"
+      "\n"
+      "Works out a ship's immune zone against a gun: at each range of the gun's range\n"
+      "table, the obliquity of the shell's path to the side belt and to the deck, and\n"
+      "for each plate the calculator's dialog rules and penetration model at that\n"
+      "obliquity and the table's striking velocity, as nblsweep runs them. Close in\n"
+      "the flat-flying shell goes through the belt, far out the plunging shell goes\n"
+      "through the deck; the ranges where neither is completely penetrated are the\n"
+      "immune zone. One CSV row per range goes to stdout.\n"
+      "\n";
+  for (const ZoneOption& o : kOptions) {
+    std::string term = "  --" + std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+    text += term + "\n" + indented(o.help, 17);
+  }
+  text +=
+      "  --help         this text\n"
+      "  --version      the version\n"
+      "\n"
+      "At least one plate is needed; with one the zone is one-sided. Each plate's\n"
+      "thickness, quality factor and elongation go through the dialog's rules with\n"
+      "the projectile's diameter. The belt's obliquity is acos(cos f cos i cos p -\n"
+      "sin f sin i) for the angle of fall f, the inclination i and the plan angle p;\n"
+      "the deck's is 90 - f. Each obliquity is taken as the dialog takes a typed one\n"
+      "(3 decimals, 80 held as 79.9999).\n"
+      "\n"
+      "Projectile and coverings: the options of nblsweep (see nblsweep --help), each\n"
+      "with the start-up value unless given:\n";
+  std::string names;
+  for (const sweep::InputOption& o : sweep::input_options()) {
+    if (set_by_zone(o.name)) continue;
+    if (!names.empty()) names += ", ";
+    names += "--" + std::string(o.name) + (o.field ? " X" : "");
+  }
+  text += indented(names, 2);
+  std::string refusals;
+  for (const SetByZone& s : kSetByZone) {
+    if (!refusals.empty()) refusals += ", ";
+    refusals += "--" + std::string(s.name);
+  }
+  text += indented("The zone sets the others itself, so " + refusals + " are refused.", 0);
+  text = text +
+         "\n"
+         "CSV columns: range, velocity, fall, then for the belt and for the deck the\n"
+         "obliquity used (BELTOB, DECKOB), the true NBL (BELTNBL, DECKNBL), the verdict\n"
+         "(BELTVERDICT, DECKVERDICT) and the thickest plate penetrated at that obliquity\n"
+         "and velocity with every thinner one also penetrated (BELTTPEN, DECKTPEN,\n"
+         "inches), then IMMUNE: 1 where no plate given is completely penetrated, 0 where\n"
+         "one is, empty where no plate is penetrated but a verdict is guarded. A plate\n"
+         "not given has empty cells.\n"
+         "\n"
+         "Verdicts: those of nblsweep (none, base-first, nose-first, impossible,\n"
+         "guarded), and two for ranges beyond the model, both counted as not\n"
+         "penetrated:\n"
+         "  beyond-80          obliquity above 80 degrees (before rounding): the shell\n"
+         "                     is taken to glance off; nothing is computed\n"
+         "  beyond-6-calibres  a plate thicker than 6 calibers of the projectile's\n"
+         "                     diameter: no NBL is computed\n"
+         "\n"
+         "The summary gives each immune zone (a run of ranges with IMMUNE 1), its\n"
+         "limits refined to the nearest 10 yards by interpolated ranges between the\n"
+         "samples, the range out to which the belt is penetrated and the range from\n"
+         "which the deck is. The chart is written whole or not at all.\n"
+         "\n"
+         "A fault in the range table stops the tool with exit status 2 and one line\n"
+         "naming the file, the line and the column, before anything is written.\n"
+         "\n";
+  return text + exit_status_help(false);
+}
+
+}  // namespace nbl::zone

@@ -1,0 +1,26 @@
+// The zone in a few lines for a reader: the immune zones, how far out the
+// belt is penetrated and from where the deck is, and what the model could not
+// judge.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "zone/zone_limits.h"
+#include "zone/zone_rows.h"
+
+namespace nbl::zone {
+
+struct SummaryInputs {
+  std::string shell;   // shell_text
+  std::string target;  // target_text
+  std::string table;   // the range table's file name
+  std::string step;    // the step as given; empty: the table's own rows
+  const Ship* ship = nullptr;
+};
+
+// `rows` are the sampled ranges, `limits` the zones of the refined points.
+std::string zone_summary(const SummaryInputs& in, const std::vector<ZoneRow>& rows,
+                         const ZoneLimits& limits);
+
+}  // namespace nbl::zone
