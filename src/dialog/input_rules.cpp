@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "model/coefficient_tables.h"
+#include "model/lookups.h"
 #include "model/rounding.h"
 #include "model/run_parameters.h"
 
@@ -223,24 +225,8 @@ void set_intact_effect(RunParameters& p, bool allowed) {
 }
 
 std::optional<float> edge_minimum_thickness(const RunParameters& p) {
-  // Tabled minimums at 5-degree steps: A, thickness at A - 5 (B), at A (C).
-  struct Band {
-    float above;
-    bool inclusive;
-    float A, B, C;
-  };
-  static constexpr Band kBands[] = {
-      {75, false, 80, 0.125f, 0.106f}, {70, false, 75, 0.15f, 0.125f},
-      {65, false, 70, 0.185f, 0.15f},  {60, false, 65, 0.25f, 0.185f},
-      {55, false, 60, 0.35f, 0.25f},   {50, true, 55, 0.5f, 0.35f},
-  };
-  for (const Band& band : kBands) {
-    if (p.OB > band.above || (band.inclusive && p.OB == band.above)) {
-      const double line = (f(band.B) - f(band.C)) * (f(band.A) - p.OB) / 5 + f(band.C);
-      return static_cast<float>(line * p.EDGETMULT * p.PE / 25);
-    }
-  }
-  return std::nullopt;
+  if (!(p.OB >= kEdgeMinimumFirstOB)) return std::nullopt;
+  return lookup_edge_minimum(p.OB, p.EDGETMULT, p.PE);
 }
 
 void decide_edge_hit(RunParameters& p) {
