@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
+#include "dialog/ask_number.h"
 #include "dialog/dialog.h"
 #include "dialog/input_rules.h"
 #include "model/run_parameters.h"
@@ -16,13 +17,9 @@ namespace {
 
 void ask_shattered_multiplier(Console& console, RunParameters& p) {
   print_set_off(console, shattered_effect_note());
-  NumericEntry entry{"Shattered AP Cap Effects Multiplier (to fit tests) (Default=1): ",
-                     "Shattered AP Cap Multiplier Used is",
-                     "",
-                     "",
-                     reset_value::MULTIPLIER,
-                     accept_multiplier};
-  enter_number(console, p.SHATMULT, entry);
+  ask_number(console, p, Question::SHATMULT,
+             {"Shattered AP Cap Effects Multiplier (to fit tests) (Default=1): ",
+              "Shattered AP Cap Multiplier Used is"});
 }
 
 void ask_shatter_thickness(Console& console, RunParameters& p) {
@@ -38,14 +35,10 @@ void ask_shatter_thickness(Console& console, RunParameters& p) {
   console.print_value_line(">>>OLD CAP SHATTER THICKNESS AT OB ANGLE       IS", p.TSHATOB,
                            "CALIBER");
   console.print_line("");
-  NumericEntry entry{
-      "AP Cap Shatter Plate Thickness in Calibers @ Normal (Maximum=1): ",
-      "",
-      "",
-      "",
-      reset_value::TSHAT,
-      [&p](float typed) { return accept_shatter_thickness(typed, p.SOFTCAP, p.CAPNUM); }};
-  const EntryPath path = enter_number(console, p.TSHAT, entry);
+  const EntryPath path =
+      ask_number(console, p, Question::TSHAT,
+                 {"AP Cap Shatter Plate Thickness in Calibers @ Normal (Maximum=1): "})
+          .path;
   console.print_line("");
   if (path == EntryPath::Kept) {
     console.print_line(">>CAP SHATTER THICKNESS AT NORMAL IN CALIBERS UNCHANGED");
@@ -63,13 +56,9 @@ void ask_intact_effect(Console& console, RunParameters& p) {
   set_intact_effect(p, allowed);
   if (!allowed) return;
   print_set_off(console, intact_multiplier_note());
-  NumericEntry entry{"Intact AP Cap Effects Multiplier (to fit tests) (Default=1): ",
-                     "Intact AP Cap Multiplier Used is",
-                     "",
-                     "",
-                     reset_value::MULTIPLIER,
-                     accept_multiplier};
-  enter_number(console, p.INTMULT, entry);
+  ask_number(console, p, Question::INTMULT,
+             {"Intact AP Cap Effects Multiplier (to fit tests) (Default=1): ",
+              "Intact AP Cap Multiplier Used is"});
 }
 
 }  // namespace
