@@ -18,13 +18,21 @@ class BlockBuffer {
   BlockBuffer(const BlockBuffer&) = delete;
   BlockBuffer& operator=(const BlockBuffer&) = delete;
 
+  // The buffer never grows past its block: a text that does not fit is
+  // preceded by a flush, and one of a block or more goes to the sink whole.
   void append(std::string_view text) {
+    if (pending_.size() + text.size() > kBlock) {
+      flush();
+      if (text.size() >= kBlock) {
+        sink_.write(text);
+        return;
+      }
+    }
     pending_.append(text);
-    if (pending_.size() >= kBlock) flush();
   }
   void append(char c) {
+    if (pending_.size() == kBlock) flush();
     pending_.push_back(c);
-    if (pending_.size() >= kBlock) flush();
   }
   // Hands over what is pending; throws OutputFailed when the sink does. What
   // was pending is dropped either way, so a failed block is not retried.
