@@ -9,12 +9,14 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calculator/driver.h"
 #include "console/console.h"
 #include "console/output_sink.h"
 #include "console/stream_sides.h"
 #include "support/batch_sessions.h"
+#include "sweep/sweep.h"
 
 namespace {
 
@@ -66,6 +68,27 @@ TEST(Allocations, NoneForEachRunOfABatchSession) {
     const long few = session_allocations(testing::accepted_session(20, mix));
     const long many = session_allocations(testing::accepted_session(400, mix));
     EXPECT_EQ(many, few) << "mix " << static_cast<int>(mix);
+  }
+}
+
+long sweep_allocations(const std::vector<std::string>& args) {
+  Discard sink;
+  std::ostringstream errors;
+  const long before = allocation_count.load();
+  const int status = sweep::run_sweep(args, sink, errors);
+  const long used = allocation_count.load() - before;
+  EXPECT_EQ(status, kExitDone) << errors.str();
+  return used;
+}
+
+TEST(Allocations, NoneForEachPointOfASweep) {
+  for (const char* jobs : {"1", "3"}) {
+    const std::vector<std::string> smaller = {"--jobs",           jobs,     "--vary",
+                                              "obliquity=0:80:1", "--vary", "velocity=1:3500:23"};
+    std::vector<std::string> larger = smaller;
+    larger.back() = "velocity=1:3500:11";
+    sweep_allocations(smaller);
+    EXPECT_EQ(sweep_allocations(larger), sweep_allocations(smaller)) << "--jobs " << jobs;
   }
 }
 

@@ -46,3 +46,8 @@ run_sweep(0 --help)
 if(NOT last_out MATCHES "--vary NAME=FROM:TO:STEP")
   message(FATAL_ERROR "no help: ${last_out}")
 endif()
+
+run_sweep(2 --jobs 0 --vary obliquity=0:80:1)
+if(NOT last_out STREQUAL "" OR NOT last_err STREQUAL "nblsweep: --jobs 0: expected a whole number from 1 to 1024\n")
+  message(FATAL_ERROR "--jobs 0 gave stdout [${last_out}] stderr [${last_err}]")
+endif()
