@@ -3,7 +3,7 @@
 // effects only with a cap, the baseline and velocity always last.
 #include "dialog/entries.h"
 
-#include <functional>
+#include <type_traits>
 
 #include "console/entry.h"
 #include "dialog/input_rules.h"
@@ -18,13 +18,19 @@ class Walk {
   explicit Walk(RunParameters& p) : p_(p) {}
 
   // One numeric question: a typed value passes its rule or stops the walk;
-  // ENTER keeps the value held when the question allows it.
-  bool number(const RunEntries& e, Question q, float& value, const NumericEntry::Rule& accept,
-              const std::function<bool(float)>& keep_allowed = nullptr) {
+  // ENTER keeps the value held when the question allows it. The rules are
+  // taken as they are, not wrapped, since a sweep walks millions of times.
+  template <typename Accept, typename KeepAllowed = bool (*)(float)>
+  bool number(const RunEntries& e, Question q, float& value, const Accept& accept,
+              const KeepAllowed& keep_allowed = nullptr) {
     mark(q);
     const std::optional<float> typed = e.typed(q);
     if (!typed) {
-      if (keep_allowed && !keep_allowed(value)) return refuse(q);
+      if constexpr (std::is_pointer_v<KeepAllowed>) {
+        if (keep_allowed != nullptr && !keep_allowed(value)) return refuse(q);
+      } else {
+        if (!keep_allowed(value)) return refuse(q);
+      }
       return true;
     }
     const std::optional<float> kept = finite_entry(accept(*typed));

@@ -1,6 +1,7 @@
 // The sweep: options checked, every point derived by the dialog's rules to
-// find refused values before anything is written, then every point run and
-// written as a CSV row; both passes on every core for a large sweep.
+// find refused values before anything is written (the first chunks run
+// through the model on the way), then every point written as a CSV row; both
+// passes on every core for a large sweep.
 #include "sweep/sweep.h"
 
 #include <cctype>
@@ -146,6 +147,11 @@ constexpr std::size_t kParallelPoints = 10000;
 // Chunks held at once for each thread: enough that none waits for the
 // writer, few enough that the memory stays a few megabytes.
 constexpr std::size_t kSlotsPerJob = 4;
+// The first chunks are run through the model while they are checked and kept
+// until they are written, so a sweep of up to this many chunks derives each
+// point once; beyond them, points are derived again after the check. About
+// 7 MB of rows at most.
+constexpr std::size_t kKeptChunks = 128;
 
 ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
   ChunkPlan plan;
@@ -158,15 +164,26 @@ ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
 
 // Every point derived as the dialog would, before anything is written; the
 // message of the first refused value in row order, or of an input the dialog
-// never asks, or "".
-std::string check_points(const SweepRequest& r, const Grid& grid, ProgressLine& progress) {
+// never asks, or "". The rows of the first chunks are made on the way, into
+// `kept`.
+std::string check_points(const SweepRequest& r, const Grid& grid, const PointRunner& runner,
+                         std::vector<RowChunk>& kept, ProgressLine& progress) {
   const ChunkPlan plan = plan_for(r, grid);
   std::vector<CheckedChunk> slots(plan.window);
+  kept.resize(std::min(grid.chunks(), kKeptChunks));
   std::uint32_t asked = 0;  // the questions asked at any point
   std::string error;
   progress.begin("checking", grid.size());
   run_ordered_chunks(
-      plan, [&](std::size_t k, std::size_t slot) { check_chunk(grid, k, slots[slot]); },
+      plan,
+      [&](std::size_t k, std::size_t slot) {
+        if (k < kept.size()) {
+          runner.prepare(kept[k]);
+          runner.run_chunk(k, kept[k], &slots[slot]);
+        } else {
+          check_chunk(grid, k, slots[slot]);
+        }
+      },
       [&](std::size_t k, std::size_t slot) {
         const CheckedChunk& c = slots[slot];
         if (c.refused_point) {
@@ -200,7 +217,8 @@ ChartKind chart_kind(const SweepRequest& r) {
 // The table on `out` and, when asked for, the chart; throws OutputFailed for
 // the table and ChartFailed for the chart. Rows go out in order as their
 // chunks are done; a map's cells go to the chart file as they are merged.
-void write_sweep(const SweepRequest& r, const Grid& grid, OutputSink& out, ProgressLine& progress) {
+void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& runner,
+                 std::vector<RowChunk>& kept, OutputSink& out, ProgressLine& progress) {
   // Made before any row is written: a chart that cannot be written stops the
   // tool before its table.
   std::unique_ptr<ChartFile> chart_file;
@@ -222,22 +240,25 @@ void write_sweep(const SweepRequest& r, const Grid& grid, OutputSink& out, Progr
   if (kind == ChartKind::Curves) curve.reserve(grid.size());
 
   const ChunkPlan plan = plan_for(r, grid);
-  const PointRunner runner(grid, kind);
-  std::vector<RowChunk> slots(plan.window);
+  std::vector<RowChunk> slots(grid.chunks() > kept.size() ? plan.window : 0);
   for (RowChunk& slot : slots) runner.prepare(slot);
   progress.begin("computing", grid.size());
   BlockBuffer table(out);
   table.append(csv_header(r));
   run_ordered_chunks(
-      plan, [&](std::size_t k, std::size_t slot) { runner.run_chunk(k, slots[slot]); },
+      plan,
       [&](std::size_t k, std::size_t slot) {
-        const RowChunk& c = slots[slot];
+        if (k >= kept.size()) runner.run_chunk(k, slots[slot]);
+      },
+      [&](std::size_t k, std::size_t slot) {
+        RowChunk& c = k < kept.size() ? kept[k] : slots[slot];
         table.append(c.csv);
         if (map)
           chart_write([&] {
             for (Verdict v : c.verdicts) map->add(v);
           });
         curve.insert(curve.end(), c.curve.begin(), c.curve.end());
+        if (k < kept.size()) c = RowChunk{};  // written: its memory goes back
         progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
         return true;
       });
@@ -270,12 +291,14 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
       return kExitDone;
     }
     const Grid grid(r);
-    if (const std::string error = check_points(r, grid, progress); !error.empty()) {
+    const PointRunner runner(grid, chart_kind(r));
+    std::vector<RowChunk> kept;
+    if (const std::string error = check_points(r, grid, runner, kept, progress); !error.empty()) {
       progress.finish();
       err << "nblsweep: " << error << "\n";
       return kExitUsage;
     }
-    write_sweep(r, grid, out, progress);
+    write_sweep(r, grid, runner, kept, out, progress);
     progress.finish();
     return kExitDone;
   } catch (const OutputFailed& failed) {

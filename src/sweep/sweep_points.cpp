@@ -13,9 +13,9 @@ namespace nbl::sweep {
 
 namespace {
 
-// A row's widest text: two varied inputs, eleven numbers, the verdict, the
-// commas and the line end.
-constexpr std::size_t kRowBytes = 14 * kNumberChars + 16;
+// Room for a row of a typical sweep (most are 50 to 70 bytes); a chunk of
+// longer rows grows its text once.
+constexpr std::size_t kRowBytes = 80;
 
 const char* verdict_word(Verdict v) {
   switch (v) {
@@ -122,16 +122,25 @@ void PointRunner::prepare(RowChunk& out) const {
   if (chart_ == ChartKind::Map) out.verdicts.reserve(kChunkPoints);
 }
 
-void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
+void PointRunner::run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked) const {
   out.csv.clear();
   out.curve.clear();
   out.verdicts.clear();
+  if (checked) *checked = CheckedChunk{};
   RunEntries e = grid_.request().fixed;
   const auto [first, end] = chunk_points(grid_, k);
   for (std::size_t n = first; n < end; ++n) {
     grid_.type_point(n, e);
     RunParameters p = startup_;
-    apply_entries(e, p);
+    const EntriesOutcome outcome = apply_entries(e, p);
+    if (checked) {
+      if (outcome.refused) {
+        checked->refused_point = n;
+        checked->refused_question = *outcome.refused;
+        return;
+      }
+      checked->asked |= outcome.asked;
+    }
     ModelResults m;
     run_model(tables_, p, m);
     const PageValues v = compute_page_values(p, m);

@@ -70,7 +70,9 @@ class PointRunner {
   PointRunner(const Grid& grid, ChartKind chart);
   // Room for a chunk's rows, made once per slot.
   void prepare(RowChunk& out) const;
-  void run_chunk(std::size_t k, RowChunk& out) const;
+  // The rows of chunk k. With `checked`, the points are checked on the way
+  // as check_chunk would, and the chunk stops at a refused point.
+  void run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked = nullptr) const;
 
  private:
   const Grid& grid_;

@@ -81,14 +81,18 @@ long sweep_allocations(const std::vector<std::string>& args) {
   return used;
 }
 
+// Rows are made in chunks of about a thousand points: a few allocations a
+// chunk are fine, one a point is not.
 TEST(Allocations, NoneForEachPointOfASweep) {
   for (const char* jobs : {"1", "3"}) {
     const std::vector<std::string> smaller = {"--jobs",           jobs,     "--vary",
                                               "obliquity=0:80:1", "--vary", "velocity=1:3500:23"};
     std::vector<std::string> larger = smaller;
     larger.back() = "velocity=1:3500:11";
+    const long more_points = 81 * (319 - 153);
     sweep_allocations(smaller);
-    EXPECT_EQ(sweep_allocations(larger), sweep_allocations(smaller)) << "--jobs " << jobs;
+    const long more_allocations = sweep_allocations(larger) - sweep_allocations(smaller);
+    EXPECT_LT(more_allocations, more_points / 100) << "--jobs " << jobs;
   }
 }
 
