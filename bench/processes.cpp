@@ -23,7 +23,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A spawned process starts on this one's memory, and the kernel keeps the
+// peak of that memory as the child's own: this one's peak is brought down to
+// what it holds now (Linux 4.0 on), so a benchmark that held a large
+// transcript before does not pass its peak on.
+void reset_own_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 pid_t spawn(const std::vector<std::string>& args, posix_spawn_file_actions_t& actions) {
+  reset_own_peak_memory();
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);

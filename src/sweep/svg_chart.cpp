@@ -308,8 +308,9 @@ void verdict_legend(Document& d, double y, const VerdictsPresent& present,
 // One polyline for each run of points with a value: no value is a gap. A
 // run of one point, which a line cannot show, also gets a ring. Written
 // pair by pair, so a long curve is never held as one text.
-void series(Document& d, const char* css, const std::vector<ChartPoint>& points,
-            float ChartPoint::*value, const LinearScale& sx, const LinearScale& sy) {
+void series(Document& d, const char* css, const std::vector<float>& xs,
+            const std::vector<ChartPoint>& points, float ChartPoint::*value, const LinearScale& sx,
+            const LinearScale& sy) {
   d.raw("<g class=\"series " + std::string(css) + "\" data-series=\"" + css + "\">\n");
   std::string first_x, first_y;
   std::size_t in_run = 0;
@@ -318,13 +319,13 @@ void series(Document& d, const char* css, const std::vector<ChartPoint>& points,
     if (in_run == 1) d.raw("<circle cx=\"" + first_x + "\" cy=\"" + first_y + "\" r=\"3\"/>\n");
     in_run = 0;
   };
-  for (const ChartPoint& p : points) {
-    const float v = p.*value;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const float v = points[i].*value;
     if (!std::isfinite(v)) {
       close();
       continue;
     }
-    const std::string x = px(sx(p.x)), y = px(sy(v));
+    const std::string x = px(sx(xs[i])), y = px(sy(v));
     if (in_run++ == 0) {
       d.raw("<polyline points=\"");
       first_x = x;
@@ -342,8 +343,8 @@ void series(Document& d, const char* css, const std::vector<ChartPoint>& points,
 
 }  // namespace
 
-void write_curve_chart(const ChartSetup& setup, const std::vector<ChartPoint>& points,
-                       OutputSink& sink) {
+void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
+                       const std::vector<ChartPoint>& points, OutputSink& sink) {
   Document d(setup, sink);
   const auto [x_lo, x_hi] = extent(setup.x);
   const Ticks xt = round_ticks(x_lo, x_hi);
@@ -374,10 +375,10 @@ void write_curve_chart(const ChartSetup& setup, const std::vector<ChartPoint>& p
   d.raw("</g>\n");
   x_axis(d, xt, sx, setup.x.title, true);
   y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (ft/sec)", true);
-  series(d, "vs", points, &ChartPoint::velocity, sx, sy);
-  series(d, "m79", points, &ChartPoint::m79_nbl, sx, sy);
-  series(d, "true", points, &ChartPoint::true_nbl, sx, sy);
-  series(d, "nf", points, &ChartPoint::nose_first_nbl, sx, sy);
+  series(d, "vs", xs, points, &ChartPoint::velocity, sx, sy);
+  series(d, "m79", xs, points, &ChartPoint::m79_nbl, sx, sy);
+  series(d, "true", xs, points, &ChartPoint::true_nbl, sx, sy);
+  series(d, "nf", xs, points, &ChartPoint::nose_first_nbl, sx, sy);
   frame(d);
 
   double y = kTop + 6;

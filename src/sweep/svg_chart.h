@@ -48,9 +48,9 @@ struct ChartAxis {
   double last() const { return from + static_cast<double>(count - 1) * step; }
 };
 
-// One point of a curve chart, in sweep order; NaN where the page prints no value.
+// One point of a curve chart, in sweep order; NaN where the page prints no
+// value. Twenty bytes, since a curve of a million points keeps them all.
 struct ChartPoint {
-  float x = 0;  // the varied input
   float true_nbl = 0;
   float m79_nbl = 0;
   float nose_first_nbl = 0;  // the true NBL where the page says the two are one
@@ -65,10 +65,11 @@ struct ChartSetup {
   std::optional<ChartAxis> y;  // a second varied input makes a map
 };
 
-// The whole curve chart of one varied input, its points in sweep order. The
-// axes need every value first, so the points are kept until the end.
-void write_curve_chart(const ChartSetup& setup, const std::vector<ChartPoint>& points,
-                       OutputSink& sink);
+// The whole curve chart of one varied input, its points in sweep order with
+// the varied input's value at each in `xs`. The axes need every value first,
+// so the points are kept until the end.
+void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
+                       const std::vector<ChartPoint>& points, OutputSink& sink);
 
 // A penetration map of two varied inputs, written as its points come: the
 // head at once, each rectangle of merged cells as soon as it is complete, the

@@ -150,8 +150,8 @@ constexpr std::size_t kSlotsPerJob = 4;
 // The first chunks are run through the model while they are checked and kept
 // until they are written, so a sweep of up to this many chunks derives each
 // point once; beyond them, points are derived again after the check. About
-// 7 MB of rows at most.
-constexpr std::size_t kKeptChunks = 128;
+// 4 MB of rows at most.
+constexpr std::size_t kKeptChunks = 64;
 
 ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
   ChunkPlan plan;
@@ -268,7 +268,7 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
     if (map) {
       map->finish();
     } else {
-      write_curve_chart(setup, curve, chart_file->sink());
+      write_curve_chart(setup, r.axes[0].values, curve, chart_file->sink());
     }
   });
   chart_file->commit();

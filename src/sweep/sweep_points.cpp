@@ -70,10 +70,9 @@ void append_row(std::string& out, const Grid& grid, std::size_t n, const ModelRe
   out += "\r\n";
 }
 
-ChartPoint curve_point(float x, const ModelResults& m, const PageValues& v) {
+ChartPoint curve_point(const ModelResults& m, const PageValues& v) {
   constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
   ChartPoint c;
-  c.x = x;
   c.verdict = v.verdict;
   c.velocity = v.velocity;
   // A guarded run is a gap in every NBL curve, even where the page printed
@@ -146,7 +145,7 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked)
     const PageValues v = compute_page_values(p, m);
     append_row(out.csv, grid_, n, m, v);
     if (chart_ == ChartKind::Curves) {
-      out.curve.push_back(curve_point(grid_.request().axes[0].value(n), m, v));
+      out.curve.push_back(curve_point(m, v));
     } else if (chart_ == ChartKind::Map) {
       out.verdicts.push_back(v.verdict);
     }

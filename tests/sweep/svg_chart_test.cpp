@@ -111,15 +111,17 @@ int count(const std::string& text, const std::string& what) {
 
 constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 
+// Point i of the test curves stands at x = i.
 std::string render_curves(const ChartSetup& setup, const std::vector<ChartPoint>& points) {
+  std::vector<float> xs;
+  for (std::size_t i = 0; i < points.size(); ++i) xs.push_back(static_cast<float>(i));
   StringSink sink;
-  write_curve_chart(setup, points, sink);
+  write_curve_chart(setup, xs, points, sink);
   return sink.text();
 }
 
-ChartPoint point(std::size_t i, Verdict verdict, float nbl) {
+ChartPoint point(Verdict verdict, float nbl) {
   ChartPoint p;
-  p.x = static_cast<float>(i);
   p.verdict = verdict;
   p.true_nbl = p.m79_nbl = p.nose_first_nbl = nbl;
   p.velocity = 1500;
@@ -128,9 +130,9 @@ ChartPoint point(std::size_t i, Verdict verdict, float nbl) {
 
 TEST(ChartCurves, GuardedPointsAreGapsNotZero) {
   const std::vector<ChartPoint> points = {
-      point(0, Verdict::NoseFirst, 1000), point(1, Verdict::NoseFirst, 1100),
-      point(2, Verdict::Guarded, kNone),  point(3, Verdict::None, 1600),
-      point(4, Verdict::None, 1700),      point(5, Verdict::Guarded, kNone)};
+      point(Verdict::NoseFirst, 1000), point(Verdict::NoseFirst, 1100),
+      point(Verdict::Guarded, kNone),  point(Verdict::None, 1600),
+      point(Verdict::None, 1700),      point(Verdict::Guarded, kNone)};
   ChartSetup setup;
   setup.title = "test";
   setup.x = ChartAxis{"x", 0, 1, points.size()};
@@ -155,8 +157,8 @@ TEST(ChartCurves, GuardedPointsAreGapsNotZero) {
 
 TEST(ChartCurves, ALonePointIsMarked) {
   const std::vector<ChartPoint> points = {
-      point(0, Verdict::NoseFirst, 1000), point(1, Verdict::Guarded, kNone),
-      point(2, Verdict::NoseFirst, 1200), point(3, Verdict::Guarded, kNone)};
+      point(Verdict::NoseFirst, 1000), point(Verdict::Guarded, kNone),
+      point(Verdict::NoseFirst, 1200), point(Verdict::Guarded, kNone)};
   ChartSetup setup;
   setup.title = "test";
   setup.x = ChartAxis{"x", 0, 1, points.size()};
