@@ -50,14 +50,18 @@ void introduction(Console& console, RunParameters& params) {
 
 void print_input_header(Console& console) {
   console.clear_screen();
-  print_screen(
-      console,
-      {"BEGIN INPUTS:", "",
-       " *>SET WINDSCREEN, HOOD, & AP CAP WEIGHTS TO 0 TO GET OLD 'TARNOVEK' RESULTS<*", "",
-       "EXCEPT AS NOTED BELOW, ALL INPUTS ARE ROUNDED TO NEAREST 3 DECIMAL PLACES.",
-       "DECAPPING PLATE THICKNESS INPUT CAN BE TO 4 DECIMAL PLACES.",
-       "VELOCITIES ARE IN WHOLE NUMBERS ONLY (PREVENTS ROUNDING ERROR EFFECTS).", "",
-       "Press ENTER with no entry to repeat last legal number (must enter a 'Y or N').", ""});
+  static const ScreenLines header = {
+      "BEGIN INPUTS:",
+      "",
+      " *>SET WINDSCREEN, HOOD, & AP CAP WEIGHTS TO 0 TO GET OLD 'TARNOVEK' RESULTS<*",
+      "",
+      "EXCEPT AS NOTED BELOW, ALL INPUTS ARE ROUNDED TO NEAREST 3 DECIMAL PLACES.",
+      "DECAPPING PLATE THICKNESS INPUT CAN BE TO 4 DECIMAL PLACES.",
+      "VELOCITIES ARE IN WHOLE NUMBERS ONLY (PREVENTS ROUNDING ERROR EFFECTS).",
+      "",
+      "Press ENTER with no entry to repeat last legal number (must enter a 'Y or N').",
+      ""};
+  print_screen(console, header);
 }
 
 // One run: dialog, key, model, page. Returns after the page.

@@ -1,10 +1,7 @@
 // Console operations on top of the chosen input and output sides.
 #include "console/console.h"
 
-#include <cmath>
-#include <cstdio>
-
-#include "console/number_text.h"
+#include "console/number_chars.h"
 
 namespace nbl {
 
@@ -47,10 +44,12 @@ void Console::print_line(std::string_view text) {
 }
 
 void Console::print_number(float value) {
-  std::string text = value < 0 ? "" : " ";
-  text += format_number(value);
-  text += ' ';
-  show(text);
+  char text[kNumberChars + 2];
+  std::size_t n = 0;
+  if (!(value < 0)) text[n++] = ' ';
+  n += put_number(value, text + n);
+  text[n++] = ' ';
+  show(std::string_view(text, n));
 }
 
 void Console::print_number_line(float value) {

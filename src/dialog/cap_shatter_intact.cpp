@@ -26,11 +26,13 @@ void ask_shatter_thickness(Console& console, RunParameters& p) {
   const float TMK35SHAT = mk35_shatter_thickness(p.OB);
   p.TSHATOB = shatter_thickness_at_obliquity(p.TSHAT, TMK35SHAT);
   print_set_off(console, shatter_thickness_note());
-  print_screen(console,
-               {"SHATTER PLATE THICKNESS DEFAULTS:", "  0.66  CALIBER @ NORMAL FOR HARD CAP #1",
-                "  0.528 CALIBER @ NORMAL FOR HARD CAP #2",
-                "  0.33  CALIBER @ NORMAL FOR ANY SOFT/TOUGH CAP",
-                "ENTER ZERO OR NEGATIVE NUMBER TO SET/RESET DEFAULTS.", ""});
+  static const ScreenLines defaults = {"SHATTER PLATE THICKNESS DEFAULTS:",
+                                       "  0.66  CALIBER @ NORMAL FOR HARD CAP #1",
+                                       "  0.528 CALIBER @ NORMAL FOR HARD CAP #2",
+                                       "  0.33  CALIBER @ NORMAL FOR ANY SOFT/TOUGH CAP",
+                                       "ENTER ZERO OR NEGATIVE NUMBER TO SET/RESET DEFAULTS.",
+                                       ""};
+  print_screen(console, defaults);
   console.print_value_line(">>>OLD CAP SHATTER THICKNESS AT NORMAL (0 DEG) IS", p.TSHAT, "CALIBER");
   console.print_value_line(">>>OLD CAP SHATTER THICKNESS AT OB ANGLE       IS", p.TSHATOB,
                            "CALIBER");

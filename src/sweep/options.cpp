@@ -153,9 +153,9 @@ struct Parser {
       name = name.substr(0, eq);
     }
     const InputOption* input = find_input(name);
-    const bool takes_value = name == "vary" || name == "svg" || (input && input->field);
-    if (name != "vary" && name != "svg" && input == nullptr)
-      return "unknown option --" + name + " (see --help)";
+    const bool tool_option = name == "vary" || name == "svg" || name == "jobs";
+    const bool takes_value = tool_option || (input && input->field);
+    if (!tool_option && input == nullptr) return "unknown option --" + name + " (see --help)";
     if (!takes_value && value) return "--" + name + " takes no value";
     if (takes_value && !value) {
       if (i + 1 >= args.size()) return "--" + name + " needs a value";
@@ -176,6 +176,7 @@ struct Parser {
       request.svg_path = *value;
       return "";
     }
+    if (name == "jobs") return take_jobs(*value);
     if (!seen.insert(name).second) return "--" + name + " is given twice";
     if (!input->field) {
       request.fixed.answer(input->question, true);
@@ -186,6 +187,15 @@ struct Parser {
     // Stored as single precision, as the dialog stores a typed number.
     request.fixed.type(input->question, static_cast<float>(text_to_number(*value)));
     request.given.push_back({input, *value});
+    return "";
+  }
+
+  std::string take_jobs(const std::string& value) {
+    if (request.jobs > 0) return "--jobs is given twice";
+    const double jobs = is_plain_number(value) ? text_to_number(value) : 0;
+    if (!(jobs >= 1 && jobs <= kMaxJobs && jobs == std::floor(jobs)))
+      return "--jobs " + value + ": expected a whole number from 1 to " + std::to_string(kMaxJobs);
+    request.jobs = static_cast<std::size_t>(jobs);
     return "";
   }
 
@@ -284,6 +294,7 @@ std::string help_text() {
   set_startup_values(startup);
   std::string text =
       "usage: nblsweep [INPUTS] [--vary NAME=FROM:TO:STEP [--vary ...]] [--svg FILE]\n"
+      "                [--jobs N]\n"
       "       nblsweep --help | --version\n"
       "\n"
       "Runs the calculator's dialog rules and penetration model for every point of\n"
@@ -311,6 +322,8 @@ std::string help_text() {
       "                 or twice (the first varies slowest), at most 1000000 points\n"
       "  --svg FILE     also draw the sweep: for one varied input the true, M79 and\n"
       "                 nose-first NBL against it, for two a penetration map\n"
+      "  --jobs N       threads for a sweep of 10000 points or more (default: every\n"
+      "                 core the tool may run on); the output is the same for any N\n"
       "  --help         this text\n"
       "  --version      the version\n"
       "\n"

@@ -33,6 +33,7 @@ const InputOption* find_input(std::string_view name);
 std::string accepted_values(const InputOption& option, const RunParameters& held);
 
 constexpr std::size_t kMaxPoints = 1000000;
+constexpr std::size_t kMaxJobs = 1024;
 
 // FROM:TO:STEP of one varied input.
 struct Axis {
@@ -57,6 +58,7 @@ struct SweepRequest {
   std::vector<Given> given;  // in the order given
   std::vector<Axis> axes;    // none, one or two; the first is the outer loop and the x axis
   std::string svg_path;      // empty: no chart
+  std::size_t jobs = 0;      // threads for a large sweep; 0: every core it may run on
   bool help = false;
   bool version = false;
   std::size_t point_count() const;

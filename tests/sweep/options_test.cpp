@@ -103,6 +103,13 @@ TEST(SweepOptions, WrongOptionsAndValues) {
       {{"--cap", "10", "--cap-number", "1", "--soft-cap", "--notched"},
        {"--notched has no effect", "hard AP cap"}},
       {{"--decap", "0.1"}, {"--decap has no effect", "--cap above 0"}},
+      {{"--jobs", "0"}, {"--jobs 0: expected a whole number from 1 to 1024"}},
+      {{"--jobs", "1.5"}, {"--jobs 1.5: expected a whole number"}},
+      {{"--jobs=1025"}, {"--jobs 1025: expected a whole number from 1 to 1024"}},
+      {{"--jobs", "-2"}, {"--jobs -2: expected"}},
+      {{"--jobs", "four"}, {"--jobs four: expected"}},
+      {{"--jobs"}, {"--jobs needs a value"}},
+      {{"--jobs", "2", "--jobs", "3"}, {"--jobs is given twice"}},
   };
   for (const ErrorCase& c : cases) expect_usage_error(c);
 }
@@ -178,7 +185,8 @@ TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
     EXPECT_NE(line.find(" " + unit + " "), std::string::npos) << line;
     EXPECT_NE(line.find(" " + startup_value + " "), std::string::npos) << line;
   }
-  for (const char* text : {"--diameter X", "--vary NAME=FROM:TO:STEP", "--svg FILE", "1000000"}) {
+  for (const char* text :
+       {"--diameter X", "--vary NAME=FROM:TO:STEP", "--svg FILE", "--jobs N", "1000000"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
   // Every PENMODE value and VERDICT word the table can hold has its meaning.
