@@ -1,5 +1,7 @@
-// The sweep: options checked, every point derived once to find refused values
-// before anything is written, then every point run and written as a CSV row.
+// The sweep: options checked, every point derived by the dialog's rules to
+// find refused values before anything is written (the first chunks run
+// through the model on the way), then every point written as a CSV row; both
+// passes on every core for a large sweep.
 #include "sweep/sweep.h"
 
 #include <cctype>
@@ -17,8 +19,11 @@
 #include "model/run_parameters.h"
 #include "report/page_values.h"
 #include "sweep/chart_file.h"
+#include "sweep/cores.h"
 #include "sweep/options.h"
+#include "sweep/ordered_chunks.h"
 #include "sweep/svg_chart.h"
+#include "sweep/sweep_points.h"
 
 namespace nbl::sweep {
 
@@ -30,10 +35,12 @@ ProgressLine::ProgressLine(std::ostream* terminal, std::function<Clock::time_poi
 void ProgressLine::begin(const char* pass, std::size_t total) {
   pass_ = pass;
   total_ = total;
+  looked_at_ = 0;
 }
 
 void ProgressLine::at(std::size_t done) {
-  if (terminal_ == nullptr || done % 4096 != 0) return;
+  if (terminal_ == nullptr || done - looked_at_ < kPointsBetweenLooks) return;
+  looked_at_ = done;
   const Clock::time_point t = now_();
   if (t - start_ < std::chrono::seconds(1) ||
       (shown_ && t - last_shown_ < std::chrono::milliseconds(250)))
@@ -49,43 +56,7 @@ void ProgressLine::finish() {
   shown_ = false;
 }
 
-const char* verdict_word(Verdict v) {
-  switch (v) {
-    case Verdict::None:
-      return "none";
-    case Verdict::BaseFirst:
-      return "base-first";
-    case Verdict::NoseFirst:
-      return "nose-first";
-    case Verdict::Impossible:
-      return "impossible";
-    case Verdict::Guarded:
-      break;
-  }
-  return "guarded";
-}
-
 namespace {
-
-// The points of the sweep in row order: the first varied input slowest.
-class Grid {
- public:
-  explicit Grid(const SweepRequest& r) : r_(r) {}
-  std::size_t size() const { return r_.point_count(); }
-  std::size_t index(std::size_t n, std::size_t axis) const {
-    if (r_.axes.size() == 2) return axis == 0 ? n / r_.axes[1].count : n % r_.axes[1].count;
-    return n;
-  }
-  RunEntries entries(std::size_t n) const {
-    RunEntries e = r_.fixed;
-    for (std::size_t a = 0; a < r_.axes.size(); ++a)
-      e.type(r_.axes[a].option->question, r_.axes[a].value(index(n, a)));
-    return e;
-  }
-
- private:
-  const SweepRequest& r_;
-};
 
 std::string option_value(const SweepRequest& r, const Grid& grid, std::size_t n, Question q) {
   for (std::size_t a = 0; a < r.axes.size(); ++a) {
@@ -113,77 +84,6 @@ std::string refusal(const SweepRequest& r, const Grid& grid, std::size_t n, Ques
            " cannot be kept (accepted: " + accepted_values(*option, held) + ")";
   }
   return given + ": refused (accepted: " + accepted_values(*option, held) + ")";
-}
-
-// Derives every point as the dialog would; the message of the first refused
-// value or of an input the dialog never asks, or "".
-std::string check_points(const SweepRequest& r, const Grid& grid, ProgressLine& progress) {
-  EntriesOutcome all;  // the questions asked at any point
-  progress.begin("checking", grid.size());
-  for (std::size_t n = 0; n < grid.size(); ++n) {
-    progress.at(n);
-    RunParameters p;
-    set_startup_values(p);
-    const EntriesOutcome outcome = apply_entries(grid.entries(n), p);
-    if (outcome.refused) return refusal(r, grid, n, *outcome.refused, p);
-    all.asked |= outcome.asked;
-  }
-  return unasked_input(r, all.asked);
-}
-
-void cell(std::string& row, bool printed, float value) {
-  row += ',';
-  if (printed) row += format_number(value);
-}
-
-void append_row(std::string& out, const SweepRequest& r, const Grid& grid, std::size_t n,
-                const ModelResults& m, const PageValues& v) {
-  for (std::size_t a = 0; a < r.axes.size(); ++a) {
-    if (a > 0) out += ',';
-    out += format_number(r.axes[a].value(grid.index(n, a)));
-  }
-  const std::size_t start = out.size();
-  cell(out, v.nbl_printed, m.NBLM79);
-  cell(out, v.nbl_printed, m.NBLTRUE);
-  cell(out, v.nbl_printed && v.nose_first_printed, m.NBLNF);
-  cell(out, true, m.PENMODE);
-  cell(out, v.ratio_printed, v.VTN);
-  out += ',';
-  out += verdict_word(v.verdict);
-  cell(out, v.ke_printed, m.KEDENSITY);
-  cell(out, v.energy_printed, v.exit.ENERGYNBL);
-  cell(out, v.exit_printed, v.exit.EXPRINTED);
-  cell(out, v.exit_printed, v.exit.DEFPRINTED);
-  cell(out, v.exit_printed, v.exit.VRPRINTED);
-  // Without a varied input the row starts with the first result.
-  if (r.axes.empty()) out.erase(start, 1);
-  // RFC 4180 ends every record with CR LF. No cell holds a comma, a quote or
-  // a line break, so none is quoted.
-  out += "\r\n";
-}
-
-std::string header(const SweepRequest& r) {
-  std::string h;
-  for (const Axis& a : r.axes) h += std::string(a.option->name) + ",";
-  return h + "NBLM79,NBLTRUE,NBLNF,PENMODE,VTN,VERDICT,KEDENSITY,ENERGYNBL,EX,DEF,VR\r\n";
-}
-
-ChartPoint chart_point(const Grid& grid, const SweepRequest& r, std::size_t n,
-                       const ModelResults& m, const PageValues& v) {
-  constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
-  ChartPoint c;
-  c.ix = grid.index(n, 0);
-  c.iy = r.axes.size() == 2 ? grid.index(n, 1) : 0;
-  c.x = r.axes[0].value(c.ix);
-  c.verdict = v.verdict;
-  c.velocity = v.velocity;
-  // A guarded run is a gap in every NBL curve, even where the page printed
-  // the NBL lines before it stopped.
-  const bool drawn = v.nbl_printed && v.verdict != Verdict::Guarded;
-  c.true_nbl = drawn ? m.NBLTRUE : kNone;
-  c.m79_nbl = drawn ? m.NBLM79 : kNone;
-  c.nose_first_nbl = drawn ? (v.nose_first_printed ? m.NBLNF : m.NBLTRUE) : kNone;
-  return c;
 }
 
 std::string axis_title(const InputOption& o) {
@@ -242,47 +142,130 @@ ChartSetup chart_setup(const SweepRequest& r) {
   return setup;
 }
 
-}  // namespace
+// Sweeps smaller than this run on one thread: starting more would cost more
+// than it saves.
+constexpr std::size_t kParallelPoints = 10000;
+// Chunks held at once for each thread: enough that none waits for the
+// writer, few enough that the memory stays a few megabytes.
+constexpr std::size_t kSlotsPerJob = 4;
+// The first chunks are run through the model while they are checked and kept
+// until they are written, so a sweep of up to this many chunks derives each
+// point once; beyond them, points are derived again after the check. About
+// 4 MB of rows at most.
+constexpr std::size_t kKeptChunks = 64;
 
-namespace {
+ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
+  ChunkPlan plan;
+  plan.chunks = grid.chunks();
+  plan.jobs = grid.size() < kParallelPoints ? 1 : (r.jobs > 0 ? r.jobs : usable_cores());
+  plan.jobs = std::min(plan.jobs, plan.chunks);
+  plan.window = kSlotsPerJob * plan.jobs;
+  return plan;
+}
+
+// Every point derived as the dialog would, before anything is written; the
+// message of the first refused value in row order, or of an input the dialog
+// never asks, or "". The rows of the first chunks are made on the way, into
+// `kept`.
+std::string check_points(const SweepRequest& r, const Grid& grid, const PointRunner& runner,
+                         std::vector<RowChunk>& kept, ProgressLine& progress) {
+  const ChunkPlan plan = plan_for(r, grid);
+  std::vector<CheckedChunk> slots(plan.window);
+  kept.resize(std::min(grid.chunks(), kKeptChunks));
+  std::uint32_t asked = 0;  // the questions asked at any point
+  std::string error;
+  progress.begin("checking", grid.size());
+  run_ordered_chunks(
+      plan,
+      [&](std::size_t k, std::size_t slot) {
+        if (k < kept.size()) {
+          runner.prepare(kept[k]);
+          runner.run_chunk(k, kept[k], &slots[slot]);
+        } else {
+          check_chunk(grid, k, slots[slot]);
+        }
+      },
+      [&](std::size_t k, std::size_t slot) {
+        const CheckedChunk& c = slots[slot];
+        if (c.refused_point) {
+          RunEntries e = r.fixed;
+          grid.type_point(*c.refused_point, e);
+          RunParameters held;
+          set_startup_values(held);
+          apply_entries(e, held);
+          error = refusal(r, grid, *c.refused_point, c.refused_question, held);
+          return false;
+        }
+        asked |= c.asked;
+        progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
+        return true;
+      });
+  if (!error.empty()) return error;
+  return unasked_input(r, asked);
+}
+
+ChartKind chart_kind(const SweepRequest& r) {
+  if (r.svg_path.empty()) return ChartKind::None;
+  return r.axes.size() == 2 ? ChartKind::Map : ChartKind::Curves;
+}
 
 // The table on `out` and, when asked for, the chart; throws OutputFailed for
-// the table and ChartFailed for the chart.
-void write_sweep(const SweepRequest& r, const Grid& grid, OutputSink& out, ProgressLine& progress) {
+// the table and ChartFailed for the chart. Rows go out in order as their
+// chunks are done; a map's cells go to the chart file as they are merged.
+void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& runner,
+                 std::vector<RowChunk>& kept, OutputSink& out, ProgressLine& progress) {
   // Made before any row is written: a chart that cannot be written stops the
   // tool before its table.
   std::unique_ptr<ChartFile> chart_file;
   if (!r.svg_path.empty()) chart_file = std::make_unique<ChartFile>(r.svg_path);
+  const ChartKind kind = chart_kind(r);
+  const auto chart_write = [](auto&& write) {
+    try {
+      write();
+    } catch (const OutputFailed& failed) {
+      throw ChartFailed(failed.error);
+    }
+  };
 
-  CoefficientTables tables;
-  fill_thickness_and_covering_tables(tables);
-  fill_obliquity_tables(tables);
-  std::vector<ChartPoint> chart;
-  if (chart_file) chart.reserve(grid.size());
+  const ChartSetup setup = chart_file ? chart_setup(r) : ChartSetup{};
+  std::unique_ptr<MapChart> map;
+  if (kind == ChartKind::Map)
+    chart_write([&] { map = std::make_unique<MapChart>(setup, chart_file->sink()); });
+  std::vector<ChartPoint> curve;
+  if (kind == ChartKind::Curves) curve.reserve(grid.size());
+
+  const ChunkPlan plan = plan_for(r, grid);
+  std::vector<RowChunk> slots(grid.chunks() > kept.size() ? plan.window : 0);
+  for (RowChunk& slot : slots) runner.prepare(slot);
   progress.begin("computing", grid.size());
   BlockBuffer table(out);
-  table.append(header(r));
-  std::string row;
-  for (std::size_t n = 0; n < grid.size(); ++n) {
-    RunParameters p;
-    set_startup_values(p);
-    apply_entries(grid.entries(n), p);
-    ModelResults m;
-    run_model(tables, p, m);
-    const PageValues v = compute_page_values(p, m);
-    row.clear();
-    append_row(row, r, grid, n, m, v);
-    table.append(row);
-    if (chart_file) chart.push_back(chart_point(grid, r, n, m, v));
-    progress.at(n + 1);
-  }
+  table.append(csv_header(r));
+  run_ordered_chunks(
+      plan,
+      [&](std::size_t k, std::size_t slot) {
+        if (k >= kept.size()) runner.run_chunk(k, slots[slot]);
+      },
+      [&](std::size_t k, std::size_t slot) {
+        RowChunk& c = k < kept.size() ? kept[k] : slots[slot];
+        table.append(c.csv);
+        if (map)
+          chart_write([&] {
+            for (Verdict v : c.verdicts) map->add(v);
+          });
+        curve.insert(curve.end(), c.curve.begin(), c.curve.end());
+        if (k < kept.size()) c = RowChunk{};  // written: its memory goes back
+        progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
+        return true;
+      });
   table.flush();
   if (!chart_file) return;
-  try {
-    chart_file->sink().write(render_svg(chart_setup(r), chart));
-  } catch (const OutputFailed& failed) {
-    throw ChartFailed(failed.error);
-  }
+  chart_write([&] {
+    if (map) {
+      map->finish();
+    } else {
+      write_curve_chart(setup, r.axes[0].values, curve, chart_file->sink());
+    }
+  });
   chart_file->commit();
 }
 
@@ -321,12 +304,14 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
       return kExitDone;
     }
     const Grid grid(r);
-    if (const std::string error = check_points(r, grid, progress); !error.empty()) {
+    const PointRunner runner(grid, chart_kind(r));
+    std::vector<RowChunk> kept;
+    if (const std::string error = check_points(r, grid, runner, kept, progress); !error.empty()) {
       progress.finish();
       err << "nblsweep: " << error << "\n";
       return kExitUsage;
     }
-    write_sweep(r, grid, out, progress);
+    write_sweep(r, grid, runner, kept, out, progress);
     progress.finish();
     return kExitDone;
   } catch (const OutputFailed& failed) {

@@ -15,7 +15,6 @@
 #include "console/output_sink.h"
 #include "dialog/entries.h"
 #include "model/run_parameters.h"
-#include "report/page_values.h"
 #include "sweep/options.h"
 
 namespace nbl::sweep {
@@ -33,7 +32,8 @@ class ProgressLine {
                         std::function<Clock::time_point()> now = Clock::now);
   // A pass over the points: "checking" them, then "computing" them.
   void begin(const char* pass, std::size_t total);
-  // Called after each point; reads the clock only every few thousand points.
+  // Called as points are done, in order; reads the clock only every few
+  // thousand points.
   void at(std::size_t done);
   void finish();
 
@@ -42,6 +42,8 @@ class ProgressLine {
   std::function<Clock::time_point()> now_;
   const char* pass_ = "";
   std::size_t total_ = 0;
+  static constexpr std::size_t kPointsBetweenLooks = 4096;
+  std::size_t looked_at_ = 0;  // points done when the clock was last read
   Clock::time_point start_;
   Clock::time_point last_shown_;
   bool shown_ = false;
@@ -51,10 +53,6 @@ struct SweepEnvironment {
   std::ostream* progress = nullptr;  // stderr when it is a terminal
   std::function<Clock::time_point()> now = Clock::now;
 };
-
-// The word of the VERDICT column: none, base-first, nose-first, impossible or
-// guarded.
-const char* verdict_word(Verdict v);
 
 // For tools that take the sweep's inputs and set others themselves: the
 // sweep's message for a refused value of question `q` held as `held`, when

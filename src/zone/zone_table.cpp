@@ -3,7 +3,7 @@
 #include "zone/zone_table.h"
 
 #include "console/number_text.h"
-#include "sweep/sweep.h"
+#include "sweep/sweep_points.h"
 
 namespace nbl::zone {
 
