@@ -423,6 +423,85 @@ void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
   d.finish();
 }
 
+void write_line_chart(const LineChart& c, OutputSink& sink) {
+  ChartSetup setup;
+  setup.title = c.title;
+  setup.fixed_inputs = c.fixed_inputs;
+  Document d(setup, sink);
+  std::string style = "<style>\n";
+  for (const LineChart::Curve& curve : c.curves)
+    style += "." + curve.look.css + "{" + curve.look.stroke + "}\n";
+  for (const LineChart::Level& level : c.levels)
+    style += "." + level.look.css + "{" + level.look.stroke + "}\n";
+  d.raw(style + "</style>\n");
+
+  const Ticks xt = round_ticks(c.xs.empty() ? 0 : c.xs.front(), c.xs.empty() ? 0 : c.xs.back());
+  double y_hi = 0;
+  for (const LineChart::Curve& curve : c.curves) {
+    for (float v : curve.ys) {
+      if (std::isfinite(v)) y_hi = std::max(y_hi, static_cast<double>(v));
+    }
+  }
+  for (const LineChart::Level& level : c.levels)
+    y_hi = std::max(y_hi, static_cast<double>(level.y));
+  const Ticks yt = round_ticks(0, y_hi);
+  const LinearScale sx{xt.lo(), xt.hi(), kLeft, kRight};
+  const LinearScale sy{yt.lo(), yt.hi(), kBottom, kTop};
+
+  // Shaded as the sweep's verdict bands; a stretch of a single value is
+  // still a thin band.
+  d.raw("<g class=\"stretches\" fill-opacity=\"0.22\">\n");
+  for (const LineChart::Stretch& s : c.stretches) {
+    double x0 = sx(s.from), x1 = sx(s.to);
+    if (x1 - x0 < 2) x0 = (x0 + x1) / 2 - 1, x1 = x0 + 2;
+    d.rect(x0, kTop, x1, kBottom, "class=\"" + std::string(style_of(s.shade)->css) + "\"");
+  }
+  d.raw("</g>\n");
+  for (const LineChart::Stretch& s : c.stretches) {
+    if (!s.label.empty())
+      d.text((sx(s.from) + sx(s.to)) / 2, kTop - 8, 12, s.label, "middle", "class=\"stretch\"");
+  }
+  x_axis(d, xt, sx, c.x_title, true);
+  y_axis(d, yt, sy, c.y_title, true);
+  for (const LineChart::Level& level : c.levels)
+    d.line(kLeft, sy(level.y), kRight, sy(level.y), "class=\"series " + level.look.css + "\"");
+  std::vector<ChartPoint> points(c.xs.size());
+  for (const LineChart::Curve& curve : c.curves) {
+    for (std::size_t i = 0; i < points.size(); ++i) points[i].true_nbl = curve.ys[i];
+    series(d, curve.look.css.c_str(), c.xs, points, &ChartPoint::true_nbl, sx, sy);
+  }
+  frame(d);
+
+  double y = kTop + 6;
+  d.text(kLegendX, y, 13, "Curves", "start", "font-weight=\"bold\"");
+  y += 22;
+  const auto key = [&](const LineChart::Look& look) {
+    d.line(kLegendX, y - 4, kLegendX + 30, y - 4, "class=\"series " + look.css + "\"");
+    d.text(kLegendX + 38, y, 12.5, look.label, "start");
+    if (!look.detail.empty()) {
+      y += 15;
+      d.text(kLegendX + 38, y, 11, look.detail, "start", "fill=\"#555\"");
+    }
+    y += 22;
+  };
+  for (const LineChart::Curve& curve : c.curves) key(curve.look);
+  for (const LineChart::Level& level : c.levels) key(level.look);
+  if (!c.shades.empty()) {
+    y += 16;
+    d.text(kLegendX, y, 13, c.shades_heading, "start", "font-weight=\"bold\"");
+    y += 22;
+  }
+  for (const LineChart::Shade& s : c.shades) {
+    d.rect(kLegendX, y - 11, kLegendX + 18, y + 3,
+           "class=\"" + std::string(style_of(s.shade)->css) + "\" fill-opacity=\"0.22\"");
+    d.text(kLegendX + 26, y, 12.5, s.label, "start");
+    if (!s.detail.empty()) d.text(kLegendX + 26, y + 15, 11, s.detail, "start", "fill=\"#555\"");
+    y += 36;
+  }
+  d.text(kLegendX, y + 8, 11, c.count, "start", "fill=\"#555\"");
+  d.finish();
+}
+
 struct MapChart::Drawing {
   Drawing(const ChartSetup& setup, OutputSink& sink)
       : ax(setup.x),

@@ -46,6 +46,8 @@ RangeState range_state(const std::optional<PlateRun>& belt, const std::optional<
   // A plate penetrated settles the range whatever the other's verdict.
   s.guarded = !s.belt_penetrated && !s.deck_penetrated &&
               ((belt && belt->guarded()) || (deck && deck->guarded()));
+  s.belt_glancing = belt && belt->beyond == Beyond::Eighty;
+  s.deck_glancing = deck && deck->beyond == Beyond::Eighty;
   return s;
 }
 

@@ -40,9 +40,9 @@ std::string check_step(const ZoneRequest& r, const std::vector<RangeRow>& table)
          " ranges in " + r.range_table;
 }
 
-// The zones of the sampled ranges, each limit refined to 10 yards with
-// ranges interpolated in the table.
-ZoneLimits zone_limits(const Zone& z, const std::vector<ZoneRow>& rows) {
+// The sampled ranges with, where their states differ, ranges every 10 yards
+// between them, interpolated in the table.
+std::vector<RangePoint> refined_points(const Zone& z, const std::vector<ZoneRow>& rows) {
   std::vector<RangePoint> points;
   points.reserve(rows.size());
   for (const ZoneRow& row : rows) points.push_back({row.sample.range, row.state});
@@ -51,7 +51,7 @@ ZoneLimits zone_limits(const Zone& z, const std::vector<ZoneRow>& rows) {
     return run_range(z.tables, z.setup.ship, {range, whole_velocity(r.velocity), r.fall}, false)
         .state;
   };
-  return find_zones(refine_limits(points, at));
+  return refine_limits(points, at);
 }
 
 // The table or the summary on `out`, and the chart when asked for; throws
@@ -69,14 +69,15 @@ void write_zone(const Zone& z, OutputSink& out) {
   rows.reserve(z.samples.size());
   for (const RangeSample& s : z.samples)
     rows.push_back(run_range(z.tables, z.setup.ship, s, with_tpen));
-  const bool limits_needed = r.summary || chart_file;
-  const ZoneLimits limits = limits_needed ? zone_limits(z, rows) : ZoneLimits{};
+  const std::vector<RangePoint> points =
+      r.summary || chart_file ? refined_points(z, rows) : std::vector<RangePoint>{};
+  const ZoneLimits limits = find_zones(points);
 
   const std::string shell = shell_text(z.setup.projectile);
   const std::string target = target_text(z.setup.ship);
   if (r.summary) {
     const SummaryInputs in{shell, target, r.range_table, r.step_text, &z.setup.ship};
-    out.write(zone_summary(in, rows, limits));
+    out.write(zone_summary(in, points, limits));
   } else {
     BlockBuffer table(out);
     table.append(table_header());
@@ -90,11 +91,11 @@ void write_zone(const Zone& z, OutputSink& out) {
   }
   if (!chart_file) return;
   ZoneChart chart;
-  chart.title = "Immune zone: " + shell + " against " + target;
+  chart.title = chart_title(z.setup.projectile, z.setup.ship);
   chart.fixed_inputs = given_inputs(r.inputs, z.setup.ship);
   chart.ship = &z.setup.ship;
   try {
-    chart_file->sink().write(render_zone_svg(chart, rows, limits));
+    write_zone_chart(chart, rows, points, limits, chart_file->sink());
   } catch (const OutputFailed& failed) {
     throw sweep::ChartFailed(failed.error);
   }

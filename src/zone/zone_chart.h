@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/output_sink.h"
 #include "zone/zone_limits.h"
 #include "zone/zone_rows.h"
 
@@ -17,8 +18,11 @@ struct ZoneChart {
   const Ship* ship = nullptr;
 };
 
-// The whole SVG document; `rows` in order of range, `limits` from them.
-std::string render_zone_svg(const ZoneChart& chart, const std::vector<ZoneRow>& rows,
-                            const ZoneLimits& limits);
+// The whole SVG document on `sink` (whose writes may throw OutputFailed):
+// the curves from `rows`, in order of range; the bands from `points`, the
+// rows' ranges with those refined between them, and `limits`, their zones.
+void write_zone_chart(const ZoneChart& chart, const std::vector<ZoneRow>& rows,
+                      const std::vector<RangePoint>& points, const ZoneLimits& limits,
+                      OutputSink& sink);
 
 }  // namespace nbl::zone

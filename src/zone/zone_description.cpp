@@ -70,9 +70,26 @@ std::string given_inputs(const sweep::SweepRequest& inputs, const Ship& ship) {
   const bool covering = inputs.is_given(Question::WSPCT) || inputs.is_given(Question::HOODPCT) ||
                         inputs.is_given(Question::CAPPCT);
   if (!covering) text += "; no windscreen, hood or AP cap";
-  if (ship.belt) text += "; belt " + format_number(ship.belt->TD) + " cal";
-  if (ship.deck) text += "; deck " + format_number(ship.deck->TD) + " cal";
+  const auto plate = [](const char* name, const Plate& p) {
+    return std::string("; ") + name + " " + format_number(p.T) + " in (" + format_number(p.TD) +
+           " cal)" + plate_metal(p);
+  };
+  if (ship.belt) {
+    text += plate("belt", *ship.belt);
+    if (ship.attitude.incline != 0) text += " inclined " + degrees(ship.attitude.incline);
+    text += ship.attitude.plan == 0 ? ", beam on" : ", plan angle " + degrees(ship.attitude.plan);
+  }
+  if (ship.deck) text += plate("deck", *ship.deck);
   return text;
+}
+
+std::string chart_title(const RunParameters& p, const Ship& ship) {
+  std::string plates;
+  if (ship.belt) plates = "a " + format_number(ship.belt->T) + "-in belt";
+  if (ship.deck)
+    plates += (plates.empty() ? "a " : " and a ") + format_number(ship.deck->T) + "-in deck";
+  return "Immune zone of " + plates + " against a " + format_number(p.D) + "-in " +
+         format_number(p.WT) + "-lb shell";
 }
 
 }  // namespace nbl::zone

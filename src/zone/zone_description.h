@@ -15,8 +15,13 @@ std::string shell_text(const RunParameters& projectile);
 // "a 12.2-in belt inclined 19 deg and a 5.3-in deck, beam on".
 std::string target_text(const Ship& ship);
 
+// "Immune zone of a 12.2-in belt and a 5.3-in deck against a 16-in 2700-lb
+// shell": short enough for a chart's title line.
+std::string chart_title(const RunParameters& projectile, const Ship& ship);
+
 // The projectile's inputs given, as the sweep's charts list their fixed
-// inputs: "projectile diameter 16 in, projectile weight 2700 lb, ...".
+// inputs, then the plates: "projectile diameter 16 in, projectile weight
+// 2700 lb, ...; belt 12.2 in (0.763 cal) inclined 19 deg, beam on; ...".
 std::string given_inputs(const sweep::SweepRequest& inputs, const Ship& ship);
 
 }  // namespace nbl::zone

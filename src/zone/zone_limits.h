@@ -13,9 +13,14 @@ struct RangeState {
   bool belt_penetrated = false;
   bool deck_penetrated = false;
   bool guarded = false;  // a verdict the page could not give: immunity unknown
+  // Obliquity above 80 degrees, beyond the model: counted as not penetrated,
+  // and told, with its limits refined like the others.
+  bool belt_glancing = false;
+  bool deck_glancing = false;
   bool operator==(const RangeState& o) const {
     return belt_penetrated == o.belt_penetrated && deck_penetrated == o.deck_penetrated &&
-           guarded == o.guarded;
+           guarded == o.guarded && belt_glancing == o.belt_glancing &&
+           deck_glancing == o.deck_glancing;
   }
   bool immune() const { return !guarded && !belt_penetrated && !deck_penetrated; }
 };

@@ -260,6 +260,9 @@ ZoneParsed parse_zone_options(const std::vector<std::string>& args) {
 
 namespace {
 
+// Where the options' descriptions start: after the longest option and its value.
+constexpr std::size_t kHelpColumn = 24;
+
 // The words of `text` after `indent` blanks, in lines of at most 80 characters.
 std::string indented(const std::string& text, std::size_t indent) {
   std::string out, line;
@@ -297,11 +300,12 @@ std::string zone_help_text() {
       "\n";
   for (const ZoneOption& o : kOptions) {
     std::string term = "  --" + std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
-    text += term + "\n" + indented(o.help, 17);
+    term.resize(kHelpColumn, ' ');
+    text += term + indented(o.help, kHelpColumn).substr(kHelpColumn);
   }
   text +=
-      "  --help         this text\n"
-      "  --version      the version\n"
+      "  --help                this text\n"
+      "  --version             the version\n"
       "\n"
       "At least one plate is needed; with one the zone is one-sided. Each plate's\n"
       "thickness, quality factor and elongation go through the dialog's rules with\n"

@@ -14,8 +14,8 @@ std::string yards(double range) { return format_number(static_cast<float>(range)
 
 class Writer {
  public:
-  Writer(const std::vector<ZoneRow>& rows)
-      : first_(rows.front().sample.range), last_(rows.back().sample.range) {}
+  explicit Writer(const std::vector<RangePoint>& points)
+      : first_(points.front().range), last_(points.back().range) {}
 
   // A range with "(the start of the table)" or "(the end of the table)".
   std::string at(double range) const {
@@ -34,34 +34,30 @@ class Writer {
   double first_, last_;
 };
 
-// The runs of sampled ranges where `holds`, as "2000 to 9000 yards; ...".
-std::string runs(const std::vector<ZoneRow>& rows, const Writer& w,
-                 const std::function<bool(const ZoneRow&)>& holds) {
+// The runs of ranges where `holds`, as "2000 to 9000 yards; ...".
+std::string runs(const std::vector<RangePoint>& points, const Writer& w,
+                 const std::function<bool(const RangeState&)>& holds) {
   std::string text;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!holds(rows[i])) continue;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!holds(points[i].state)) continue;
     std::size_t j = i;
-    while (j + 1 < rows.size() && holds(rows[j + 1])) ++j;
+    while (j + 1 < points.size() && holds(points[j + 1].state)) ++j;
     if (!text.empty()) text += "; ";
-    text += w.span(rows[i].sample.range, rows[j].sample.range);
+    text += w.span(points[i].range, points[j].range);
     i = j;
   }
   return text;
 }
 
-bool beyond_eighty(const std::optional<PlateRun>& run) {
-  return run && run->beyond == Beyond::Eighty;
-}
-
 }  // namespace
 
-std::string zone_summary(const SummaryInputs& in, const std::vector<ZoneRow>& rows,
+std::string zone_summary(const SummaryInputs& in, const std::vector<RangePoint>& points,
                          const ZoneLimits& limits) {
-  const Writer w(rows);
+  const Writer w(points);
   const Ship& ship = *in.ship;
   std::string text = in.shell + " against " + in.target + "\n";
-  text += "Range table " + in.table + ": " + yards(rows.front().sample.range) + " to " +
-          yards(rows.back().sample.range) + " yards";
+  text += "Range table " + in.table + ": " + yards(points.front().range) + " to " +
+          yards(points.back().range) + " yards";
   text += in.step.empty() ? ", its own rows\n" : ", every " + in.step + " yards\n";
 
   text += limits.zones.size() > 1 ? "Immune zones: " : "Immune zone: ";
@@ -96,18 +92,18 @@ std::string zone_summary(const SummaryInputs& in, const std::vector<ZoneRow>& ro
             "penetrated at every range\n";
   }
   const std::string belt_glances =
-      runs(rows, w, [](const ZoneRow& r) { return beyond_eighty(r.belt); });
+      runs(points, w, [](const RangeState& s) { return s.belt_glancing; });
   if (!belt_glances.empty())
     text +=
         "Belt glancing (obliquity above 80 degrees, counted as not penetrated): " + belt_glances +
         "\n";
   const std::string deck_glances =
-      runs(rows, w, [](const ZoneRow& r) { return beyond_eighty(r.deck); });
+      runs(points, w, [](const RangeState& s) { return s.deck_glancing; });
   if (!deck_glances.empty())
     text +=
         "Deck glancing (obliquity above 80 degrees, counted as not penetrated): " + deck_glances +
         "\n";
-  const std::string guarded = runs(rows, w, [](const ZoneRow& r) { return r.state.guarded; });
+  const std::string guarded = runs(points, w, [](const RangeState& s) { return s.guarded; });
   if (!guarded.empty()) text += "No verdict (guarded), not counted as immune: " + guarded + "\n";
   return text;
 }

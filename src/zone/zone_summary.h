@@ -19,8 +19,9 @@ struct SummaryInputs {
   const Ship* ship = nullptr;
 };
 
-// `rows` are the sampled ranges, `limits` the zones of the refined points.
-std::string zone_summary(const SummaryInputs& in, const std::vector<ZoneRow>& rows,
+// `points` are the sampled ranges with the refined ones between them, in
+// order of range; `limits` their zones.
+std::string zone_summary(const SummaryInputs& in, const std::vector<RangePoint>& points,
                          const ZoneLimits& limits);
 
 }  // namespace nbl::zone
