@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "console/number_chars.h"
+#include "console/number_text.h"
 #include "model/model.h"
 #include "model/model_results.h"
 
@@ -34,8 +34,8 @@ const char* verdict_word(Verdict v) {
 }
 
 void put(std::string& row, float value) {
-  char text[kNumberChars];
-  row.append(text, put_number(value, text));
+  char text[kNumberTextMax];
+  row.append(text, write_number(text, value));
 }
 
 void cell(std::string& row, bool printed, float value) {
