@@ -1,7 +1,7 @@
 // Console operations on top of the chosen input and output sides.
 #include "console/console.h"
 
-#include "console/number_chars.h"
+#include "console/number_text.h"
 
 namespace nbl {
 
@@ -44,12 +44,12 @@ void Console::print_line(std::string_view text) {
 }
 
 void Console::print_number(float value) {
-  char text[kNumberChars + 2];
-  std::size_t n = 0;
-  if (!(value < 0)) text[n++] = ' ';
-  n += put_number(value, text + n);
-  text[n++] = ' ';
-  show(std::string_view(text, n));
+  char text[kNumberTextMax + 2];
+  char* end = text;
+  if (!(value < 0)) *end++ = ' ';
+  end = write_number(end, value);
+  *end++ = ' ';
+  show(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void Console::print_number_line(float value) {

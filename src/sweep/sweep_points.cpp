@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
-#include "console/number_chars.h"
+#include "console/number_text.h"
 #include "model/model.h"
 #include "model/model_results.h"
 
@@ -33,41 +34,49 @@ namespace {
 // longer rows grows its text once.
 constexpr std::size_t kRowBytes = 80;
 
-void put(std::string& row, float value) {
-  char text[kNumberChars];
-  row.append(text, put_number(value, text));
+// A row is built in a fixed buffer and appended to the chunk in one piece:
+// two varied inputs and eleven values of at most kNumberTextMax characters,
+// the verdict word, the commas and the line end.
+constexpr std::size_t kMaxRowBytes = 13 * (kNumberTextMax + 1) + 16;
+
+char* put_text(char* out, std::string_view text) {
+  std::copy(text.begin(), text.end(), out);
+  return out + text.size();
 }
 
-void cell(std::string& row, bool printed, float value) {
-  row += ',';
-  if (printed) put(row, value);
+char* cell(char* out, bool printed, float value) {
+  *out++ = ',';
+  return printed ? write_number(out, value) : out;
 }
 
 void append_row(std::string& out, const Grid& grid, std::size_t n, const ModelResults& m,
                 const PageValues& v) {
   const SweepRequest& r = grid.request();
+  char row[kMaxRowBytes];
+  char* end = row;
   for (std::size_t a = 0; a < r.axes.size(); ++a) {
-    if (a > 0) out += ',';
-    put(out, r.axes[a].value(grid.index(n, a)));
+    if (a > 0) *end++ = ',';
+    end = write_number(end, r.axes[a].value(grid.index(n, a)));
   }
-  const std::size_t start = out.size();
-  cell(out, v.nbl_printed, m.NBLM79);
-  cell(out, v.nbl_printed, m.NBLTRUE);
-  cell(out, v.nbl_printed && v.nose_first_printed, m.NBLNF);
-  cell(out, true, m.PENMODE);
-  cell(out, v.ratio_printed, v.VTN);
-  out += ',';
-  out += verdict_word(v.verdict);
-  cell(out, v.ke_printed, m.KEDENSITY);
-  cell(out, v.energy_printed, v.exit.ENERGYNBL);
-  cell(out, v.exit_printed, v.exit.EXPRINTED);
-  cell(out, v.exit_printed, v.exit.DEFPRINTED);
-  cell(out, v.exit_printed, v.exit.VRPRINTED);
-  // Without a varied input the row starts with the first result.
-  if (r.axes.empty()) out.erase(start, 1);
+  char* const results = end;
+  end = cell(end, v.nbl_printed, m.NBLM79);
+  end = cell(end, v.nbl_printed, m.NBLTRUE);
+  end = cell(end, v.nbl_printed && v.nose_first_printed, m.NBLNF);
+  end = cell(end, true, m.PENMODE);
+  end = cell(end, v.ratio_printed, v.VTN);
+  *end++ = ',';
+  end = put_text(end, verdict_word(v.verdict));
+  end = cell(end, v.ke_printed, m.KEDENSITY);
+  end = cell(end, v.energy_printed, v.exit.ENERGYNBL);
+  end = cell(end, v.exit_printed, v.exit.EXPRINTED);
+  end = cell(end, v.exit_printed, v.exit.DEFPRINTED);
+  end = cell(end, v.exit_printed, v.exit.VRPRINTED);
   // RFC 4180 ends every record with CR LF. No cell holds a comma, a quote or
   // a line break, so none is quoted.
-  out += "\r\n";
+  end = put_text(end, "\r\n");
+  // Without a varied input the row starts with the first result.
+  const char* const start = r.axes.empty() ? results + 1 : row;
+  out.append(start, static_cast<std::size_t>(end - start));
 }
 
 ChartPoint curve_point(const ModelResults& m, const PageValues& v) {
