@@ -444,7 +444,8 @@ void write_line_chart(const LineChart& c, OutputSink& sink) {
   }
   for (const LineChart::Level& level : c.levels)
     y_hi = std::max(y_hi, static_cast<double>(level.y));
-  const Ticks yt = round_ticks(0, y_hi);
+  // Room above the highest value, so that no level runs along the frame.
+  const Ticks yt = round_ticks(0, y_hi * 1.04);
   const LinearScale sx{xt.lo(), xt.hi(), kLeft, kRight};
   const LinearScale sy{yt.lo(), yt.hi(), kBottom, kTop};
 

@@ -31,13 +31,20 @@ struct Zone {
   CoefficientTables tables;
 };
 
-// The message of a step giving too many ranges, or "".
-std::string check_step(const ZoneRequest& r, const std::vector<RangeRow>& table) {
-  if (!r.step) return "";
-  const double ranges = (table.back().range - table.front().range) / *r.step + 1;
-  if (ranges <= static_cast<double>(sweep::kMaxPoints)) return "";
-  return "--step " + r.step_text + ": more than " + std::to_string(sweep::kMaxPoints) +
-         " ranges in " + r.range_table;
+// The message of a step giving too many ranges, or of a table too long for
+// its limits to be refined every 10 yards; or "".
+std::string check_span(const ZoneRequest& r, const std::vector<RangeRow>& table) {
+  const double span = table.back().range - table.front().range;
+  const double most = static_cast<double>(sweep::kMaxPoints);
+  if (r.step && span / *r.step + 1 > most) {
+    return "--step " + r.step_text + ": more than " + std::to_string(sweep::kMaxPoints) +
+           " ranges in " + r.range_table;
+  }
+  if ((r.summary || !r.svg_path.empty()) && span / 10 > most) {
+    return r.range_table + " spans more than " + std::to_string(sweep::kMaxPoints * 10) +
+           " yards, too far for its limits to be refined every 10 yards";
+  }
+  return "";
 }
 
 // The sampled ranges with, where their states differ, ranges every 10 yards
@@ -127,7 +134,7 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
       error = read.error;
       z.table = std::move(read.rows);
     }
-    if (error.empty()) error = check_step(r, z.table);
+    if (error.empty()) error = check_span(r, z.table);
     if (!error.empty()) {
       err << "nblzone: " << error << "\n";
       return kExitUsage;

@@ -61,6 +61,15 @@ TEST(ZoneRangeTable, FaultsNameTheFileLineAndColumn) {
     struct stat st;
     EXPECT_NE(::stat(chart.c_str(), &st), 0) << c.name << ": a chart was written";
   }
+  // Ranges in the wrong unit, say: too far apart to refine the limits.
+  const std::string far =
+      testing::write_file("far.csv", "range,velocity,fall\n2000,2399,0.93\n40000000,1572,50.09\n");
+  EXPECT_EQ(testing::zone({"--range-table", far, "--deck", "5", "--summary"}).err,
+            "nblzone: " + far +
+                " spans more than 10000000 yards, too far for its limits to be refined every 10 "
+                "yards\n");
+  EXPECT_EQ(testing::zone({"--range-table", far, "--deck", "5"}).status, kExitDone);
+
   const testing::Outcome missing =
       testing::zone({"--range-table", "/nonexistent/table.csv", "--deck", "5"});
   EXPECT_EQ(missing.status, kExitUsage);
