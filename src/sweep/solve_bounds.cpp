@@ -1,20 +1,24 @@
 // Bounds on the true NBL between two runs of one piece of the model.
 //
 // Within a piece, with every other input held:
-// - each covering effect (windscreen, hood, AP cap) is linear in T/D (in the obliquity) or
-//   constant, and every operation that computes it is monotone in IEEE arithmetic, so its value
-//   between two candidates lies between its values at them, exactly;
+// - each covering effect (windscreen, hood, AP cap) is linear in T/D or in the obliquity, or
+//   constant. Against the plate every operation that computes it is monotone in IEEE
+//   arithmetic, so its value between two candidates lies between its values at them, exactly.
+//   Against the obliquity the hood and windscreen tables are read in two columns that may move
+//   apart, each exactly monotone; their blend can stray by a few units in the last place of the
+//   larger column value, which in these tables is at most twice the smaller one;
 // - the bare-nosed NBL rises with the plate within a thickness band: worked out over every
 //   band and every T/D row of the tables, half-sine corrections and falling high-obliquity
 //   coefficients included, it grows by at least 0.69 of itself per calibre up to 0.9 calibre,
 //   and by at least 0.1 beyond, where only the power law is left; the high-obliquity rows join
 //   without a step. Its single-precision value is within a few units in the last place of that
-//   rising function, so it lies between its values at the ends widened by kBareMargin;
+//   rising function;
 // - against the obliquity the bare-nosed NBL is a constant times the obliquity factor
 //   OBCOEF / COSOB, whose coefficient is linear in the obliquity and whose cosine falls.
-// The true NBL is worked out from these bounds by the model's own routine, whose operations are
-// monotone in each of them, and judged by the page's own routine, whose verdict through the
-// plate holds for every true NBL from 1 ft/sec up to the velocity (or 3500 ft/sec).
+// So every candidate between lies within the values at the ends widened by kMargin. The true
+// NBL is worked out from these bounds by the model's own routine, whose operations are monotone
+// in each of them, and judged by the page's own routine, whose verdict through the plate holds
+// for every true NBL from 1 ft/sec up to the velocity (or 3500 ft/sec).
 #include "sweep/solve_bounds.h"
 
 #include <algorithm>
@@ -28,17 +32,17 @@ namespace nbl::sweep {
 
 namespace {
 
-// Relative widening of the bare-nosed NBL's bounds: a hundred times the rounding it can carry.
-constexpr double kBareMargin = 1e-5;
+// Relative widening of the bounds: a hundred times the rounding they can carry.
+constexpr double kMargin = 1e-5;
 
 struct Range {
   double lo, hi;
 };
 
-Range range_of(double x, double y) { return {std::min(x, y), std::max(x, y)}; }
-
-Range widened(Range r, double margin) {
-  return {r.lo - margin * std::fabs(r.lo), r.hi + margin * std::fabs(r.hi)};
+// The values at the two ends, widened by the margin of the larger.
+Range range_of(double x, double y) {
+  const double by = kMargin * std::max(std::fabs(x), std::fabs(y));
+  return {std::min(x, y) - by, std::max(x, y) + by};
 }
 
 // Every obliquity table has its breakpoints on a 2.5-degree grid (the covering tables every
@@ -56,16 +60,20 @@ constexpr std::int64_t kObliquityCellCandidates = 2500;
 // The bare-nosed NBL between the two runs.
 Range bare_nbl_range(const Candidates& c, const CandidateRun& a, const CandidateRun& b) {
   if (c.input() == SolvedInput::Thickness) {
-    return widened(range_of(a.model.NBLM79RAW, b.model.NBLM79RAW), kBareMargin);
+    return range_of(a.model.NBLM79RAW, b.model.NBLM79RAW);
   }
   const RunParameters& p = a.params;
   const float OBFACTOR = lookup_obliquity(c.tables(), p.OB, p.TDRAW, p.COSOB).OBFACTOR;
   const double scale = static_cast<double>(a.model.NBLM79RAW) / OBFACTOR;
-  const Range coef = range_of(a.model.OBCOEF, b.model.OBCOEF);
-  const Range cosine = range_of(a.params.COSOB, b.params.COSOB);
-  const Range factor = {static_cast<float>(coef.lo / cosine.hi),
-                        static_cast<float>(coef.hi / cosine.lo)};
-  return widened(range_of(scale * factor.lo, scale * factor.hi), kBareMargin);
+  // The factor's own operations: OBCOEF over COSOB, stored as a float.
+  const auto factor = [](float OBCOEF, float COSOB) {
+    return static_cast<float>(static_cast<double>(OBCOEF) / COSOB);
+  };
+  const float OBCOEFLO = std::min(a.model.OBCOEF, b.model.OBCOEF);
+  const float OBCOEFHI = std::max(a.model.OBCOEF, b.model.OBCOEF);
+  const float COSOBLO = std::min(a.params.COSOB, b.params.COSOB);
+  const float COSOBHI = std::max(a.params.COSOB, b.params.COSOB);
+  return range_of(scale * factor(OBCOEFLO, COSOBHI), scale * factor(OBCOEFHI, COSOBLO));
 }
 
 // The run of candidate a with the model's bounds in place of its own values, worked out to the

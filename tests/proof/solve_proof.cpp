@@ -1,10 +1,10 @@
 // The bisection of the inverse questions against the scan of every candidate, on thousands of
 // random runs (make solve-proof): the stretches must be the same for every run. Beside that it
 // measures what the bounds rest on, candidate by candidate, within each piece of the model
-// (support/solve_checks.h): how far the bare-nosed NBL ever strays against the margin the
-// bounds leave, whether a covering effect ever turns back, and whether two candidates of one
-// piece ever settle the candidates between them wrongly. A run that fails any of these counts
-// as differing. Usage: nbl_solve_proof [points per input] [threads] [first seed].
+// (support/solve_checks.h): how far the bare-nosed NBL and the covering effects ever stray
+// against the margin the bounds leave, and whether two candidates of one piece ever settle the
+// candidates between them wrongly (a run where they do counts as differing). Usage: nbl_solve_proof
+// [points per input] [threads] [first seed].
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -42,7 +42,8 @@ struct Tally {
   std::int64_t candidates = 0, runs = 0, most_runs = 0;
   double scan_seconds = 0, bisection_seconds = 0;
   double bare_stray = 0;  // relative, see the top of the file
-  std::int64_t effect_turns = 0, pairs_settled = 0, settled_wrongly = 0;
+  double effect_stray = 0;
+  std::int64_t pairs_settled = 0, settled_wrongly = 0;
 
   void add(const Tally& o) {
     points += o.points;
@@ -56,7 +57,7 @@ struct Tally {
     scan_seconds += o.scan_seconds;
     bisection_seconds += o.bisection_seconds;
     bare_stray = std::max(bare_stray, o.bare_stray);
-    effect_turns += o.effect_turns;
+    effect_stray = std::max(effect_stray, o.effect_stray);
     pairs_settled += o.pairs_settled;
     settled_wrongly += o.settled_wrongly;
   }
@@ -72,7 +73,7 @@ void compare(std::uint64_t seed, SolvedInput input, Tally& tally) {
   const Clock::time_point t2 = Clock::now();
   const PenetrationProfile& scan = findings.scan;
   tally.bare_stray = std::max(tally.bare_stray, findings.bare_stray);
-  tally.effect_turns += findings.effect_turns;
+  tally.effect_stray = std::max(tally.effect_stray, findings.effect_stray);
   tally.pairs_settled += findings.pairs_settled;
   tally.settled_wrongly += findings.settled_wrongly;
   ++tally.points;
@@ -85,7 +86,7 @@ void compare(std::uint64_t seed, SolvedInput input, Tally& tally) {
   if (!scan.guarded && scan.through.size() > 1) ++tally.with_gaps;
   if (!scan.guarded && !scan.through.empty() && scan.through.back().last == c.grid().last)
     ++tally.limit;
-  if (!(scan == bisection) || findings.effect_turns > 0 || findings.settled_wrongly > 0) {
+  if (!(scan == bisection) || findings.settled_wrongly > 0) {
     ++tally.mismatches;
     std::printf("MISMATCH: %s solve, seed %llu\n",
                 input == SolvedInput::Thickness ? "thickness" : "obliquity",
@@ -126,8 +127,8 @@ void report(const char* name, const Tally& t) {
       1e6 * t.bisection_seconds / n);
   std::printf(
       "  within a piece: bare-nosed NBL strays by %.2e at most (margin 1e-05); "
-      "a covering effect turned back %lld times\n",
-      t.bare_stray, static_cast<long long>(t.effect_turns));
+      "covering effects by %.2e\n",
+      t.bare_stray, t.effect_stray);
   std::printf("  pairs of one piece settled by their bounds: %lld, wrongly %lld\n",
               static_cast<long long>(t.pairs_settled), static_cast<long long>(t.settled_wrongly));
 }
@@ -146,7 +147,9 @@ int main(int argc, char** argv) {
   const nbl::sweep::Tally obliquity =
       nbl::sweep::run_all(SolvedInput::Obliquity, seed, points, threads);
   nbl::sweep::report("obliquity", obliquity);
+  // Strays stay within a tenth of the bounds' margin.
   const bool sound = thickness.mismatches + obliquity.mismatches == 0 &&
-                     std::max(thickness.bare_stray, obliquity.bare_stray) < 1e-6;
+                     std::max({thickness.bare_stray, obliquity.bare_stray, thickness.effect_stray,
+                               obliquity.effect_stray}) < 1e-6;
   return sound ? 0 : 1;
 }

@@ -17,32 +17,34 @@ using sweep::CandidateRun;
 using sweep::Candidates;
 using sweep::Piece;
 
-// One effect's direction within a piece: it may rise or fall, but not both.
-class Direction {
+// One value within a piece: how far it has risen and fallen. A monotone value only does one
+// of them, but for rounding.
+class Excursion {
  public:
   void start(float v) {
-    last_ = v;
-    rose_ = fell_ = false;
+    lo_ = hi_ = v;
+    rise_ = fall_ = 0;
   }
-  bool turned_back(float v) {
-    rose_ = rose_ || v > last_;
-    fell_ = fell_ || v < last_;
-    last_ = v;
-    return rose_ && fell_;
+  double turn(float v) {
+    rise_ = std::max(rise_, v - lo_);
+    fall_ = std::max(fall_, hi_ - v);
+    lo_ = std::min(lo_, static_cast<double>(v));
+    hi_ = std::max(hi_, static_cast<double>(v));
+    const double scale = std::max(std::fabs(lo_), std::fabs(hi_));
+    return scale > 0 ? std::min(rise_, fall_) / scale : 0;
   }
 
  private:
-  float last_ = 0;
-  bool rose_ = false, fell_ = false;
+  double lo_ = 0, hi_ = 0, rise_ = 0, fall_ = 0;
 };
 
-// Within the piece so far: the bare-nosed NBL's stray and the effects' directions.
+// Within the piece so far: how the bare-nosed NBL and the covering effects have moved.
 class PieceWatch {
  public:
   explicit PieceWatch(const Candidates& c) : c_(c) {}
 
   void start(const CandidateRun& r) {
-    peak_ = r.model.NBLM79RAW;
+    bare_.start(r.model.NBLM79RAW);
     per_factor_ = per_factor(r);
     ws_.start(r.model.WSEFFECT);
     hood_.start(r.model.HOODEFFECT);
@@ -50,20 +52,14 @@ class PieceWatch {
   }
 
   void next(const CandidateRun& r, PieceFindings& f) {
-    const double bare = r.model.NBLM79RAW;
-    double stray;
-    if (c_.input() == sweep::SolvedInput::Thickness) {
-      stray = bare < peak_ ? (peak_ - bare) / std::fabs(peak_) : 0;
-      peak_ = std::max(peak_, bare);
-    } else {
-      stray = std::fabs(per_factor(r) - per_factor_) / std::fabs(per_factor_);
-    }
+    const double stray = c_.input() == sweep::SolvedInput::Thickness
+                             ? bare_.turn(r.model.NBLM79RAW)
+                             : std::fabs(per_factor(r) - per_factor_) / std::fabs(per_factor_);
     if (std::isfinite(stray)) f.bare_stray = std::max(f.bare_stray, stray);
-    // Every effect is looked at: no short cut past the first that turns.
-    const bool ws = ws_.turned_back(r.model.WSEFFECT);
-    const bool hood = hood_.turned_back(r.model.HOODEFFECT);
-    const bool cap = cap_.turned_back(r.model.CAPEFFECT);
-    if (ws || hood || cap) ++f.effect_turns;
+    for (const double turn : {ws_.turn(r.model.WSEFFECT), hood_.turn(r.model.HOODEFFECT),
+                              cap_.turn(r.model.CAPEFFECT)}) {
+      if (std::isfinite(turn)) f.effect_stray = std::max(f.effect_stray, turn);
+    }
   }
 
  private:
@@ -73,8 +69,8 @@ class PieceWatch {
   }
 
   const Candidates& c_;
-  double peak_ = 0, per_factor_ = 0;
-  Direction ws_, hood_, cap_;
+  double per_factor_ = 0;
+  Excursion bare_, ws_, hood_, cap_;
 };
 
 }  // namespace

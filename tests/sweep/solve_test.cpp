@@ -290,7 +290,7 @@ TEST_P(ScanAgainstBisection, SameStretches) {
     EXPECT_EQ(f.scan, bisection) << "scan" << describe(f.scan) << ", bisection"
                                  << describe(bisection);
     EXPECT_LT(f.bare_stray, 1e-6);  // a tenth of the bounds' margin
-    EXPECT_EQ(f.effect_turns, 0);
+    EXPECT_LT(f.effect_stray, 1e-6);
     EXPECT_EQ(f.settled_wrongly, 0);
     pairs_settled += f.pairs_settled;
   }
