@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "model/coefficient_tables.h"
+#include "support/filled_tables.h"
 #include "support/solve_points.h"
 #include "sweep/solve.h"
 #include "sweep/solve_profile.h"
@@ -13,18 +13,9 @@
 namespace {
 
 using nbl::sweep::SolvedInput;
+using nbl::testing::filled_tables;
 
 constexpr int kPoints = 64;
-
-const nbl::CoefficientTables& tables() {
-  static const nbl::CoefficientTables t = [] {
-    nbl::CoefficientTables filled;
-    nbl::fill_thickness_and_covering_tables(filled);
-    nbl::fill_obliquity_tables(filled);
-    return filled;
-  }();
-  return t;
-}
 
 std::vector<nbl::RunParameters> points(SolvedInput input, float diameter) {
   std::vector<nbl::RunParameters> held;
@@ -41,10 +32,10 @@ void solved_point(benchmark::State& state, SolvedInput input) {
   double runs = 0;
   for (const nbl::RunParameters& p : held)
     runs += static_cast<double>(
-        nbl::sweep::bisect_profile(nbl::sweep::Candidates(tables(), p, input)).runs);
+        nbl::sweep::bisect_profile(nbl::sweep::Candidates(filled_tables(), p, input)).runs);
   std::size_t n = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(nbl::sweep::solve(tables(), held[n++ % held.size()], input));
+    benchmark::DoNotOptimize(nbl::sweep::solve(filled_tables(), held[n++ % held.size()], input));
   state.counters["runs/point"] = runs / static_cast<double>(held.size());
 }
 
@@ -72,7 +63,7 @@ void BM_ScanThickness3Inch(benchmark::State& state) {
   const std::vector<nbl::RunParameters> held = points(SolvedInput::Thickness, 3);
   std::size_t n = 0;
   for (auto _ : state) {
-    const nbl::sweep::Candidates candidates(tables(), held[n++ % held.size()],
+    const nbl::sweep::Candidates candidates(filled_tables(), held[n++ % held.size()],
                                             SolvedInput::Thickness);
     benchmark::DoNotOptimize(nbl::sweep::scan_profile(candidates));
   }

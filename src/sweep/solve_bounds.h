@@ -11,7 +11,6 @@ namespace nbl::sweep {
 // the same piece, every candidate between them lies in it too.
 struct Piece {
   int band = 0;             // thickness band of the bare-nosed NBL
-  float TDROW = 0;          // T/D row of the high-obliquity coefficients (0 below 45 degrees)
   int covering_column = 0;  // T/D column of the hood and windscreen tables
   int obliquity_cell = 0;   // see obliquity_cell in solve_bounds.cpp
   float WSDESTROYED = 0;    // a windscreen left intact by a very thin plate has no effect

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/filled_tables.h"
 #include "support/solve_checks.h"
 #include "support/solve_points.h"
 #include "sweep/solve_profile.h"
@@ -23,19 +24,10 @@ namespace nbl::sweep {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testing::filled_tables;
 
 // Pairs of candidates of one piece put to the bounds, for every run.
 constexpr int kPairs = 1000;
-
-const CoefficientTables& tables() {
-  static const CoefficientTables t = [] {
-    CoefficientTables filled;
-    fill_thickness_and_covering_tables(filled);
-    fill_obliquity_tables(filled);
-    return filled;
-  }();
-  return t;
-}
 
 struct Tally {
   std::int64_t points = 0, mismatches = 0, guarded = 0, with_gaps = 0, limit = 0;
@@ -65,7 +57,7 @@ struct Tally {
 
 void compare(std::uint64_t seed, SolvedInput input, Tally& tally) {
   const testing::SolvePoint point = testing::random_solve_point(seed, input);
-  const Candidates c(tables(), point.held, input);
+  const Candidates c(filled_tables(), point.held, input);
   const Clock::time_point t0 = Clock::now();
   const PenetrationProfile bisection = bisect_profile(c);
   const Clock::time_point t1 = Clock::now();

@@ -14,6 +14,7 @@
 
 #include "console/text_to_number.h"
 #include "model/model.h"
+#include "support/filled_tables.h"
 #include "support/solve_checks.h"
 #include "support/solve_points.h"
 #include "support/under_sanitizer.h"
@@ -22,18 +23,9 @@
 namespace nbl::sweep {
 namespace {
 
+using testing::filled_tables;
 using Q = Question;
 using Typed = std::initializer_list<std::pair<Q, float>>;
-
-const CoefficientTables& tables() {
-  static const CoefficientTables t = [] {
-    CoefficientTables filled;
-    fill_thickness_and_covering_tables(filled);
-    fill_obliquity_tables(filled);
-    return filled;
-  }();
-  return t;
-}
 
 RunEntries entries(Typed typed, std::initializer_list<Q> yes = {}) {
   RunEntries e;
@@ -58,7 +50,7 @@ CandidateRun sweeps_run(const testing::SolvePoint& point, SolvedInput input, std
   CandidateRun r;
   r.index = i;
   r.params = held(typed);
-  run_model(tables(), r.params, r.model);
+  run_model(filled_tables(), r.params, r.model);
   r.page = compute_page_values(r.params, r.model);
   return r;
 }
@@ -107,7 +99,7 @@ void expect_solution(const Solution& s, const Expected& e) {
 // 0.191 inch, until the plate's rise takes it past 1800 again at 1.550 inch: four stretches.
 TEST(Solve, ThicknessWithHoodAndWindscreenHasGaps) {
   const RunParameters p = held(entries({{Q::WSPCT, 25}, {Q::HOODPCT, 50}, {Q::VS, 1800}}));
-  const Candidates c(tables(), p, SolvedInput::Thickness);
+  const Candidates c(filled_tables(), p, SolvedInput::Thickness);
   EXPECT_EQ(c.grid().first, 2);  // 0.001 inch is under 0.001 calibre
   EXPECT_EQ(c.grid().last, 18000);
   const auto expected = stretches({{0.002, 0.088}, {0.185, 0.185}, {0.188, 0.189}, {0.191, 1.549}});
@@ -115,9 +107,9 @@ TEST(Solve, ThicknessWithHoodAndWindscreenHasGaps) {
     EXPECT_FALSE(profile.guarded);
     EXPECT_EQ(profile.through, expected) << describe(profile);
   }
-  expect_solution(solve_by_scan(tables(), p, SolvedInput::Thickness),
+  expect_solution(solve_by_scan(filled_tables(), p, SolvedInput::Thickness),
                   {0.088f, 0.185f, 1.549f, 3, false});
-  const Solution s = solve(tables(), p, SolvedInput::Thickness);
+  const Solution s = solve(filled_tables(), p, SolvedInput::Thickness);
   expect_solution(s, {0.088f, 0.185f, 1.549f, 3, false});
   EXPECT_EQ(s.pen->used, 0.088f);
   EXPECT_EQ(s.at_pen->params.T, 0.088f);
@@ -129,12 +121,12 @@ TEST(Solve, ThicknessWithHoodAndWindscreenHasGaps) {
 TEST(Solve, ObliquityWithHoodAndWindscreen) {
   const RunParameters p =
       held(entries({{Q::T, 0.3f}, {Q::WSPCT, 25}, {Q::HOODPCT, 50}, {Q::VS, 1200}}));
-  const Candidates c(tables(), p, SolvedInput::Obliquity);
+  const Candidates c(filled_tables(), p, SolvedInput::Obliquity);
   EXPECT_EQ(c.grid().first, 0);
   EXPECT_EQ(c.grid().last, 80000);
   for (const PenetrationProfile& profile : {scan_profile(c), bisect_profile(c)})
     EXPECT_EQ(profile.through, stretches({{29.16, 41.473}})) << describe(profile);
-  const Solution s = solve(tables(), p, SolvedInput::Obliquity);
+  const Solution s = solve(filled_tables(), p, SolvedInput::Obliquity);
   expect_solution(s, {std::nullopt, 29.16f, 41.473f, 0, false});
 }
 
@@ -159,7 +151,7 @@ TEST(Solve, StepsOfTheCoveringsOpenNarrowStretches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Candidates candidates(tables(), held(c.entries), SolvedInput::Thickness);
+    const Candidates candidates(filled_tables(), held(c.entries), SolvedInput::Thickness);
     for (const PenetrationProfile& profile : {scan_profile(candidates), bisect_profile(candidates)})
       EXPECT_EQ(profile.through, c.through) << describe(profile);
   }
@@ -169,11 +161,11 @@ TEST(Solve, StepsOfTheCoveringsOpenNarrowStretches) {
 // 6 calibres and 80 degrees, held as 5.99999 D and 79.9999.
 TEST(Solve, LimitPenetratedIsHeldAsTheDialogHoldsIt) {
   const RunParameters p = held(entries({{Q::USERNBL, 100}}));
-  const Solution t = solve(tables(), p, SolvedInput::Thickness);
+  const Solution t = solve(filled_tables(), p, SolvedInput::Thickness);
   expect_solution(t, {18.0f, std::nullopt, 18.0f, 0, true});
   EXPECT_EQ(t.pen->used, 17.99997f);
   EXPECT_EQ(t.max->used, 17.99997f);
-  const Solution ob = solve(tables(), p, SolvedInput::Obliquity);
+  const Solution ob = solve(filled_tables(), p, SolvedInput::Obliquity);
   expect_solution(ob, {80.0f, std::nullopt, 80.0f, 0, true});
   EXPECT_EQ(ob.pen->used, 79.9999f);
 }
@@ -204,9 +196,9 @@ TEST(Solve, NothingPenetratedAndGuardedPages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const RunParameters p = held(c.entries);
-    const Candidates candidates(tables(), p, c.input);
+    const Candidates candidates(filled_tables(), p, c.input);
     EXPECT_EQ(scan_profile(candidates), bisect_profile(candidates));
-    const Solution s = solve(tables(), p, c.input);
+    const Solution s = solve(filled_tables(), p, c.input);
     EXPECT_EQ(s.guarded, c.guarded);
     EXPECT_FALSE(s.pen || s.next || s.max || s.at_pen || s.limit);
     EXPECT_EQ(s.gaps, 0);
@@ -219,7 +211,7 @@ TEST(Solve, CandidateOfTheHeldRunIsTheSweepsRun) {
   for (const SolvedInput input : {SolvedInput::Thickness, SolvedInput::Obliquity}) {
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
       const testing::SolvePoint point = testing::random_solve_point(seed, input);
-      const Candidates c(tables(), point.held, input);
+      const Candidates c(filled_tables(), point.held, input);
       const std::int64_t i =
           c.grid().first + static_cast<std::int64_t>(seed * 7919) % c.grid().size();
       const RunParameters fresh = sweeps_run(point, input, i).params;
@@ -248,7 +240,8 @@ TEST(Solve, ThicknessCandidatesFollowTheDiameter) {
   const Case cases[] = {
       {0.001f, 1, 6}, {0.5f, 1, 3000}, {3, 2, 18000}, {16, 8, 96000}, {16.001f, 9, 96006}};
   for (const Case& c : cases) {
-    const Candidates candidates(tables(), held(entries({{Q::D, c.D}})), SolvedInput::Thickness);
+    const Candidates candidates(filled_tables(), held(entries({{Q::D, c.D}})),
+                                SolvedInput::Thickness);
     EXPECT_EQ(candidates.grid().first, c.first) << c.D;
     EXPECT_EQ(candidates.grid().last, c.last) << c.D;
   }
@@ -284,7 +277,7 @@ TEST_P(ScanAgainstBisection, SameStretches) {
     const std::uint64_t seed = 1000 + n;
     SCOPED_TRACE("seed " + std::to_string(seed));
     const testing::SolvePoint point = testing::random_solve_point(seed, input);
-    const Candidates c(tables(), point.held, input);
+    const Candidates c(filled_tables(), point.held, input);
     const testing::PieceFindings f = testing::check_pieces(c, seed, 2000);
     const PenetrationProfile bisection = bisect_profile(c);
     EXPECT_EQ(f.scan, bisection) << "scan" << describe(f.scan) << ", bisection"
@@ -315,12 +308,12 @@ TEST(Solve, AnswersHoldOnTheirNeighbours) {
     for (std::uint64_t seed = 5000; seed < 5300; ++seed) {
       SCOPED_TRACE(seed);
       const testing::SolvePoint point = testing::random_solve_point(seed, input);
-      const Candidates c(tables(), point.held, input);
+      const Candidates c(filled_tables(), point.held, input);
       const auto verdict = [&](std::int64_t i) { return sweeps_run(point, input, i).page.verdict; };
       const auto index = [](const SolvedValue& v) {
         return static_cast<std::int64_t>(static_cast<double>(v.typed) * 1000 + 0.5);
       };
-      const Solution s = solve(tables(), point.held, input);
+      const Solution s = solve(filled_tables(), point.held, input);
       if (s.guarded) continue;
       if (s.pen) {
         EXPECT_TRUE(penetrated(verdict(index(*s.pen))));
