@@ -10,8 +10,8 @@
 namespace nbl::zone {
 
 // TPEN for the run held (its thickness aside), in inches as typed; none when
-// the thinnest plate the dialog accepts is not penetrated, or the solve is
-// guarded.
+// the thinnest plate the dialog accepts is not penetrated, or when a
+// candidate's page stops before its verdict (the solve is guarded).
 std::optional<float> thickness_penetrated(const CoefficientTables& tables,
                                           const RunParameters& held);
 

@@ -109,15 +109,21 @@ TEST(ZoneSummary, ZonesAndLimitsOfASmallTable) {
 }
 
 // The limits refined between the table's rows are where the table sampled
-// every 10 yards changes its IMMUNE, BELTVERDICT and DECKVERDICT.
+// every 10 yards changes its IMMUNE, BELTVERDICT and DECKVERDICT: the cells
+// themselves between the two rows that hold the limits, and the summary of
+// the whole table.
 TEST(ZoneSummary, RefinedLimitsAreThoseOfTheTableEveryTenYards) {
-  const std::vector<Row> rows = testing::zone_rows(
-      args_for({"--belt", "12.2", "--belt-incline", "19", "--deck", "5.3"}, {"--step", "10"}));
-  ASSERT_EQ(rows.size(), 3801u);
+  const Args ship = {"--belt", "12.2", "--belt-incline", "19", "--deck", "5.3"};
+  const std::string part = testing::write_file(
+      "part_of_small_table.csv", "range,velocity,fall\n20000,1656,15.97\n30000,1483,30.84\n");
+  Args args = args_for(ship, {"--step", "10"});
+  args[1] = part;
+  const std::vector<Row> rows = testing::zone_rows(args);
+  ASSERT_EQ(rows.size(), 1001u);
   const auto penetrated = [](const std::string& v) {
     return v == "base-first" || v == "nose-first";
   };
-  std::string first_immune, last_immune, belt_out_to, deck_from, last_glancing;
+  std::string first_immune, last_immune, belt_out_to, deck_from;
   for (const Row& row : rows) {
     if (row.at("IMMUNE") == "1") {
       if (first_immune.empty()) first_immune = row.at("range");
@@ -125,13 +131,19 @@ TEST(ZoneSummary, RefinedLimitsAreThoseOfTheTableEveryTenYards) {
     }
     if (penetrated(row.at("BELTVERDICT"))) belt_out_to = row.at("range");
     if (penetrated(row.at("DECKVERDICT")) && deck_from.empty()) deck_from = row.at("range");
-    if (row.at("DECKVERDICT") == "beyond-80") last_glancing = row.at("range");
   }
   EXPECT_EQ(first_immune, "25580");
   EXPECT_EQ(last_immune, "28830");
   EXPECT_EQ(belt_out_to, "25570");
   EXPECT_EQ(deck_from, "28840");
-  EXPECT_EQ(last_glancing, "14070");
+
+  const testing::Outcome refined = testing::zone(args_for(ship, {"--summary"}));
+  const testing::Outcome dense = testing::zone(args_for(ship, {"--summary", "--step", "10"}));
+  ASSERT_EQ(dense.status, kExitDone) << dense.err;
+  std::string expected = refined.out;
+  const std::string own = "its own rows", every = "every 10 yards";
+  expected.replace(expected.find(own), own.size(), every);
+  EXPECT_EQ(dense.out, expected);
 }
 
 TEST(ZoneSummary, OneSidedNoneAndWhatTheModelCannotJudge) {

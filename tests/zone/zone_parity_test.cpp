@@ -1,6 +1,7 @@
 // For random shells, ships and range tables, each plate's NBL and verdict at
 // every range equal what nblsweep gives for the same inputs at the obliquity
-// and velocity the row shows, and IMMUNE follows from the verdicts.
+// and velocity the row shows, the thickness penetrated is penetrated there and
+// the next one is not, and IMMUNE follows from the verdicts.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -87,7 +88,7 @@ bool penetrated(const std::string& verdict) {
 
 TEST(ZoneParity, EachPlateAsTheSweepRunsItAtItsObliquity) {
   Draw d(20240519);
-  int compared = 0;
+  int compared = 0, solved = 0;
   for (int trial = 0; trial < 40; ++trial) {
     double D = 0;
     const Args projectile = random_projectile(d, D);
@@ -140,6 +141,23 @@ TEST(ZoneParity, EachPlateAsTheSweepRunsItAtItsObliquity) {
         EXPECT_EQ(row.at(p + "NBL"), s.at("NBLTRUE")) << shown << "at " << row.at("range");
         EXPECT_EQ(verdict, s.at("VERDICT")) << shown << "at " << row.at("range");
         ++compared;
+        // The thickness penetrated at this obliquity and velocity: that plate
+        // is penetrated, the next one on the 0.001-inch grid is not (unless
+        // it is beyond 6 calibres, which the sweep refuses).
+        const std::string tpen = row.at(p + "TPEN");
+        if (tpen.empty()) continue;
+        const auto verdict_with = [&](const std::string& T) {
+          std::vector<std::string> plate = g.sweep;
+          plate[1] = T;
+          return sweep_row(projectile, plate, row.at(p + "OB"), row.at("velocity"));
+        };
+        EXPECT_TRUE(penetrated(verdict_with(tpen).at("VERDICT"))) << shown << p << "TPEN " << tpen;
+        const std::string thicker = d.text(std::stod(tpen) + 0.001, 3);
+        if (std::stod(thicker) / D < 5.999) {
+          EXPECT_FALSE(penetrated(verdict_with(thicker).at("VERDICT")))
+              << shown << p << "TPEN " << tpen;
+        }
+        ++solved;
       }
       const std::string immune = any_penetrated ? "0" : any_guarded ? "" : "1";
       EXPECT_EQ(row.at("IMMUNE"), immune) << shown << "at " << row.at("range");
@@ -147,6 +165,7 @@ TEST(ZoneParity, EachPlateAsTheSweepRunsItAtItsObliquity) {
   }
   // Enough plates within the model to mean something.
   EXPECT_GT(compared, 200);
+  EXPECT_GT(solved, 100);
 }
 
 }  // namespace
