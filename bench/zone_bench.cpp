@@ -1,8 +1,8 @@
-// The immune-zone tool on the example range table, 2,000 to 40,000 yards
-// every 100 yards (381 ranges), both plates run and their thickness
-// penetrated solved at every range: in-process as a table, a summary and a
-// chart, and as a whole process on one core. The target is under a second
-// for the table.
+// The immune-zone tool on a 40,000-yard range table, the example's rows from
+// the muzzle out, every 100 yards (401 ranges), both plates run and their
+// thickness penetrated solved at every range: in-process as a table, a
+// summary and a chart, and as a whole process on one core. The target is
+// under a second for the table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,18 +19,26 @@
 namespace nbl::bench {
 namespace {
 
-constexpr double kRanges = 381;
+constexpr double kRanges = 401;
 
+// The example table with the muzzle (0 yards, 2500 ft/sec, no fall) before
+// its first row at 2,000 yards.
+const std::string& table_path() {
+  static const std::string path = [] {
+    const std::string example = read_file(NBL_RANGE_TABLE_PATH);
+    const std::size_t header_end = example.find('\n') + 1;
+    const std::string p = temp_path("nbl_bench_range_table.csv");
+    write_file(p, example.substr(0, header_end) + "0,2500,0,0\n" + example.substr(header_end));
+    return p;
+  }();
+  return path;
+}
+
+// The README's example ship.
 std::vector<std::string> zone_args() {
-  return {"--range-table",  NBL_RANGE_TABLE_PATH,
-          "--diameter",     "16",
-          "--weight",       "2700",
-          "--cap",          "20",
-          "--cap-number",   "1",
-          "--belt",         "12.2",
-          "--belt-incline", "19",
-          "--deck",         "5.3",
-          "--step",         "100"};
+  return {"--range-table",  table_path(), "--diameter", "16",     "--weight",
+          "2700",           "--belt",     "12.2",       "--deck", "6",
+          "--belt-incline", "19",         "--step",     "100"};
 }
 
 void run(benchmark::State& state, std::vector<std::string> args) {
