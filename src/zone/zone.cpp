@@ -70,32 +70,32 @@ void write_zone(const Zone& z, OutputSink& out) {
   std::unique_ptr<sweep::ChartFile> chart_file;
   if (!r.svg_path.empty()) chart_file = std::make_unique<sweep::ChartFile>(r.svg_path);
 
-  // The summary alone needs no thickness solved.
+  // The table goes out as its rows are made; the summary and the chart keep
+  // them. The summary alone needs no thickness solved.
+  const bool keep = r.summary || chart_file;
   const bool with_tpen = !r.summary || chart_file;
   std::vector<ZoneRow> rows;
-  rows.reserve(z.samples.size());
-  for (const RangeSample& s : z.samples)
-    rows.push_back(run_range(z.tables, z.setup.ship, s, with_tpen));
-  const std::vector<RangePoint> points =
-      r.summary || chart_file ? refined_points(z, rows) : std::vector<RangePoint>{};
-  const ZoneLimits limits = find_zones(points);
-
-  const std::string shell = shell_text(z.setup.projectile);
-  const std::string target = target_text(z.setup.ship);
-  if (r.summary) {
-    const SummaryInputs in{shell, target, r.range_table, r.step_text, &z.setup.ship};
-    out.write(zone_summary(in, points, limits));
-  } else {
-    BlockBuffer table(out);
-    table.append(table_header());
-    std::string row;
-    for (const ZoneRow& zone_row : rows) {
-      row.clear();
-      append_table_row(row, zone_row);
-      table.append(row);
+  if (keep) rows.reserve(z.samples.size());
+  BlockBuffer table(out);
+  if (!r.summary) table.append(table_header());
+  std::string text;
+  for (const RangeSample& s : z.samples) {
+    const ZoneRow row = run_range(z.tables, z.setup.ship, s, with_tpen);
+    if (!r.summary) {
+      text.clear();
+      append_table_row(text, row);
+      table.append(text);
     }
-    table.flush();
+    if (keep) rows.push_back(row);
   }
+  const std::vector<RangePoint> points = keep ? refined_points(z, rows) : std::vector<RangePoint>{};
+  const ZoneLimits limits = find_zones(points);
+  if (r.summary) {
+    const SummaryInputs in{shell_text(z.setup.projectile), target_text(z.setup.ship), r.range_table,
+                           r.step_text, &z.setup.ship};
+    table.append(zone_summary(in, points, limits));
+  }
+  table.flush();
   if (!chart_file) return;
   ZoneChart chart;
   chart.title = chart_title(z.setup.projectile, z.setup.ship);
