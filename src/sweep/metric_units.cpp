@@ -1,0 +1,108 @@
+// The metric units of the inputs whose unit changes, the conversions both
+// ways and the accepted ranges in metric words.
+#include "sweep/metric_units.h"
+
+#include <cmath>
+
+#include "console/number_text.h"
+
+namespace nbl::sweep {
+
+namespace {
+
+constexpr MetricInput kMetricInputs[] = {
+    {Question::D, "mm", kMmPerInch, false},   {Question::WT, "kg", kKgPerPound, false},
+    {Question::T, "mm", kMmPerInch, false},   {Question::USERNBL, "m/s", kMpsPerFtps, true},
+    {Question::VS, "m/s", kMpsPerFtps, true},
+};
+
+// A dialog-unit value in the metric unit, for the texts of the ranges.
+std::string metric_text(double dialog_value, double factor) {
+  return format_number(static_cast<float>(dialog_value * factor));
+}
+
+// INT(x * k + 0.5) / k in double.
+double rounded(double x, double k) { return std::floor(x * k + 0.5) / k; }
+
+}  // namespace
+
+const MetricInput* metric_input(Question q) {
+  for (const MetricInput& input : kMetricInputs) {
+    if (input.question == q) return &input;
+  }
+  return nullptr;
+}
+
+double to_dialog_units(const MetricInput& input, double metric) {
+  const double value = metric / input.per_dialog_unit;
+  return input.whole ? std::floor(value + 0.5) : value;
+}
+
+std::string metric_accepted_values(const MetricInput& input, const RunParameters& held) {
+  const double f = input.per_dialog_unit;
+  switch (input.question) {
+    case Question::D:
+      return metric_text(0.0005, f) + " mm or more, rounded to 0.001 inch (" +
+             metric_text(0.001, f) + " mm), up to about " + metric_text(2e11, f) + " mm";
+    case Question::WT:
+      return "above 0 kg: " + metric_text(0.000005, f) + " kg (0.000005 pound) or more, " +
+             "rounded to 0.001 pound (below 1 pound, " + metric_text(1, f) + " kg, to 0.00001)";
+    case Question::T: {
+      const double d = held.D;
+      return "0.001 to 6 calibers of the " + metric_text(d, f) + "-mm diameter: about " +
+             metric_text(0.001 * d, f) + " to " + metric_text(6 * d, f) +
+             " mm, rounded to 0.001 inch (" + metric_text(0.001, f) + " mm)";
+    }
+    case Question::USERNBL:
+      return "up to about " + metric_text(3500.5, f) +
+             " m/s, which is a whole number up to 3500 ft/sec once rounded to the nearest whole "
+             "ft/sec (0 or less: none)";
+    default:  // the striking velocity
+      return "about " + metric_text(0.5, f) + " to " + metric_text(3500.5, f) +
+             " m/s, which is a whole number from 1 to 3500 ft/sec once rounded to the nearest "
+             "whole ft/sec";
+  }
+}
+
+float metric_value(float value, PageUnit unit) {
+  const double v = value;
+  switch (unit) {
+    case PageUnit::Velocity:
+      return static_cast<float>(rounded(v * kMpsPerFtps, 1));
+    case PageUnit::KeDensity:
+      return static_cast<float>(rounded(v * kJcm3PerFtlbIn3, 1));
+    case PageUnit::Length:
+      return static_cast<float>(rounded(v * kMmPerInch, 10));
+    case PageUnit::None:
+      break;
+  }
+  return value;
+}
+
+std::string page_value_text(float value, PageUnit unit, bool metric) {
+  return format_number(metric ? metric_value(value, unit) : value);
+}
+
+std::string with_metric_unit(std::string_view name, PageUnit unit, bool metric) {
+  std::string text(name);
+  if (!metric) return text;
+  switch (unit) {
+    case PageUnit::Velocity:
+      return text + "_m/s";
+    case PageUnit::KeDensity:
+      return text + "_J/cm^3";
+    case PageUnit::Length:
+      return text + "_mm";
+    case PageUnit::None:
+      break;
+  }
+  return text;
+}
+
+std::string with_metric_unit(std::string_view name, Question q, bool metric) {
+  const MetricInput* input = metric_input(q);
+  if (!metric || input == nullptr) return std::string(name);
+  return std::string(name) + "_" + input->unit;
+}
+
+}  // namespace nbl::sweep
