@@ -366,7 +366,7 @@ std::string curves(const ChartSetup& setup, const std::vector<ChartPoint>& point
   }
   d.raw("</g>\n");
   x_axis(d, xt, sx, setup.x.title, true);
-  y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (ft/sec)", true);
+  y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (" + setup.velocity_unit + ")", true);
   series(d, "vs", points, &ChartPoint::velocity, sx, sy);
   series(d, "m79", points, &ChartPoint::m79_nbl, sx, sy);
   series(d, "true", points, &ChartPoint::true_nbl, sx, sy);

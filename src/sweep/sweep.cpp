@@ -9,6 +9,7 @@
 #include "console/block_buffer.h"
 #include "console/exit_status.h"
 #include "console/number_text.h"
+#include "console/text_to_number.h"
 #include "console/version.h"
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
@@ -16,9 +17,12 @@
 #include "model/model_results.h"
 #include "model/run_parameters.h"
 #include "report/page_values.h"
+#include "sweep/cases_file.h"
 #include "sweep/chart_file.h"
+#include "sweep/metric_units.h"
 #include "sweep/options.h"
 #include "sweep/svg_chart.h"
+#include "sweep/sweep_rows.h"
 
 namespace nbl::sweep {
 
@@ -51,41 +55,47 @@ void ProgressLine::finish() {
 
 namespace {
 
-const char* verdict_word(Verdict v) {
-  switch (v) {
-    case Verdict::None:
-      return "none";
-    case Verdict::BaseFirst:
-      return "base-first";
-    case Verdict::NoseFirst:
-      return "nose-first";
-    case Verdict::Impossible:
-      return "impossible";
-    case Verdict::Guarded:
-      break;
-  }
-  return "guarded";
-}
-
-// The points of the sweep in row order: the first varied input slowest.
+// The points of the sweep in row order: case after case, and within a case
+// the first varied input slowest.
 class Grid {
  public:
-  explicit Grid(const SweepRequest& r) : r_(r) {}
-  std::size_t size() const { return r_.point_count(); }
+  Grid(const SweepRequest& r, const std::vector<SweepCase>& cases)
+      : r_(r), cases_(cases), points_(r.point_count()) {}
+  std::size_t size() const { return cases_.size() * points_; }
+  std::size_t points_per_case() const { return points_; }
+  const SweepCase& case_of(std::size_t n) const { return cases_[n / points_]; }
   std::size_t index(std::size_t n, std::size_t axis) const {
-    if (r_.axes.size() == 2) return axis == 0 ? n / r_.axes[1].count : n % r_.axes[1].count;
-    return n;
+    const std::size_t k = n % points_;
+    if (r_.axes.size() == 2) return axis == 0 ? k / r_.axes[1].count : k % r_.axes[1].count;
+    return k;
   }
   RunEntries entries(std::size_t n) const {
-    RunEntries e = r_.fixed;
+    RunEntries e = case_of(n).entries;
     for (std::size_t a = 0; a < r_.axes.size(); ++a)
       e.type(r_.axes[a].option->question, r_.axes[a].value(index(n, a)));
     return e;
   }
+  PointPlace place(std::size_t n) const {
+    PointPlace place;
+    if (!r_.cases_path.empty()) place.case_name = &case_of(n).name;
+    for (std::size_t a = 0; a < r_.axes.size(); ++a)
+      place.entered[a] = r_.axes[a].entered[index(n, a)];
+    return place;
+  }
 
  private:
   const SweepRequest& r_;
+  const std::vector<SweepCase>& cases_;
+  std::size_t points_;
 };
+
+const InputOption& option_of(Question q) {
+  const InputOption* option = nullptr;
+  for (const InputOption& o : input_options()) {
+    if (o.question == q) option = &o;
+  }
+  return *option;
+}
 
 std::string option_value(const SweepRequest& r, const Grid& grid, std::size_t n, Question q) {
   for (std::size_t a = 0; a < r.axes.size(); ++a) {
@@ -98,35 +108,63 @@ std::string option_value(const SweepRequest& r, const Grid& grid, std::size_t n,
   return "";
 }
 
-std::string refusal(const SweepRequest& r, const Grid& grid, std::size_t n, Question q,
-                    const RunParameters& held) {
-  const InputOption* option = nullptr;
-  for (const InputOption& o : input_options()) {
-    if (o.question == q) option = &o;
+// ENTER where the value held cannot be kept.
+std::string kept_refusal(const SweepRequest& r, const CasesFile* file, const SweepCase& c,
+                         Question q, const RunParameters& held) {
+  const InputOption& option = option_of(q);
+  if (q == Question::CAPNUM) {
+    if (file == nullptr) return "--cap above 0 needs --cap-number 1 or 2";
+    if (const std::optional<std::size_t> col = file->table.column(option.name))
+      return file->table.where(c.line, *col) + ": empty, but an AP cap (cap above 0) needs 1 or 2";
+    return file->about(c) +
+           ": an AP cap (cap above 0) needs cap-number 1 or 2: missing column \"cap-number\" "
+           "(or give --cap-number)";
   }
+  return "--" + std::string(option.name) + " must be given here: the start-up value " +
+         format_number(held.*option.field) +
+         " cannot be kept (accepted: " + accepted_text(option, held, r.metric) + ")";
+}
+
+std::string refusal(const SweepRequest& r, const CasesFile* file, const Grid& grid, std::size_t n,
+                    Question q, const RunParameters& held) {
+  const InputOption& option = option_of(q);
+  const SweepCase& c = grid.case_of(n);
+  const std::string accepted = " (accepted: " + accepted_text(option, held, r.metric) + ")";
+  if (file && c.column[static_cast<std::size_t>(q)])
+    return file->about(c, q) + " is refused" + accepted;
+  // A value of the command line, or one it could not keep, in this case.
+  const std::string in_case = file ? file->about(c) + ": " : "";
   const std::string given = option_value(r, grid, n, q);
   if (given.empty()) {
-    // ENTER where the value held cannot be kept.
-    if (q == Question::CAPNUM) return "--cap above 0 needs --cap-number 1 or 2";
-    return "--" + std::string(option->name) + " must be given here: the start-up value " +
-           format_number(held.*option->field) +
-           " cannot be kept (accepted: " + accepted_values(*option, held) + ")";
+    const std::string kept = kept_refusal(r, file, c, q, held);
+    return kept.rfind("--", 0) == 0 ? in_case + kept : kept;
   }
-  return given + ": refused (accepted: " + accepted_values(*option, held) + ")";
+  return in_case + given + ": refused" + accepted;
 }
 
 // Derives every point as the dialog would; the message of the first refused
 // value or of an input the dialog never asks, or "".
-std::string check_points(const SweepRequest& r, const Grid& grid, ProgressLine& progress) {
-  EntriesOutcome all;  // the questions asked at any point
+std::string check_points(const SweepRequest& r, const CasesFile* file, const Grid& grid,
+                         ProgressLine& progress) {
+  EntriesOutcome all;         // the questions asked at any point
+  EntriesOutcome case_asked;  // at any point of the case so far
   progress.begin("checking", grid.size());
   for (std::size_t n = 0; n < grid.size(); ++n) {
     progress.at(n);
     RunParameters p;
     set_startup_values(p);
     const EntriesOutcome outcome = apply_entries(grid.entries(n), p);
-    if (outcome.refused) return refusal(r, grid, n, *outcome.refused, p);
+    if (outcome.refused) return refusal(r, file, grid, n, *outcome.refused, p);
     all.asked |= outcome.asked;
+    case_asked.asked |= outcome.asked;
+    // A cell of an input that no point of its case asks.
+    if (file == nullptr || (n + 1) % grid.points_per_case() != 0) continue;
+    const SweepCase& c = grid.case_of(n);
+    for (const InputOption& o : input_options()) {
+      if (file->gives(c, o.question) && !case_asked.was_asked(o.question))
+        return file->about(c, o.question) + " has no effect: the dialog asks it " + o.asked;
+    }
+    case_asked = EntriesOutcome{};
   }
   for (const InputOption& o : input_options()) {
     if (r.is_given(o.question) && !all.was_asked(o.question))
@@ -135,65 +173,34 @@ std::string check_points(const SweepRequest& r, const Grid& grid, ProgressLine& 
   return "";
 }
 
-void cell(std::string& row, bool printed, float value) {
-  row += ',';
-  if (printed) row += format_number(value);
-}
-
-void append_row(std::string& out, const SweepRequest& r, const Grid& grid, std::size_t n,
-                const ModelResults& m, const PageValues& v) {
-  for (std::size_t a = 0; a < r.axes.size(); ++a) {
-    if (a > 0) out += ',';
-    out += format_number(r.axes[a].value(grid.index(n, a)));
-  }
-  const std::size_t start = out.size();
-  cell(out, v.nbl_printed, m.NBLM79);
-  cell(out, v.nbl_printed, m.NBLTRUE);
-  cell(out, v.nbl_printed && v.nose_first_printed, m.NBLNF);
-  cell(out, true, m.PENMODE);
-  cell(out, v.ratio_printed, v.VTN);
-  out += ',';
-  out += verdict_word(v.verdict);
-  cell(out, v.ke_printed, m.KEDENSITY);
-  cell(out, v.energy_printed, v.exit.ENERGYNBL);
-  cell(out, v.exit_printed, v.exit.EXPRINTED);
-  cell(out, v.exit_printed, v.exit.DEFPRINTED);
-  cell(out, v.exit_printed, v.exit.VRPRINTED);
-  // Without a varied input the row starts with the first result.
-  if (r.axes.empty()) out.erase(start, 1);
-  // RFC 4180 ends every record with CR LF. No cell holds a comma, a quote or
-  // a line break, so none is quoted.
-  out += "\r\n";
-}
-
-std::string header(const SweepRequest& r) {
-  std::string h;
-  for (const Axis& a : r.axes) h += std::string(a.option->name) + ",";
-  return h + "NBLM79,NBLTRUE,NBLNF,PENMODE,VTN,VERDICT,KEDENSITY,ENERGYNBL,EX,DEF,VR\r\n";
-}
-
 ChartPoint chart_point(const Grid& grid, const SweepRequest& r, std::size_t n,
                        const ModelResults& m, const PageValues& v) {
   constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
   ChartPoint c;
   c.ix = grid.index(n, 0);
   c.iy = r.axes.size() == 2 ? grid.index(n, 1) : 0;
-  c.x = r.axes[0].value(c.ix);
+  c.x = r.axes[0].entered[c.ix];
   c.verdict = v.verdict;
-  c.velocity = v.velocity;
+  // Velocities in the table's units.
+  const auto speed = [&r](float ftps) {
+    return r.metric ? metric_value(ftps, PageUnit::Velocity) : ftps;
+  };
+  c.velocity = speed(v.velocity);
   // A guarded run is a gap in every NBL curve, even where the page printed
   // the NBL lines before it stopped.
   const bool drawn = v.nbl_printed && v.verdict != Verdict::Guarded;
-  c.true_nbl = drawn ? m.NBLTRUE : kNone;
-  c.m79_nbl = drawn ? m.NBLM79 : kNone;
-  c.nose_first_nbl = drawn ? (v.nose_first_printed ? m.NBLNF : m.NBLTRUE) : kNone;
+  c.true_nbl = drawn ? speed(m.NBLTRUE) : kNone;
+  c.m79_nbl = drawn ? speed(m.NBLM79) : kNone;
+  c.nose_first_nbl = drawn ? speed(v.nose_first_printed ? m.NBLNF : m.NBLTRUE) : kNone;
   return c;
 }
 
-std::string axis_title(const InputOption& o) {
+std::string axis_title(const InputOption& o, bool metric) {
   std::string t = o.label;
   t[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
-  return *o.unit ? t + " (" + o.unit + ")" : t;
+  const MetricInput* m = metric ? metric_input(o.question) : nullptr;
+  const std::string unit = m ? m->unit : o.unit;
+  return unit.empty() ? t : t + " (" + unit + ")";
 }
 
 // The inputs that stay the same at every point: the projectile, the plate and
@@ -220,10 +227,18 @@ std::string fixed_inputs(const SweepRequest& r) {
     covering = covering || is_covering(q);
     if (!text.empty()) text += ", ";
     text += o.label;
-    if (o.field) {
-      text += " " + format_number(typed ? *typed : startup.*o.field);
-      if (*o.short_unit) text += std::string(" ") + o.short_unit;
+    if (!o.field) continue;
+    if (const MetricInput* m = metric_input(q); r.metric && m) {
+      // As given, or the start-up value in the metric unit.
+      float shown = static_cast<float>(startup.*o.field * m->per_dialog_unit);
+      for (const Given& g : r.given) {
+        if (g.option == &o) shown = static_cast<float>(text_to_number(g.text));
+      }
+      text += " " + format_number(shown) + " " + m->unit;
+      continue;
     }
+    text += " " + format_number(typed ? *typed : startup.*o.field);
+    if (*o.short_unit) text += std::string(" ") + o.short_unit;
   }
   if (!covering) text += "; no windscreen, hood or AP cap";
   return text;
@@ -231,8 +246,8 @@ std::string fixed_inputs(const SweepRequest& r) {
 
 ChartSetup chart_setup(const SweepRequest& r) {
   ChartSetup setup;
-  const auto axis = [](const Axis& a) {
-    return ChartAxis{axis_title(*a.option), a.from, a.step, a.count};
+  const auto axis = [&r](const Axis& a) {
+    return ChartAxis{axis_title(*a.option, r.metric), a.from, a.step, a.count};
   };
   setup.x = axis(r.axes[0]);
   if (r.axes.size() == 2) {
@@ -243,6 +258,7 @@ ChartSetup chart_setup(const SweepRequest& r) {
     setup.title = std::string("True, M79 and nose-first NBL against ") + r.axes[0].option->label;
   }
   setup.fixed_inputs = fixed_inputs(r);
+  if (r.metric) setup.velocity_unit = "m/s";
   return setup;
 }
 
@@ -253,6 +269,7 @@ namespace {
 // The table on `out` and, when asked for, the chart; throws OutputFailed for
 // the table and ChartFailed for the chart.
 void write_sweep(const SweepRequest& r, const Grid& grid, OutputSink& out, ProgressLine& progress) {
+  const RowLayout layout = row_layout(r);
   // Made before any row is written: a chart that cannot be written stops the
   // tool before its table.
   std::unique_ptr<ChartFile> chart_file;
@@ -265,7 +282,7 @@ void write_sweep(const SweepRequest& r, const Grid& grid, OutputSink& out, Progr
   if (chart_file) chart.reserve(grid.size());
   progress.begin("computing", grid.size());
   BlockBuffer table(out);
-  table.append(header(r));
+  table.append(table_header(layout));
   std::string row;
   for (std::size_t n = 0; n < grid.size(); ++n) {
     RunParameters p;
@@ -275,7 +292,7 @@ void write_sweep(const SweepRequest& r, const Grid& grid, OutputSink& out, Progr
     run_model(tables, p, m);
     const PageValues v = compute_page_values(p, m);
     row.clear();
-    append_row(row, r, grid, n, m, v);
+    append_point_row(row, layout, grid.place(n), p, m, v);
     table.append(row);
     if (chart_file) chart.push_back(chart_point(grid, r, n, m, v));
     progress.at(n + 1);
@@ -310,8 +327,19 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
       out.write(std::string("nblsweep ") + kVersion + "\n");
       return kExitDone;
     }
-    const Grid grid(r);
-    if (const std::string error = check_points(r, grid, progress); !error.empty()) {
+    std::optional<CasesFile> file;
+    if (!r.cases_path.empty()) {
+      CasesRead read = read_cases(r.cases_path, r);
+      if (!read.file) {
+        err << "nblsweep: " << read.error << "\n";
+        return kExitUsage;
+      }
+      file = std::move(read.file);
+    }
+    const std::vector<SweepCase> one_case = {command_line_case(r)};
+    const Grid grid(r, file ? file->cases : one_case);
+    const CasesFile* cases = file ? &*file : nullptr;
+    if (const std::string error = check_points(r, cases, grid, progress); !error.empty()) {
       progress.finish();
       err << "nblsweep: " << error << "\n";
       return kExitUsage;
