@@ -150,14 +150,17 @@ CasesRead cases_from_table(CsvTable table, const SweepRequest& request) {
                               name_list(names) + ")"};
   if (table.rows.empty())
     return {std::nullopt, header + ": no cases (one row after the header for each case)"};
-  const double rows =
-      static_cast<double>(table.rows.size()) * static_cast<double>(request.point_count());
-  if (rows > static_cast<double>(kMaxPoints))
-    return {std::nullopt, table.where(table.rows.back().line) + ": " +
-                              std::to_string(table.rows.size()) + " cases of " +
-                              std::to_string(request.point_count()) + " points each make " +
-                              std::to_string(static_cast<unsigned long long>(rows)) +
-                              " rows, at most " + std::to_string(kMaxPoints)};
+  const std::size_t points = request.point_count();
+  if (table.rows.size() > kMaxPoints / points) {
+    // The first case whose rows pass the limit.
+    const std::size_t beyond = kMaxPoints / points;
+    return {std::nullopt,
+            table.where(table.rows[beyond].line) +
+                ": too many rows: " + std::to_string(table.rows.size()) + " cases of " +
+                std::to_string(points) + " points each make " +
+                std::to_string(static_cast<unsigned long long>(table.rows.size()) * points) +
+                " rows, at most " + std::to_string(kMaxPoints)};
+  }
   CasesFile file{std::move(table), {}};
   file.cases.resize(file.table.rows.size());
   RowReader reader(file, request);
