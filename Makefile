@@ -56,7 +56,7 @@ install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-bench
+	rm -rf build build-sanitize build-fuzz build-bench build-check
 
 .PHONY: bench
 # Benchmarks of the model and the real binary (not part of `make test`).
@@ -77,3 +77,11 @@ fuzz:
 	mkdir -p build-fuzz/corpus build-fuzz/findings
 	./build-fuzz/fuzz/nbl_fuzz_session -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  -dict=fuzz/answers.dict -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus fuzz/corpus
+
+.PHONY: check-format
+# Every single-precision bit pattern through the number text and its "%.7G"
+# reference, on every core (minutes; not part of `make test`).
+check-format:
+	cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DNBL_CHECK_FORMAT=ON -DNBL_TESTS=OFF
+	cmake --build build-check --target nbl_check_format -j $(JOBS)
+	./build-check/tools/nbl_check_format

@@ -12,6 +12,7 @@
 #include "report/results_page.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/size_note.h"
 
 namespace nbl {
 
@@ -19,9 +20,13 @@ namespace {
 
 void start_up(Console& console, RunParameters& params, CoefficientTables& tables) {
   console.set_text_colour(13);
-  console.set_text_mode(80, 43);
+  console.set_text_mode(kPageScreen.columns, kPageScreen.lines);
   console.clear_screen();
   print_screen(console, title_banner());
+  // Only a terminal at the keyboard tells its size; a transcript has none.
+  if (const std::optional<ScreenSize> size = console.screen_size()) {
+    if (const std::optional<std::string> note = small_screen_note(*size)) console.print_line(*note);
+  }
   set_startup_values(params);
   fill_thickness_and_covering_tables(tables);
   fill_obliquity_tables(tables);
@@ -45,14 +50,18 @@ void introduction(Console& console, RunParameters& params) {
 
 void print_input_header(Console& console) {
   console.clear_screen();
-  print_screen(
-      console,
-      {"BEGIN INPUTS:", "",
-       " *>SET WINDSCREEN, HOOD, & AP CAP WEIGHTS TO 0 TO GET OLD 'TARNOVEK' RESULTS<*", "",
-       "EXCEPT AS NOTED BELOW, ALL INPUTS ARE ROUNDED TO NEAREST 3 DECIMAL PLACES.",
-       "DECAPPING PLATE THICKNESS INPUT CAN BE TO 4 DECIMAL PLACES.",
-       "VELOCITIES ARE IN WHOLE NUMBERS ONLY (PREVENTS ROUNDING ERROR EFFECTS).", "",
-       "Press ENTER with no entry to repeat last legal number (must enter a 'Y or N').", ""});
+  static const ScreenLines header = {
+      "BEGIN INPUTS:",
+      "",
+      " *>SET WINDSCREEN, HOOD, & AP CAP WEIGHTS TO 0 TO GET OLD 'TARNOVEK' RESULTS<*",
+      "",
+      "EXCEPT AS NOTED BELOW, ALL INPUTS ARE ROUNDED TO NEAREST 3 DECIMAL PLACES.",
+      "DECAPPING PLATE THICKNESS INPUT CAN BE TO 4 DECIMAL PLACES.",
+      "VELOCITIES ARE IN WHOLE NUMBERS ONLY (PREVENTS ROUNDING ERROR EFFECTS).",
+      "",
+      "Press ENTER with no entry to repeat last legal number (must enter a 'Y or N').",
+      ""};
+  print_screen(console, header);
 }
 
 // One run: dialog, key, model, page. Returns after the page.

@@ -1,87 +1,91 @@
-// Start from the command line: argument check, console sides, terminal restore.
+// Start from the command line: argument check, console sides, terminal restore,
+// the exit status of whatever escaped.
 #include "calculator/program.h"
 
-#include <signal.h>
-#include <termios.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "calculator/command_line.h"
 #include "calculator/driver.h"
 #include "console/exit_status.h"
 #include "console/output_sink.h"
 #include "console/stream_sides.h"
+#include "console/terminal.h"
+#include "console/terminal_conventions.h"
 #include "console/terminal_input.h"
+#include "console/terminal_output.h"
 
 namespace nbl {
 
 namespace {
 
-// The terminal mode found at start, put back at every exit. File-level because
-// a signal handler has to reach it.
-termios saved_mode;
-volatile sig_atomic_t have_saved_mode = 0;
-volatile sig_atomic_t output_is_terminal = 0;
+constexpr char kProgram[] = "nblcalc";
 
-constexpr char kResetAttributes[] = "\x1b[0m";
-
-void restore_terminal() {
-  if (have_saved_mode) tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
-  if (output_is_terminal) {
-    ssize_t ignored = ::write(STDOUT_FILENO, kResetAttributes, sizeof kResetAttributes - 1);
-    (void)ignored;
+// The console for this stdin and stdout. The line editor, the size note and
+// the row printed again after a stop belong to a session at a terminal, both
+// sides of it; a batch transcript never shows any of them.
+int run_session(FdSink& standard_output) {
+  const bool input_terminal = ::isatty(STDIN_FILENO) == 1;
+  const bool output_terminal = ::isatty(STDOUT_FILENO) == 1;
+  const bool at_keyboard = input_terminal && output_terminal;
+  const TerminalConventions conventions =
+      output_terminal ? conventions_from_environment(std::getenv("TERM"), std::getenv("NO_COLOR"))
+                      : TerminalConventions{};
+  Terminal terminal(STDIN_FILENO, STDOUT_FILENO, input_terminal, output_terminal);
+  std::unique_ptr<OutputSide> output;
+  if (output_terminal) {
+    output = std::make_unique<TerminalOutput>(standard_output, terminal, conventions, at_keyboard);
+  } else {
+    output = std::make_unique<StreamOutput>(standard_output, false);
   }
+  TerminalInput terminal_input(terminal, *output, at_keyboard && conventions.escapes,
+                               output_terminal);
+  StreamInput stream_input(std::cin);
+  InputSide& input = input_terminal ? static_cast<InputSide&>(terminal_input) : stream_input;
+  Console console(input, *output);
+  return run_calculator(console, std::cerr);
 }
 
-// Ctrl-C, SIGTERM and the like: restore the terminal, then die of the signal
-// as the shell expects.
-void on_fatal_signal(int signal_number) {
-  restore_terminal();
-  ::signal(signal_number, SIG_DFL);
-  ::raise(signal_number);
+void report_lost_output(std::ostream& errors, const OutputFailed& failed) {
+  errors << kProgram << ": cannot write the output: " << failed.what() << "\n";
 }
-
-class TerminalGuard {
- public:
-  TerminalGuard(bool input_terminal, bool output_terminal) {
-    if (input_terminal && tcgetattr(STDIN_FILENO, &saved_mode) == 0) have_saved_mode = 1;
-    output_is_terminal = output_terminal ? 1 : 0;
-    if (have_saved_mode || output_is_terminal) {
-      for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(s, on_fatal_signal);
-    }
-  }
-  ~TerminalGuard() { restore_terminal(); }
-  TerminalGuard(const TerminalGuard&) = delete;
-  TerminalGuard& operator=(const TerminalGuard&) = delete;
-};
 
 }  // namespace
+
+int run_reporting_failures(const std::function<int()>& session,
+                           const std::function<void()>& close_output, std::ostream& errors) {
+  int status;
+  try {
+    status = session();
+  } catch (const OutputFailed& failed) {
+    // A lost transcript is never a success, whatever the input did.
+    report_lost_output(errors, failed);
+    return kExitOutputFailed;
+  } catch (const std::exception& error) {
+    errors << kProgram << ": internal error: " << error.what() << "\n";
+    status = kExitInternalError;
+  } catch (...) {
+    errors << kProgram << ": internal error: unknown exception\n";
+    status = kExitInternalError;
+  }
+  try {
+    close_output();
+  } catch (const OutputFailed& failed) {
+    report_lost_output(errors, failed);
+    return kExitOutputFailed;
+  }
+  return status;
+}
 
 int run_from_main(int argc, char** argv) {
   if (argc > 1) return answer_command_line(argc, argv);
   std::ios::sync_with_stdio(false);
   FdSink standard_output = standard_output_sink();
-  try {
-    int status;
-    {
-      const bool input_terminal = ::isatty(STDIN_FILENO) == 1;
-      const bool output_terminal = ::isatty(STDOUT_FILENO) == 1;
-      TerminalGuard guard(input_terminal, output_terminal);
-      StreamOutput output(standard_output, output_terminal);
-      TerminalInput terminal_input(STDIN_FILENO);
-      StreamInput stream_input(std::cin);
-      InputSide& input = input_terminal ? static_cast<InputSide&>(terminal_input) : stream_input;
-      Console console(input, output);
-      status = run_calculator(console, std::cerr);
-    }
-    close_standard_output();
-    return status;
-  } catch (const OutputFailed& failed) {
-    // A lost transcript is never a success, whatever the input did.
-    std::cerr << "nblcalc: cannot write the output: " << failed.what() << "\n";
-    return kExitOutputFailed;
-  }
+  return run_reporting_failures([&] { return run_session(standard_output); }, close_standard_output,
+                                std::cerr);
 }
 
 }  // namespace nbl

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "console/output_sink.h"
@@ -14,32 +15,41 @@ class BlockBuffer {
  public:
   static constexpr std::size_t kBlock = 1 << 16;
 
-  explicit BlockBuffer(OutputSink& sink) : sink_(sink) { pending_.reserve(kBlock); }
+  explicit BlockBuffer(OutputSink& sink) : sink_(sink), block_(new char[kBlock]) {}
   BlockBuffer(const BlockBuffer&) = delete;
   BlockBuffer& operator=(const BlockBuffer&) = delete;
 
+  // The block never grows: a text that does not fit is preceded by a flush,
+  // and one of a block or more goes to the sink whole.
   void append(std::string_view text) {
-    pending_.append(text);
-    if (pending_.size() >= kBlock) flush();
+    if (text.empty()) return;
+    if (text.size() > kBlock - used_) {
+      flush();
+      if (text.size() >= kBlock) {
+        sink_.write(text);
+        return;
+      }
+    }
+    std::memcpy(block_.get() + used_, text.data(), text.size());
+    used_ += text.size();
   }
   void append(char c) {
-    pending_.push_back(c);
-    if (pending_.size() >= kBlock) flush();
+    if (used_ == kBlock) flush();
+    block_[used_++] = c;
   }
   // Hands over what is pending; throws OutputFailed when the sink does. What
   // was pending is dropped either way, so a failed block is not retried.
   void flush() {
-    if (pending_.empty()) return;
-    struct ClearAfter {
-      std::string& text;
-      ~ClearAfter() { text.clear(); }
-    } clear_after{pending_};
-    sink_.write(pending_);
+    if (used_ == 0) return;
+    const std::size_t size = used_;
+    used_ = 0;
+    sink_.write(std::string_view(block_.get(), size));
   }
 
  private:
   OutputSink& sink_;
-  std::string pending_;
+  std::unique_ptr<char[]> block_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace nbl

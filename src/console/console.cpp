@@ -1,46 +1,60 @@
 // Console operations on top of the chosen input and output sides.
 #include "console/console.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "console/number_text.h"
 
 namespace nbl {
 
+void Console::show(std::string_view text) {
+  output_.write(text);
+  const std::size_t line_end = text.find_last_of('\n');
+  if (line_end == std::string_view::npos) {
+    row_.append(text);
+  } else {
+    row_.assign(text.substr(line_end + 1));
+  }
+}
+
 void Console::set_text_colour(int colour) {
   // Colour 13 of the 16-colour palette is light magenta: ANSI bright magenta.
-  if (output_.is_terminal() && colour == 13) output_.write("\x1b[95m");
+  if (!output_.sends_colour() || colour != 13) return;
+  constexpr std::string_view kLightMagenta = "\x1b[95m";
+  output_.write(kLightMagenta);
+  output_.colour_written(kLightMagenta);
 }
 
 void Console::set_text_mode(int columns, int lines) {
   // Best effort: terminals that allow it resize their window; others ignore it.
-  if (!output_.is_terminal()) return;
+  if (!output_.sends_escapes()) return;
+  output_.size_requested(ScreenSize{columns, lines});
   output_.write("\x1b[8;" + std::to_string(lines) + ";" + std::to_string(columns) + "t");
 }
 
 void Console::clear_screen() {
   // Cursor home and erase; a plain transcript gets a form feed.
-  output_.write(output_.is_terminal() ? "\x1b[H\x1b[2J" : "\f");
+  output_.write(output_.sends_escapes() ? "\x1b[H\x1b[2J" : "\f");
+  row_.clear();
 }
 
-void Console::print_text(std::string_view text) { output_.write(text); }
+void Console::print_text(std::string_view text) { show(text); }
 
 void Console::print_line(std::string_view text) {
-  output_.write(text);
-  output_.write("\n");
+  show(text);
+  show("\n");
 }
 
 void Console::print_number(float value) {
-  std::string text = value < 0 ? "" : " ";
-  text += format_number(value);
-  text += ' ';
-  output_.write(text);
+  char text[kNumberTextMax + 2];
+  char* end = text;
+  if (!(value < 0)) *end++ = ' ';
+  end = write_number(end, value);
+  *end++ = ' ';
+  show(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void Console::print_number_line(float value) {
   print_number(value);
-  output_.write("\n");
+  show("\n");
 }
 
 void Console::print_value(std::string_view label, float value, std::string_view singular,
@@ -58,24 +72,26 @@ void Console::print_value_line(std::string_view label, float value, std::string_
     return;
   }
   print_value(label, value, singular, plural);
-  output_.write("\n");
+  show("\n");
 }
 
 std::string Console::read_line(std::string_view prompt) {
-  output_.write(prompt);
+  show(prompt);
   if (input_.would_block()) output_.flush();
-  std::string line = input_.read_line();
+  std::string line = input_.read_line(row_);
   // A batch answer is echoed, so the transcript reads like a terminal session.
-  if (!input_.echoes_lines()) {
-    output_.write(line);
-    output_.write("\n");
+  if (input_.echoes_lines()) {
+    row_.clear();
+  } else {
+    show(line);
+    show("\n");
   }
   return line;
 }
 
 std::string Console::poll_key() {
   if (input_.would_block()) output_.flush();
-  return input_.read_key();
+  return input_.read_key(row_);
 }
 
 }  // namespace nbl

@@ -4,20 +4,30 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace nbl {
 
+// A screen's size in characters.
+struct ScreenSize {
+  int columns = 0;
+  int lines = 0;
+};
+
 // Where answers come from: a terminal, a pipe or file, or a test's script.
-// Both reads throw InputEnded when there is nothing more to read.
+// Both reads throw InputEnded when there is nothing more to read. `row` is
+// what the screen's current row shows before the cursor (the prompt or the
+// question): a terminal keeps each question's lines by it and prints it again
+// after the program was stopped and continued.
 class InputSide {
  public:
   virtual ~InputSide() = default;
   // One line without its line end (a trailing CR is dropped).
-  virtual std::string read_line() = 0;
+  virtual std::string read_line(std::string_view row) = 0;
   // One key, blocking until it arrives; "\n" stands for ENTER.
-  virtual std::string read_key() = 0;
+  virtual std::string read_key(std::string_view row) = 0;
   // Whether a read would have to wait for more input (the output is flushed
   // first so a prompt is visible before the program blocks).
   virtual bool would_block() const { return true; }
@@ -31,8 +41,17 @@ class OutputSide {
   virtual ~OutputSide() = default;
   virtual void write(std::string_view text) = 0;
   virtual void flush() = 0;
-  // Escape sequences are sent only to a terminal.
-  virtual bool is_terminal() const = 0;
+  // Escape sequences (clear screen, window size, colour) go only to a
+  // terminal that takes them; colour only when it is not turned off.
+  virtual bool sends_escapes() const = 0;
+  virtual bool sends_colour() const { return sends_escapes(); }
+  // Told after the colour sequence was written, and before a window-size
+  // request is: a terminal sends the colour again after a stop and gives the
+  // window a moment to act on the request before its size is read.
+  virtual void colour_written(std::string_view /*sequence*/) {}
+  virtual void size_requested(ScreenSize /*wanted*/) {}
+  // The screen's size, when a terminal at the keyboard tells it.
+  virtual std::optional<ScreenSize> screen_size() { return std::nullopt; }
 };
 
 class Console {
@@ -60,10 +79,16 @@ class Console {
   // Blocks until a key arrives; nothing is echoed.
   std::string poll_key();
   void flush() { output_.flush(); }
+  // The screen's size at a terminal; nothing in batch use.
+  std::optional<ScreenSize> screen_size() { return output_.screen_size(); }
 
  private:
+  // Text for the screen; the row in progress is kept for the input side.
+  void show(std::string_view text);
+
   InputSide& input_;
   OutputSide& output_;
+  std::string row_;
 };
 
 }  // namespace nbl

@@ -8,7 +8,7 @@
 
 namespace nbl {
 
-std::string StreamInput::read_line() {
+std::string StreamInput::read_line(std::string_view /*row*/) {
   std::streambuf* buffer = in_.rdbuf();
   std::string line;
   bool any = false;
@@ -28,8 +28,8 @@ std::string StreamInput::read_line() {
   return line;
 }
 
-std::string StreamInput::read_key() {
-  const std::string line = read_line();
+std::string StreamInput::read_key(std::string_view row) {
+  const std::string line = read_line(row);
   return line.empty() ? std::string("\n") : line.substr(0, 1);
 }
 

@@ -17,8 +17,8 @@ namespace nbl {
 class StreamInput : public InputSide {
  public:
   explicit StreamInput(std::istream& in) : in_(in) {}
-  std::string read_line() override;
-  std::string read_key() override;
+  std::string read_line(std::string_view row) override;
+  std::string read_key(std::string_view row) override;
   bool would_block() const override;
   bool echoes_lines() const override { return false; }
 
@@ -26,18 +26,19 @@ class StreamInput : public InputSide {
   std::istream& in_;
 };
 
-// Text for a terminal or a transcript, handed to the sink in 64 KiB blocks.
-// A write that fails throws OutputFailed; nothing is written at destruction.
+// Text for a transcript (or, with `escapes`, a terminal that takes them),
+// handed to the sink in 64 KiB blocks. A write that fails throws
+// OutputFailed; nothing is written at destruction.
 class StreamOutput : public OutputSide {
  public:
-  StreamOutput(OutputSink& sink, bool terminal) : buffer_(sink), terminal_(terminal) {}
+  StreamOutput(OutputSink& sink, bool escapes) : buffer_(sink), escapes_(escapes) {}
   void write(std::string_view text) override { buffer_.append(text); }
   void flush() override { buffer_.flush(); }
-  bool is_terminal() const override { return terminal_; }
+  bool sends_escapes() const override { return escapes_; }
 
  private:
   BlockBuffer buffer_;
-  bool terminal_;
+  bool escapes_;
 };
 
 }  // namespace nbl

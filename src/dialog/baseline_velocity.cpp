@@ -1,7 +1,7 @@
 // The bare-nosed NBL from another source, the striking velocity, and what of
 // the projectile goes on through the plate.
 #include "console/console.h"
-#include "console/entry.h"
+#include "dialog/ask_number.h"
 #include "dialog/dialog.h"
 #include "dialog/input_rules.h"
 #include "model/run_parameters.h"
@@ -14,14 +14,8 @@ namespace {
 
 void ask_user_nbl(Console& console, RunParameters& p) {
   print_set_off(console, baseline_nbl_note());
-  NumericEntry entry{"Non-M79 Bare-Nosed NBL (Ft/Sec; 3500 Maximum): ",
-                     "",
-                     "",
-                     "",
-                     reset_value::USERNBL,
-                     accept_user_nbl};
-  entry.blank_line_after_entry = true;
-  enter_number(console, p.USERNBL, entry);
+  ask_number(console, p, Question::USERNBL,
+             {"Non-M79 Bare-Nosed NBL (Ft/Sec; 3500 Maximum): ", "", "", "", true});
   if (p.USERNBL == 0) {
     console.print_line("ZERO: NBL = M79 CALCULATIONS + CAP/HOOD/WINDSCREEN.");
   } else {
@@ -31,13 +25,9 @@ void ask_user_nbl(Console& console, RunParameters& p) {
 
 void ask_velocity(Console& console, RunParameters& p) {
   console.print_line("");
-  NumericEntry entry{"Striking Velocity (Ft/Sec) (3500 Maximum): ",
-                     "Striking Velocity Used is",
-                     "ft/sec",
-                     "",
-                     reset_value::VS,
-                     accept_velocity};
-  enter_number(console, p.VS, entry);
+  ask_number(
+      console, p, Question::VS,
+      {"Striking Velocity (Ft/Sec) (3500 Maximum): ", "Striking Velocity Used is", "ft/sec"});
 }
 
 }  // namespace

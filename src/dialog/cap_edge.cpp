@@ -2,6 +2,7 @@
 // minimum plate thickness at the run's obliquity and whether it occurs.
 #include "console/console.h"
 #include "console/entry.h"
+#include "dialog/ask_number.h"
 #include "dialog/dialog.h"
 #include "dialog/input_rules.h"
 #include "model/run_parameters.h"
@@ -19,21 +20,13 @@ void ask_drop_and_multiplier(Console& console, RunParameters& p) {
   console.print_line("");
   console.print_line("ENTER NEGATIVE VALUE -- EFFECT CANNOT MAKE PENETRATION MORE DIFFICULT.");
   console.print_line("");
-  NumericEntry drop{"% NBL Decrease for Cap Edge Effect (to fit tests) (Default=-12): ",
-                    "Cap Edge Effect % NBL Decrease Used is ",
-                    "",
-                    "",
-                    reset_value::EDGEDROP,
-                    accept_edge_drop};
-  enter_number(console, p.EDGEDROP, drop);
+  ask_number(console, p, Question::EDGEDROP,
+             {"% NBL Decrease for Cap Edge Effect (to fit tests) (Default=-12): ",
+              "Cap Edge Effect % NBL Decrease Used is "});
   print_set_off(console, edge_multiplier_paragraph());
-  NumericEntry multiplier{"Cap Edge Effect Minimum Thickness Multiplier (0.1-2.0) (Default=1): ",
-                          "Cap Edge Effect Plate Thickness Multiplier Used is ",
-                          "",
-                          "",
-                          reset_value::EDGETMULT,
-                          accept_edge_thickness_multiplier};
-  enter_number(console, p.EDGETMULT, multiplier);
+  ask_number(console, p, Question::EDGETMULT,
+             {"Cap Edge Effect Minimum Thickness Multiplier (0.1-2.0) (Default=1): ",
+              "Cap Edge Effect Plate Thickness Multiplier Used is "});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // plate thickness.
 #include "console/console.h"
 #include "console/entry.h"
+#include "dialog/ask_number.h"
 #include "dialog/dialog.h"
 #include "dialog/input_rules.h"
 #include "model/run_parameters.h"
@@ -14,9 +15,8 @@ namespace {
 
 // True when a cap was chosen.
 bool ask_cap_percent(Console& console, RunParameters& p) {
-  NumericEntry entry{"Percent AP Cap Weight (0-50): ", "", "", "", reset_value::CAPPCT,
-                     accept_covering_percent};
-  const EntryPath path = enter_number(console, p.CAPPCT, entry);
+  const EntryPath path =
+      ask_number(console, p, Question::CAPPCT, {"Percent AP Cap Weight (0-50): "}).path;
   if (!apply_cap_choice(p)) {
     console.print_line("No AP Cap.");
     return false;
@@ -32,15 +32,9 @@ bool ask_cap_percent(Console& console, RunParameters& p) {
 }
 
 void ask_cap_number(Console& console, RunParameters& p) {
-  NumericEntry entry{"Select AP Cap # --> 1 (6-in Mk 35-5) or 2 (Army 76mm M62): ",
-                     "AP Cap # Used is",
-                     "",
-                     "",
-                     reset_value::CAPNUM,
-                     accept_cap_number};
   // With no cap chosen yet the number has to be typed.
-  entry.keep_allowed = [](float held) { return held > 0; };
-  enter_number(console, p.CAPNUM, entry);
+  ask_number(console, p, Question::CAPNUM,
+             {"Select AP Cap # --> 1 (6-in Mk 35-5) or 2 (Army 76mm M62): ", "AP Cap # Used is"});
   p.CAPBASEPCT = cap_base_percent(p);
 }
 
@@ -62,13 +56,9 @@ void ask_decapping_thickness(Console& console, RunParameters& p) {
   print_set_off(console, decapping_note());
   console.print_line("THIS VALUE CAN BE ACCURATE TO 4 DECIMAL PLACES.");
   console.print_line("");
-  NumericEntry entry{"Decapping Plate Thickness in Calibers (0.0301-0.25; Default=0.0805): ",
-                     "Decapping Plate Thickness Used is",
-                     "Caliber",
-                     "",
-                     reset_value::TDECAP,
-                     accept_decapping_thickness};
-  enter_number(console, p.TDECAP, entry);
+  ask_number(console, p, Question::TDECAP,
+             {"Decapping Plate Thickness in Calibers (0.0301-0.25; Default=0.0805): ",
+              "Decapping Plate Thickness Used is", "Caliber"});
   p.DECAPPED = decapped(p);
 }
 

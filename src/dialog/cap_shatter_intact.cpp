@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/entry.h"
+#include "dialog/ask_number.h"
 #include "dialog/dialog.h"
 #include "dialog/input_rules.h"
 #include "model/run_parameters.h"
@@ -16,36 +17,30 @@ namespace {
 
 void ask_shattered_multiplier(Console& console, RunParameters& p) {
   print_set_off(console, shattered_effect_note());
-  NumericEntry entry{"Shattered AP Cap Effects Multiplier (to fit tests) (Default=1): ",
-                     "Shattered AP Cap Multiplier Used is",
-                     "",
-                     "",
-                     reset_value::MULTIPLIER,
-                     accept_multiplier};
-  enter_number(console, p.SHATMULT, entry);
+  ask_number(console, p, Question::SHATMULT,
+             {"Shattered AP Cap Effects Multiplier (to fit tests) (Default=1): ",
+              "Shattered AP Cap Multiplier Used is"});
 }
 
 void ask_shatter_thickness(Console& console, RunParameters& p) {
   const float TMK35SHAT = mk35_shatter_thickness(p.OB);
   p.TSHATOB = shatter_thickness_at_obliquity(p.TSHAT, TMK35SHAT);
   print_set_off(console, shatter_thickness_note());
-  print_screen(console,
-               {"SHATTER PLATE THICKNESS DEFAULTS:", "  0.66  CALIBER @ NORMAL FOR HARD CAP #1",
-                "  0.528 CALIBER @ NORMAL FOR HARD CAP #2",
-                "  0.33  CALIBER @ NORMAL FOR ANY SOFT/TOUGH CAP",
-                "ENTER ZERO OR NEGATIVE NUMBER TO SET/RESET DEFAULTS.", ""});
+  static const ScreenLines defaults = {"SHATTER PLATE THICKNESS DEFAULTS:",
+                                       "  0.66  CALIBER @ NORMAL FOR HARD CAP #1",
+                                       "  0.528 CALIBER @ NORMAL FOR HARD CAP #2",
+                                       "  0.33  CALIBER @ NORMAL FOR ANY SOFT/TOUGH CAP",
+                                       "ENTER ZERO OR NEGATIVE NUMBER TO SET/RESET DEFAULTS.",
+                                       ""};
+  print_screen(console, defaults);
   console.print_value_line(">>>OLD CAP SHATTER THICKNESS AT NORMAL (0 DEG) IS", p.TSHAT, "CALIBER");
   console.print_value_line(">>>OLD CAP SHATTER THICKNESS AT OB ANGLE       IS", p.TSHATOB,
                            "CALIBER");
   console.print_line("");
-  NumericEntry entry{
-      "AP Cap Shatter Plate Thickness in Calibers @ Normal (Maximum=1): ",
-      "",
-      "",
-      "",
-      reset_value::TSHAT,
-      [&p](float typed) { return accept_shatter_thickness(typed, p.SOFTCAP, p.CAPNUM); }};
-  const EntryPath path = enter_number(console, p.TSHAT, entry);
+  const EntryPath path =
+      ask_number(console, p, Question::TSHAT,
+                 {"AP Cap Shatter Plate Thickness in Calibers @ Normal (Maximum=1): "})
+          .path;
   console.print_line("");
   if (path == EntryPath::Kept) {
     console.print_line(">>CAP SHATTER THICKNESS AT NORMAL IN CALIBERS UNCHANGED");
@@ -63,13 +58,9 @@ void ask_intact_effect(Console& console, RunParameters& p) {
   set_intact_effect(p, allowed);
   if (!allowed) return;
   print_set_off(console, intact_multiplier_note());
-  NumericEntry entry{"Intact AP Cap Effects Multiplier (to fit tests) (Default=1): ",
-                     "Intact AP Cap Multiplier Used is",
-                     "",
-                     "",
-                     reset_value::MULTIPLIER,
-                     accept_multiplier};
-  enter_number(console, p.INTMULT, entry);
+  ask_number(console, p, Question::INTMULT,
+             {"Intact AP Cap Effects Multiplier (to fit tests) (Default=1): ",
+              "Intact AP Cap Multiplier Used is"});
 }
 
 }  // namespace

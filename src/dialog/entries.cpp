@@ -3,9 +3,6 @@
 // effects only with a cap, the baseline and velocity always last.
 #include "dialog/entries.h"
 
-#include <functional>
-
-#include "console/entry.h"
 #include "dialog/input_rules.h"
 #include "model/run_parameters.h"
 
@@ -17,19 +14,20 @@ class Walk {
  public:
   explicit Walk(RunParameters& p) : p_(p) {}
 
-  // One numeric question: a typed value passes its rule or stops the walk;
-  // ENTER keeps the value held when the question allows it.
-  bool number(const RunEntries& e, Question q, float& value, const NumericEntry::Rule& accept,
-              const std::function<bool(float)>& keep_allowed = nullptr) {
+  // One numeric question by its row: a typed value passes its rule or stops the
+  // walk; ENTER keeps the value held when the question allows it.
+  bool number(const RunEntries& e, Question q) {
     mark(q);
-    const std::optional<float> typed = e.typed(q);
-    if (!typed) {
-      if (keep_allowed && !keep_allowed(value)) return refuse(q);
-      return true;
+    const NumericQuestion& row = numeric_question(q);
+    float& value = p_.*row.field;
+    if (const std::optional<float> typed = e.typed(q)) {
+      const std::optional<float> kept = accept_entry(row, *typed, p_);
+      if (!kept) return refuse(q);
+      value = *kept;
+    } else if (!may_keep(row, p_)) {
+      return refuse(q);
     }
-    const std::optional<float> kept = finite_entry(accept(*typed));
-    if (!kept) return refuse(q);
-    value = *kept;
+    if (row.held_as) value = row.held_as(value);
     return true;
   }
 
@@ -55,62 +53,47 @@ class Walk {
 };
 
 bool projectile_and_plate(Walk& w, const RunEntries& e, RunParameters& p) {
-  if (!w.number(e, Question::D, p.D, accept_diameter)) return false;
-  if (!w.number(
-          e, Question::WT, p.WT, [&p](float v) { return accept_weight(v, p.D); },
-          [&p](float held) { return weight_usable(held, p.D); }))
-    return false;
+  if (!w.number(e, Question::D) || !w.number(e, Question::WT)) return false;
   derive_weight_ratio_and_scale(p);
-  if (!w.number(e, Question::T, p.T, [&p](float v) { return accept_thickness(v, p.D); }))
-    return false;
+  if (!w.number(e, Question::T)) return false;
   derive_thickness_calibres(p);
-  if (!w.number(e, Question::QUAL, p.QUAL, accept_quality)) return false;
-  const auto elongation = [](float v) {
-    const std::optional<float> rounded = accept_elongation(v);
-    return rounded ? std::optional<float>(clamp_elongation(*rounded)) : rounded;
-  };
-  if (!w.number(e, Question::PE, p.PE, elongation)) return false;
-  if (!w.number(e, Question::OB, p.OB, accept_obliquity)) return false;
-  p.OB = limit_obliquity(p.OB);
+  if (!w.number(e, Question::QUAL) || !w.number(e, Question::PE) || !w.number(e, Question::OB))
+    return false;
   derive_angles_and_raw_thickness(p);
   return true;
 }
 
 // False when an entry was refused; `hood` tells whether a hood was chosen.
 bool windscreen_and_hood(Walk& w, const RunEntries& e, RunParameters& p, bool& hood) {
-  if (!w.number(e, Question::WSPCT, p.WSPCT, accept_windscreen_percent)) return false;
-  if (apply_windscreen_choice(p) && !w.number(e, Question::WSMULT, p.WSMULT, accept_multiplier))
-    return false;
-  if (!w.number(e, Question::HOODPCT, p.HOODPCT, accept_covering_percent)) return false;
+  if (!w.number(e, Question::WSPCT)) return false;
+  if (apply_windscreen_choice(p) && !w.number(e, Question::WSMULT)) return false;
+  if (!w.number(e, Question::HOODPCT)) return false;
   hood = apply_hood_choice(p);
   return true;
 }
 
 // False when an entry was refused; `cap` tells whether a cap was chosen.
 bool cap_selection(Walk& w, const RunEntries& e, RunParameters& p, bool& cap) {
-  if (!w.number(e, Question::CAPPCT, p.CAPPCT, accept_covering_percent)) return false;
+  if (!w.number(e, Question::CAPPCT)) return false;
   cap = apply_cap_choice(p);
   if (!cap) return true;
-  if (!w.number(e, Question::CAPNUM, p.CAPNUM, accept_cap_number,
-                [](float held) { return held > 0; }))
-    return false;
+  if (!w.number(e, Question::CAPNUM)) return false;
   p.CAPBASEPCT = cap_base_percent(p);
   const bool soft = w.answer(e, Question::SOFTCAP);
   set_cap_hardness(p, soft, !soft && w.answer(e, Question::NOTCHED));
-  if (!w.number(e, Question::TDECAP, p.TDECAP, accept_decapping_thickness)) return false;
+  if (!w.number(e, Question::TDECAP)) return false;
   p.DECAPPED = decapped(p);
   return true;
 }
 
 bool cap_shatter_and_intact(Walk& w, const RunEntries& e, RunParameters& p) {
-  if (!w.number(e, Question::SHATMULT, p.SHATMULT, accept_multiplier)) return false;
+  if (!w.number(e, Question::SHATMULT)) return false;
   const float TMK35SHAT = mk35_shatter_thickness(p.OB);
-  const auto shatter = [&p](float v) { return accept_shatter_thickness(v, p.SOFTCAP, p.CAPNUM); };
-  if (!w.number(e, Question::TSHAT, p.TSHAT, shatter)) return false;
+  if (!w.number(e, Question::TSHAT)) return false;
   settle_shatter_thickness(p, TMK35SHAT);
   const bool intact = w.answer(e, Question::INTACT);
   set_intact_effect(p, intact);
-  return !intact || w.number(e, Question::INTMULT, p.INTMULT, accept_multiplier);
+  return !intact || w.number(e, Question::INTMULT);
 }
 
 bool cap_edge(Walk& w, const RunEntries& e, RunParameters& p) {
@@ -119,16 +102,13 @@ bool cap_edge(Walk& w, const RunEntries& e, RunParameters& p) {
     return true;
   }
   p.EDGEOK = 1;
-  if (!w.number(e, Question::EDGEDROP, p.EDGEDROP, accept_edge_drop)) return false;
-  if (!w.number(e, Question::EDGETMULT, p.EDGETMULT, accept_edge_thickness_multiplier))
-    return false;
+  if (!w.number(e, Question::EDGEDROP) || !w.number(e, Question::EDGETMULT)) return false;
   decide_edge_hit(p);
   return true;
 }
 
 bool baseline_and_velocity(Walk& w, const RunEntries& e, RunParameters& p) {
-  if (!w.number(e, Question::USERNBL, p.USERNBL, accept_user_nbl)) return false;
-  if (!w.number(e, Question::VS, p.VS, accept_velocity)) return false;
+  if (!w.number(e, Question::USERNBL) || !w.number(e, Question::VS)) return false;
   derive_penetrator_weight(p);
   return true;
 }

@@ -8,42 +8,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "dialog/questions.h"
+
 namespace nbl {
 
 struct RunParameters;
-
-// Every question of the dialog, numeric and Y/N, in the order asked.
-enum class Question : std::uint8_t {
-  D,
-  WT,
-  T,
-  QUAL,
-  PE,
-  OB,
-  WSPCT,
-  WSMULT,
-  HOODPCT,
-  CAPPCT,
-  CAPNUM,
-  SOFTCAP,  // "Is AP Cap Soft/Tough = Under 350 Brinell Everywhere?"
-  NOTCHED,  // "AP Cap Edge Deeply Notched Or Face Hardness >= 600 Brinell?"
-  TDECAP,
-  SHATMULT,
-  TSHAT,
-  INTACT,  // "Allow Intact Cap Effect?"
-  INTMULT,
-  EDGE,  // "Allow Cap Edge Effect?"
-  EDGEDROP,
-  EDGETMULT,
-  USERNBL,
-  VS,
-};
-constexpr int kQuestionCount = static_cast<int>(Question::VS) + 1;
-
-constexpr bool is_yes_no(Question q) {
-  return q == Question::SOFTCAP || q == Question::NOTCHED || q == Question::INTACT ||
-         q == Question::EDGE;
-}
 
 // A numeric answer is the typed value as stored in single precision; none is
 // ENTER alone, which keeps the value held. A Y/N answer is Y or N; N unless

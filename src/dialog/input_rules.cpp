@@ -1,8 +1,16 @@
-// Entry rules and derived values of the input dialog.
+// Entry rules that are not a plain range, their words, and the derived values of the input
+// dialog.
 #include "dialog/input_rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "console/number_text.h"
+#include "dialog/range_rule.h"
+#include "model/arithmetic.h"
+#include "model/coefficient_tables.h"
+#include "model/lookups.h"
 #include "model/rounding.h"
 #include "model/run_parameters.h"
 
@@ -10,22 +18,68 @@ namespace nbl {
 
 namespace {
 
-// A single-precision constant, widened for arithmetic in double.
-constexpr double f(float constant) { return constant; }
-
 bool finite_float(double x) { return std::isfinite(static_cast<float>(x)); }
+
+// The size scaling factor is the square root of 1 - 0.04 ln(D/3), 3 inches being the M79's
+// diameter; it must stay real, which bounds the diameter.
+constexpr float kScaleReference = 3;
+constexpr float kScaleSlope = 0.04f;
+
+// Weights from 1 lb up keep 3 decimals, lighter ones 5.
+constexpr float kLightWeightBelow = 1;
+constexpr double kLightWeightDecimals = 100000;
+
+// Plate thickness limits, calibres. The rule compares with 6.00000001, which single precision
+// holds as 6: a plate of 6 calibres passes, and is then held at 5.99999 calibres.
+constexpr float kThinnestCalibres = 0.001f;
+constexpr float kThickestCalibres = 6.00000001f;
+static_assert(kThickestCalibres == 6.0f);
+constexpr float kThickestHeldCalibres = 5.99999f;
+
+constexpr float kObliquityHeldAs = 79.9999f;
+
+// Cap shatter thickness at normal, calibres: the largest entry, and the defaults that an entry
+// of zero or less selects. The 6-inch Mk 35 MOD 5 cap (cap 1) shatters at 0.66 calibre at
+// normal; its curve over the obliquity starts there too.
+constexpr float kShatterMaximum = 1;
+constexpr float kMk35ShatterAtNormal = 0.66f;
+constexpr float kHardCap2ShatterAtNormal = 0.528f;
+constexpr float kSoftCapShatterAtNormal = 0.33f;
+
+constexpr float kUserNblMaximum = 3500;  // ft/sec
+
+// The shattered-cap weight-change multiplier CAPMULT by hardness: soft/tough, hard, and hard
+// with a deeply notched edge or a face of 600 Brinell and up.
+constexpr float kSoftCapMult = 0.5f;
+constexpr float kHardCapMult = 0.6f;
+constexpr float kNotchedCapMult = 0.75f;
+
+// The plate thicknesses from which the plate face destroys a hood and a windscreen, calibres.
+constexpr float kHoodDestroyedFrom = 0.1f;
+constexpr float kWindscreenDestroyedFrom = 0.03f;
+
+// The largest diameter whose size scaling factor stays real and whose cube stays finite.
+float largest_diameter() {
+  const double scaling = kScaleReference * std::exp(1 / single(kScaleSlope));
+  const double cube = std::cbrt(static_cast<double>(std::numeric_limits<float>::max()));
+  return static_cast<float>(std::min(scaling, cube));
+}
 
 }  // namespace
 
 std::optional<float> accept_diameter(float typed) {
-  const float D = R(typed, 1000);  // rounded before the test, so 0.0004 is refused
+  const float D = R(typed, kThreeDecimals);  // rounded before the test, so 0.0004 is refused
   if (!(D > 0)) return std::nullopt;
   const double d = D;
   if (!finite_float(d * d * d)) return std::nullopt;
-  // The size scaling takes the square root of 1 - 0.04 ln(D/3).
-  const float ratio = static_cast<float>(d / f(3));
-  if (!(1 - f(0.04f) * std::log(static_cast<double>(ratio)) > 0)) return std::nullopt;
+  const float ratio = static_cast<float>(d / single(kScaleReference));
+  if (!(1 - single(kScaleSlope) * std::log(static_cast<double>(ratio)) > 0)) return std::nullopt;
   return D;
+}
+
+std::string diameter_words() {
+  return "above 0 inches after rounding to " + rounding_step_words(kThreeDecimals) +
+         ", up to about " + format_number(largest_diameter());
 }
 
 bool weight_usable(float WT, float D) {
@@ -36,109 +90,82 @@ bool weight_usable(float WT, float D) {
 std::optional<float> accept_weight(float typed, float D) {
   if (typed <= 0) return std::nullopt;
   // 3 decimals from 1 lb up, 5 below; chosen on the typed value.
-  const float WT = typed >= 1 ? R(typed, 1000) : R(typed, 100000);
+  const float WT =
+      typed >= kLightWeightBelow ? R(typed, kThreeDecimals) : R(typed, kLightWeightDecimals);
   if (WT == 0 || !weight_usable(WT, D)) return std::nullopt;
   return WT;
 }
 
+std::string weight_words(float D) {
+  // Bounded by its rounding and by WT / D^3, which must stay finite.
+  const double d = D;
+  const double ratio_bound = static_cast<double>(std::numeric_limits<float>::max()) * d * d * d;
+  const double largest =
+      std::min(static_cast<double>(largest_roundable(kThreeDecimals)), ratio_bound);
+  return "above 0 pounds after rounding to " + rounding_step_words(kThreeDecimals) + " (below " +
+         format_number(kLightWeightBelow) + " pound to " +
+         rounding_step_words(kLightWeightDecimals) + "), up to about " +
+         format_number(static_cast<float>(largest));
+}
+
 float calibres(float T, float D) {
-  return R(static_cast<float>(static_cast<double>(T) / static_cast<double>(D)), 1000);
+  return R(static_cast<float>(static_cast<double>(T) / static_cast<double>(D)), kThreeDecimals);
 }
 
 std::optional<float> accept_thickness(float typed, float D) {
-  const float T = R(typed, 1000);
+  const float T = R(typed, kThreeDecimals);
   const float TD = calibres(T, D);
-  // 6.00000001 as a single-precision constant is 6: a plate of 6 calibres passes.
-  if (!(TD >= 0.001f) || TD > 6.00000001f) return std::nullopt;
+  if (!(TD >= kThinnestCalibres) || TD > kThickestCalibres) return std::nullopt;
   return T;
 }
 
-std::optional<float> accept_quality(float typed) {
-  if (typed <= 0) return std::nullopt;
-  const float QUAL = R(typed, 1000);
-  if (QUAL == 0) return std::nullopt;
-  return QUAL;
+float thinnest_plate(float D) { return static_cast<float>(single(kThinnestCalibres) * D); }
+
+float thickest_plate(float D) { return static_cast<float>(single(kThickestCalibres) * D); }
+
+std::string thickness_words(float D) {
+  return format_number(kThinnestCalibres) + " to " + format_number(kThickestCalibres) +
+         " calibers of the " + format_number(D) + "-inch diameter: about " +
+         format_number(thinnest_plate(D)) + " to " + format_number(thickest_plate(D)) +
+         " inches, rounded to " + rounding_step_words(kThreeDecimals);
 }
 
-std::optional<float> accept_elongation(float typed) {
-  if (typed < 10) return std::nullopt;  // tested before rounding: 9.9996 is refused
-  return R(typed, 1000);
-}
-
-float clamp_elongation(float PE) { return PE > 25 ? 25.0f : PE; }
-
-std::optional<float> accept_obliquity(float typed) {
-  if (typed < 0 || typed > 80) return std::nullopt;
-  return R(typed, 1000);
-}
-
-float limit_obliquity(float OB) { return OB == 80 ? 79.9999f : OB; }
-
-std::optional<float> accept_windscreen_percent(float typed) {
-  const float WSPCT = R(typed, 1000);  // rounded before the range test
-  if (WSPCT < 0 || WSPCT > 25) return std::nullopt;
-  return WSPCT;
-}
-
-std::optional<float> accept_multiplier(float typed) {
-  if (typed <= 0) return std::nullopt;
-  return R(typed, 1000);
-}
-
-std::optional<float> accept_covering_percent(float typed) {
-  if (typed < 0 || typed > 50) return std::nullopt;  // tested before rounding
-  return R(typed, 1000);
-}
-
-std::optional<float> accept_cap_number(float typed) {
-  if (typed < 1 || typed > 2 || !is_whole(typed)) return std::nullopt;
-  return typed;
-}
-
-std::optional<float> accept_decapping_thickness(float typed) {
-  if (typed < 0.0301f || typed > 0.25f) return std::nullopt;
-  return R(typed, 10000);
-}
+float limit_obliquity(float OB) { return OB == kObliquityMaximum ? kObliquityHeldAs : OB; }
 
 std::optional<float> accept_shatter_thickness(float typed, float SOFTCAP, float CAPNUM) {
-  if (typed > 1) return std::nullopt;
-  if (typed > 0) return R(typed, 1000);
-  if (SOFTCAP == 1) return 0.33f;
-  return CAPNUM == 2 ? 0.528f : 0.66f;
+  if (typed > kShatterMaximum) return std::nullopt;
+  if (typed > 0) return R(typed, kThreeDecimals);
+  if (SOFTCAP == 1) return kSoftCapShatterAtNormal;
+  return CAPNUM == 2 ? kHardCap2ShatterAtNormal : kMk35ShatterAtNormal;
 }
 
-std::optional<float> accept_edge_drop(float typed) {
-  if (typed >= 0) return std::nullopt;
-  return R(typed, 1000);
-}
-
-std::optional<float> accept_edge_thickness_multiplier(float typed) {
-  if (typed <= 0.1f || typed > 2.0f) return std::nullopt;
-  return R(typed, 1000);
+std::string shatter_thickness_words() {
+  return "at most " + format_number(kShatterMaximum) +
+         (kShatterMaximum <= 1 ? " caliber" : " calibers") + " (0 or less: the cap's default)";
 }
 
 std::optional<float> accept_user_nbl(float typed) {
   if (!is_whole(typed)) return std::nullopt;
-  if (typed > 0 && typed <= 3500) return typed;
-  if (typed > 3500) return std::nullopt;
+  if (typed > 0 && typed <= kUserNblMaximum) return typed;
+  if (typed > kUserNblMaximum) return std::nullopt;
   return 0.0f;  // zero or less: no user NBL
 }
 
-std::optional<float> accept_velocity(float typed) {
-  if (typed <= 0 || typed > 3500 || !is_whole(typed)) return std::nullopt;
-  return typed;
+std::string user_nbl_words() {
+  return "a whole number up to " + format_number(kUserNblMaximum) + " ft/sec (0 or less: none)";
 }
 
 void derive_weight_ratio_and_scale(RunParameters& p) {
   const double d = p.D;
   p.WD3 = static_cast<float>(static_cast<double>(p.WT) / (d * d * d));
-  const float ratio = static_cast<float>(d / f(3));
-  p.SCALEFAC = static_cast<float>(std::sqrt(1 - f(0.04f) * std::log(static_cast<double>(ratio))));
+  const float ratio = static_cast<float>(d / single(kScaleReference));
+  p.SCALEFAC =
+      static_cast<float>(std::sqrt(1 - single(kScaleSlope) * std::log(static_cast<double>(ratio))));
 }
 
 void clamp_thickness(RunParameters& p) {
-  if (p.TD >= 6) {
-    p.T = static_cast<float>(f(5.99999f) * p.D);
+  if (p.TD >= kThickestCalibres) {
+    p.T = static_cast<float>(single(kThickestHeldCalibres) * p.D);
     p.TD = calibres(p.T, p.D);
   }
 }
@@ -158,7 +185,7 @@ void derive_angles_and_raw_thickness(RunParameters& p) {
 
 bool apply_windscreen_choice(RunParameters& p) {
   if (p.WSPCT != 0) return true;
-  p.WSMULT = reset_value::MULTIPLIER;
+  p.WSMULT = kStartupParameters.WSMULT;
   return false;
 }
 
@@ -184,9 +211,9 @@ float cap_base_percent(const RunParameters& p) {
 void set_cap_hardness(RunParameters& p, bool soft, bool notched) {
   p.SOFTCAP = soft ? 1.0f : 0.0f;
   if (soft) {
-    p.CAPMULT = 0.5f;
+    p.CAPMULT = kSoftCapMult;
   } else {
-    p.CAPMULT = notched ? 0.75f : 0.6f;
+    p.CAPMULT = notched ? kNotchedCapMult : kHardCapMult;
   }
 }
 
@@ -196,18 +223,18 @@ float mk35_shatter_thickness(float OB) {
   const double ob = OB;
   double thickness;
   if (OB > 65) {
-    thickness = f(0.42f);
+    thickness = single(0.42f);
   } else if (OB > 55) {
-    thickness = f(0.44f) - (f(0.002f) * ob - f(0.11f));  // order fixed as the rule is written
+    thickness = single(0.44f) - (single(0.002f) * ob - single(0.11f));  // order fixed as written
   } else {
-    thickness = f(0.66f) - f(0.004f) * ob;
+    thickness = single(kMk35ShatterAtNormal) - single(0.004f) * ob;
   }
   return R(static_cast<float>(thickness), 1000);
 }
 
 float shatter_thickness_at_obliquity(float TSHAT, float TMK35SHAT) {
   // The Mk 35 curve scaled to the cap's thickness at normal: K = 1000/0.66.
-  const double K = static_cast<float>(1000 / f(0.66f));
+  const double K = static_cast<float>(1000 / single(kMk35ShatterAtNormal));
   return round_to(K * TSHAT * TMK35SHAT, 1000);
 }
 
@@ -219,28 +246,12 @@ void settle_shatter_thickness(RunParameters& p, float TMK35SHAT) {
 
 void set_intact_effect(RunParameters& p, bool allowed) {
   p.INTACTOK = allowed ? 1.0f : 0.0f;
-  if (!allowed) p.INTMULT = reset_value::MULTIPLIER;
+  if (!allowed) p.INTMULT = kStartupParameters.INTMULT;
 }
 
 std::optional<float> edge_minimum_thickness(const RunParameters& p) {
-  // Tabled minimums at 5-degree steps: A, thickness at A - 5 (B), at A (C).
-  struct Band {
-    float above;
-    bool inclusive;
-    float A, B, C;
-  };
-  static constexpr Band kBands[] = {
-      {75, false, 80, 0.125f, 0.106f}, {70, false, 75, 0.15f, 0.125f},
-      {65, false, 70, 0.185f, 0.15f},  {60, false, 65, 0.25f, 0.185f},
-      {55, false, 60, 0.35f, 0.25f},   {50, true, 55, 0.5f, 0.35f},
-  };
-  for (const Band& band : kBands) {
-    if (p.OB > band.above || (band.inclusive && p.OB == band.above)) {
-      const double line = (f(band.B) - f(band.C)) * (f(band.A) - p.OB) / 5 + f(band.C);
-      return static_cast<float>(line * p.EDGETMULT * p.PE / 25);
-    }
-  }
-  return std::nullopt;
+  if (!(p.OB >= kEdgeMinimumFirstOB)) return std::nullopt;
+  return lookup_edge_minimum(p.OB, p.EDGETMULT, p.PE);
 }
 
 void decide_edge_hit(RunParameters& p) {
@@ -268,41 +279,33 @@ void derive_penetrator_weight(RunParameters& p) {
   if (p.CAPPCT > 0 && p.TD >= p.TSHATOB) {
     p.PENWT = remaining(static_cast<double>(p.CAPPCT) + p.WSPCT);
     p.WSDESTROYED = 1;
-  } else if (p.TD >= 0.1f && p.HOODPCT > 0) {
+  } else if (p.TD >= kHoodDestroyedFrom && p.HOODPCT > 0) {
     p.PENWT = remaining(static_cast<double>(p.HOODPCT) + p.WSPCT);
     p.HOODDESTROYED = 1;
     p.WSDESTROYED = 1;
-  } else if (p.TD >= 0.03f && p.WSPCT > 0) {
+  } else if (p.TD >= kWindscreenDestroyedFrom && p.WSPCT > 0) {
     p.PENWT = remaining(p.WSPCT);
     p.WSDESTROYED = 1;
   }
 }
 
 void restore_edge_defaults(RunParameters& p) {
-  p.EDGEOK = 0;
-  p.EDGEHIT = 0;
-  p.EDGEDROP = reset_value::EDGEDROP;
-  p.EDGETMULT = reset_value::EDGETMULT;
-  p.EDGEDROPUSED = 0;
+  for (float RunParameters::*field :
+       {&RunParameters::EDGEOK, &RunParameters::EDGEHIT, &RunParameters::EDGEDROP,
+        &RunParameters::EDGETMULT, &RunParameters::EDGEDROPUSED}) {
+    p.*field = kStartupParameters.*field;
+  }
 }
 
 void cap_reset(RunParameters& p) {
-  p.CAPPCT = 0;
-  p.CAPNUM = 0;
-  p.SOFTCAP = 0;
-  p.CAPMULT = 0.6f;
-  p.CAPBASEPCT = p.CAP1BASEPCT;
-  p.TDECAP = reset_value::TDECAP;
-  p.SHATMULT = 1;
-  p.TSHAT = reset_value::TSHAT;
-  p.TSHATOB = 0;
-  p.INTMULT = 1;
-  p.EDGEDROP = reset_value::EDGEDROP;
-  p.EDGETMULT = reset_value::EDGETMULT;
-  p.DECAPPED = 0;
-  p.EDGEHIT = 0;
-  p.CAPSHAT = 0;
-  p.EDGEDROPUSED = 0;
+  using P = RunParameters;
+  for (float P::*field :
+       {&P::CAPPCT, &P::CAPNUM, &P::SOFTCAP, &P::CAPMULT, &P::TDECAP, &P::SHATMULT, &P::TSHAT,
+        &P::TSHATOB, &P::INTMULT, &P::EDGEDROP, &P::EDGETMULT, &P::DECAPPED, &P::EDGEHIT,
+        &P::CAPSHAT, &P::EDGEDROPUSED}) {
+    p.*field = kStartupParameters.*field;
+  }
+  p.CAPBASEPCT = cap_base_percent(p);  // no cap chosen: cap 1's
 }
 
 }  // namespace nbl

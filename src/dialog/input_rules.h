@@ -1,59 +1,38 @@
-// The entry rules of every numeric input: refusal test, rounding, clamp and
-// reset value, and the values the dialog derives from the entries. The dialog
-// and the sweep tool both use these, so each rule exists once.
+// The entry rules that are not a plain range, each beside the words of what it accepts, and the
+// values the dialog derives from the entries. The question table (dialog/questions.h) names
+// each rule with its question; the dialog, the batch walk and the sweep tool read it there.
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace nbl {
 
 struct RunParameters;
 
-// Start-up values that a refused entry puts back.
-namespace reset_value {
-constexpr float D = 3;
-constexpr float WT = 15;
-constexpr float T = 3;
-constexpr float QUAL = 1;
-constexpr float PE = 25;
-constexpr float OB = 0;
-constexpr float WSPCT = 0;
-constexpr float MULTIPLIER = 1;  // WSMULT, SHATMULT, INTMULT
-constexpr float HOODPCT = 0;
-constexpr float CAPPCT = 0;
-constexpr float CAPNUM = 0;
-constexpr float TDECAP = 0.0805f;
-constexpr float TSHAT = 0.66f;
-constexpr float EDGEDROP = -12;
-constexpr float EDGETMULT = 1;
-constexpr float USERNBL = 0;
-constexpr float VS = 1500;
-}  // namespace reset_value
-
-// Each accept_* takes the typed value as stored in single precision and
-// gives the value to store, or nothing when the entry is refused.
+// Each accept_* takes the typed value as stored in single precision and gives the value to
+// store, or nothing when the entry is refused; the *_words beside it say what it accepts.
 std::optional<float> accept_diameter(float typed);
+std::string diameter_words();
 std::optional<float> accept_weight(float typed, float D);
 bool weight_usable(float WT, float D);  // WT / D^3 stays finite
+std::string weight_words(float D);
 std::optional<float> accept_thickness(float typed, float D);
-std::optional<float> accept_quality(float typed);
-// The elongation before its clamp at 25; see clamp_elongation.
-std::optional<float> accept_elongation(float typed);
-float clamp_elongation(float PE);
-std::optional<float> accept_obliquity(float typed);
-float limit_obliquity(float OB);  // an entry of 80 is held as 79.9999
-std::optional<float> accept_windscreen_percent(float typed);
-std::optional<float> accept_multiplier(float typed);        // WSMULT, SHATMULT, INTMULT
-std::optional<float> accept_covering_percent(float typed);  // HOODPCT, CAPPCT
-std::optional<float> accept_cap_number(float typed);
-std::optional<float> accept_decapping_thickness(float typed);
+std::string thickness_words(float D);
+// The thinnest and thickest plate of the thickness limit lines, inches, as the dialog prints
+// them: 0.001 and 6 calibres of D, each a single-precision product.
+float thinnest_plate(float D);
+float thickest_plate(float D);
 // Shatter thickness at normal: a value up to 1 is rounded, zero or less
 // selects the cap's default, above 1 is refused.
 std::optional<float> accept_shatter_thickness(float typed, float SOFTCAP, float CAPNUM);
-std::optional<float> accept_edge_drop(float typed);
-std::optional<float> accept_edge_thickness_multiplier(float typed);
+std::string shatter_thickness_words();
 std::optional<float> accept_user_nbl(float typed);
-std::optional<float> accept_velocity(float typed);
+std::string user_nbl_words();
+
+// The steepest obliquity entry, degrees; it is held as 79.9999 (limit_obliquity).
+constexpr float kObliquityMaximum = 80;
+float limit_obliquity(float OB);
 
 // Derived values, in the order the dialog works them out.
 void derive_weight_ratio_and_scale(RunParameters& p);  // WD3, SCALEFAC
@@ -88,6 +67,7 @@ std::optional<float> edge_minimum_thickness(const RunParameters& p);
 // EDGEHIT, and TEDGE from 50 degrees on (below, TEDGE keeps its last value).
 void decide_edge_hit(RunParameters& p);
 void derive_penetrator_weight(RunParameters& p);  // PENWT and the destroyed flags
+// Every AP cap entry and cap flag back to its start-up value.
 void cap_reset(RunParameters& p);
 // The edge entries and flags put back when the edge effect is not allowed.
 void restore_edge_defaults(RunParameters& p);

@@ -1,6 +1,6 @@
 // Windscreen weight and multiplier, then the hood, which replaces any AP cap.
 #include "console/console.h"
-#include "console/entry.h"
+#include "dialog/ask_number.h"
 #include "dialog/dialog.h"
 #include "dialog/input_rules.h"
 #include "model/run_parameters.h"
@@ -13,25 +13,16 @@ namespace {
 
 void ask_windscreen_multiplier(Console& console, RunParameters& p) {
   print_set_off(console, windscreen_variants_note());
-  NumericEntry entry{"Windscreen Effects Multiplier (to fit tests) (Default=1): ",
-                     "Windscreen Effects Multiplier Used is",
-                     "",
-                     "",
-                     reset_value::MULTIPLIER,
-                     accept_multiplier};
-  enter_number(console, p.WSMULT, entry);
+  ask_number(console, p, Question::WSMULT,
+             {"Windscreen Effects Multiplier (to fit tests) (Default=1): ",
+              "Windscreen Effects Multiplier Used is"});
 }
 
 void ask_windscreen(Console& console, RunParameters& p) {
   print_screen(console, windscreen_note());
   console.print_line("");
-  NumericEntry entry{"Percent Windscreen Weight (0-25): ",
-                     "",
-                     "",
-                     "",
-                     reset_value::WSPCT,
-                     accept_windscreen_percent};
-  const EntryPath path = enter_number(console, p.WSPCT, entry);
+  const EntryPath path =
+      ask_number(console, p, Question::WSPCT, {"Percent Windscreen Weight (0-25): "}).path;
   if (!apply_windscreen_choice(p)) {
     console.print_line("No windscreen.");
     return;
@@ -49,9 +40,8 @@ constexpr const char* kHoodReplacesCap =
 bool ask_windscreen_and_hood(Console& console, RunParameters& params) {
   ask_windscreen(console, params);
   print_set_off(console, hood_paragraph());
-  NumericEntry entry{"Percent Hood Weight (0-50): ", "", "", "", reset_value::HOODPCT,
-                     accept_covering_percent};
-  const EntryPath path = enter_number(console, params.HOODPCT, entry);
+  const EntryPath path =
+      ask_number(console, params, Question::HOODPCT, {"Percent Hood Weight (0-50): "}).path;
   if (apply_hood_choice(params)) {
     if (path == EntryPath::Kept) {
       console.print_value_line("Hood Percent Used is", params.HOODPCT, "percent");

@@ -165,7 +165,13 @@ constexpr std::array<std::array<float, kHighObliquityCols>, kHighObliquityRows>
 constexpr std::array<float, kPeakRows> kPeakObliquityCoefs = {1.519f, 1.414f, 1.232f,
                                                               1.134f, 1.099f, 1.094f};
 
+// 50 to 80 degrees.
+constexpr std::array<float, kEdgeMinimumRows> kEdgeMinimumThicknesses = {
+    0.5f, 0.35f, 0.25f, 0.185f, 0.15f, 0.125f, 0.106f};
+
 }  // namespace
+
+const std::array<float, kEdgeMinimumRows>& edge_minimum_table() { return kEdgeMinimumThicknesses; }
 
 void fill_thickness_and_covering_tables(CoefficientTables& tables) {
   tables.TDBANDS = kThicknessBands;

@@ -45,6 +45,15 @@ struct CoefficientTables {
   ShatteredTable SHAT2TAB{};                   // NBL increase of shattered cap 2 (M62)
 };
 
+// EDGEMIN: the least plate thickness, calibres, on which the cap edge effect occurs, at 50 to 80
+// degrees in 5-degree steps (0.5 at 50 down to 0.106 at 80). The dialog reads it, and the
+// dialog holds no filled tables, so it is constant data rather than a member of the record
+// above; lookup_edge_minimum is its only reader.
+constexpr int kEdgeMinimumRows = 7;
+constexpr float kEdgeMinimumFirstOB = 50;  // no edge effect below this obliquity, degrees
+constexpr float kEdgeMinimumStep = 5;      // degrees
+const std::array<float, kEdgeMinimumRows>& edge_minimum_table();
+
 // Fills TDBANDS, COVTD, INTACTTAB, SHAT1TAB, SHAT2TAB, HOODTAB and WSTAB.
 void fill_thickness_and_covering_tables(CoefficientTables& tables);
 

@@ -158,4 +158,18 @@ float lookup_shattered(const ShatteredTable& table, const CoveringCell& cell) {
   return interpolate(table[j], table[j + 1], cell.COVROWW);
 }
 
+float lookup_edge_minimum(float OB, float EDGETMULT, float PE) {
+  const auto& EDGEMIN = edge_minimum_table();
+  const double step = kEdgeMinimumStep;
+  const Bracket r = bracket(wide(OB) - kEdgeMinimumFirstOB, step, kEdgeMinimumRows - 2);
+  // The cell's line runs back from its upper end A: (B - C)(A - OB)/5 + C, with B and C the
+  // minimums at A - 5 and A, and stays in double through the scaling. Order fixed: the shared
+  // interpolation, stored as a float before the scaling, differs in the last digit.
+  const double B = EDGEMIN[r.cell];
+  const double C = EDGEMIN[r.cell + 1];
+  const double A = kEdgeMinimumFirstOB + step * (r.cell + 1);
+  const double line = (B - C) * (A - OB) / step + C;
+  return static_cast<float>(line * EDGETMULT * PE / 25);
+}
+
 }  // namespace nbl

@@ -56,4 +56,8 @@ float lookup_intact(const CoefficientTables& tables, float OB);
 // SHAT1TAB or SHAT2TAB at the cell's obliquity row.
 float lookup_shattered(const ShatteredTable& table, const CoveringCell& cell);
 
+// TEDGE: EDGEMIN at the obliquity, scaled by EDGETMULT and by PE over 25 and not rounded; meant
+// for 50 degrees and up.
+float lookup_edge_minimum(float OB, float EDGETMULT, float PE);
+
 }  // namespace nbl

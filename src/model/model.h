@@ -1,5 +1,8 @@
 // The penetration model: the bare-nosed M79 NBL, the nose-covering effects and the true and
-// nose-first NBL of one run. It reads the run parameters and never prints or fails.
+// nose-first NBL of one run. It never prints or fails. It reads the run parameters and writes
+// six of them, all in the covering effects: CAPSHAT in every run, and PENWT, WSDESTROYED,
+// HOODDESTROYED, EDGEHIT and DECAPPED where the plate face treats the coverings otherwise than
+// the dialog set them.
 #pragma once
 
 #include "model/coefficient_tables.h"

@@ -1,5 +1,6 @@
-// Rounding of stored values to k-ths, R(x, k) = INT(x*k + 0.5)/k, and the
-// whole-number test of the velocity and NBL entries.
+// Rounding of stored values to k-ths, R(x, k) = INT(x*k + 0.5)/k, the same
+// rounding of a formed expression, and the whole-number test of the velocity
+// and NBL entries.
 #pragma once
 
 #include <cmath>
@@ -20,10 +21,6 @@ inline float INT(float x) { return std::floor(x); }
 
 // A whole number equals its INT.
 inline bool is_whole(float v) { return v == std::floor(v); }
-
-}  // namespace nbl
-
-namespace nbl {
 
 // INT(expression + 0.5) / divisor for the expressions of the model and the page
 // that are not a plain R(x, k): the expression (already formed in double) plus

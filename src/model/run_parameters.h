@@ -65,9 +65,11 @@ struct RunParameters {
   float ANSWER = 0;  // answer of the last Y/N question: 1 yes, 0 no
 };
 
-// Gives every field its start-up value, in the order the driver sets them.
-inline void set_startup_values(RunParameters& p) {
-  p = RunParameters{};
+// The start-up value of every field that has one, in the order the driver sets them; every other
+// field starts at 0. This is the one definition: a refused entry puts its field's value from here
+// back, and the cap reset and the edge restore take theirs from here.
+constexpr RunParameters startup_parameters() {
+  RunParameters p{};
   p.QUAL = 1;
   p.PE = 25;
   p.VS = 1500;
@@ -93,7 +95,12 @@ inline void set_startup_values(RunParameters& p) {
   p.TDECAP = 0.0805f;
   p.DECAPPED = 0;
   p.EDGETMULT = 1;
-  p.CAPBASEPCT = 20;
+  p.CAPBASEPCT = p.CAP1BASEPCT;  // no cap chosen yet: cap 1's reference weight
+  return p;
 }
+
+inline constexpr RunParameters kStartupParameters = startup_parameters();
+
+inline void set_startup_values(RunParameters& p) { p = kStartupParameters; }
 
 }  // namespace nbl

@@ -3,6 +3,8 @@
 // function, so the page and any table of runs show the same numbers.
 #pragma once
 
+#include <cstdint>
+
 #include "model/model_results.h"
 #include "model/post_penetration.h"
 #include "model/run_parameters.h"
@@ -17,7 +19,7 @@ enum class PageGuard {
   KeDensityTooLarge,  // verdict printed; no KE density or exit values
 };
 
-enum class Verdict {
+enum class Verdict : std::uint8_t {
   Guarded,     // the page stops before its verdict block
   Impossible,  // true NBL above the 3500 ft/sec maximum striking velocity
   None,        // V/TN < 1: no complete penetration

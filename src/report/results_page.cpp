@@ -12,6 +12,10 @@ namespace nbl {
 
 namespace {
 
+// A hood that the plate does not destroy stays on the nose below this thickness, calibres, and
+// separates from it from here on (like a type 1 AP cap).
+constexpr float kHoodSeparatesFrom = 0.0805f;
+
 const char* missing_coverings(const RunParameters& p) {
   const bool hood = p.HOODPCT > 0;
   const bool cap = !hood && p.CAPPCT > 0;
@@ -69,7 +73,8 @@ void print_covering_lines(Console& c, const RunParameters& p, const PageValues& 
       c.print_line(" destroyed on plate face");
     } else {
       // A fixed threshold, not the decapping thickness of a cap.
-      c.print_line(p.TD >= 0.0805f ? " separated (penetrates)" : " attached (penetrates)");
+      c.print_line(p.TD >= kHoodSeparatesFrom ? " separated (penetrates)"
+                                              : " attached (penetrates)");
     }
   }
   if (!(p.CAPPCT > 0)) return;

@@ -77,8 +77,8 @@ bool is_json_number(std::string_view t) {
   return i == t.size();
 }
 
-std::string json_string(std::string_view text) {
-  std::string out = "\"";
+void append_json_string(std::string& out, std::string_view text) {
+  out += '"';
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     const std::size_t n = sequence_length(text, i);
@@ -119,13 +119,14 @@ std::string json_string(std::string_view text) {
         }
     }
   }
-  return out + "\"";
+  out += '"';
 }
 
 void JsonLine::key(std::string_view name) {
-  line_ += line_.empty() ? "{" : ",";
-  line_ += json_string(name);
-  line_ += ':';
+  out_ += first_ ? '{' : ',';
+  first_ = false;
+  append_json_string(out_, name);
+  out_ += ':';
 }
 
 void JsonLine::stored(std::string_view name, float value) {
@@ -133,35 +134,29 @@ void JsonLine::stored(std::string_view name, float value) {
   key(name);
   char buffer[32];
   const std::to_chars_result done = std::to_chars(buffer, buffer + sizeof buffer, value);
-  line_.append(buffer, done.ptr);
+  out_.append(buffer, done.ptr);
 }
 
 void JsonLine::printed(std::string_view name, std::string_view number) {
   if (!is_json_number(number)) return null(name);
   key(name);
-  line_ += number;
+  out_ += number;
 }
 
 void JsonLine::null(std::string_view name) {
   key(name);
-  line_ += "null";
+  out_ += "null";
 }
 
 void JsonLine::text(std::string_view name, std::string_view value) {
   key(name);
-  line_ += json_string(value);
+  append_json_string(out_, value);
 }
 
-void JsonLine::finish_into(std::string& out) {
-  out += line_.empty() ? "{" : line_;
-  out += "}\n";
-  line_.clear();
-}
-
-std::string JsonLine::finish() {
-  std::string out;
-  finish_into(out);
-  return out;
+void JsonLine::finish() {
+  if (first_) out_ += '{';
+  out_ += "}\n";
+  first_ = true;
 }
 
 }  // namespace nbl::sweep

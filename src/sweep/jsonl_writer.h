@@ -9,8 +9,11 @@
 
 namespace nbl::sweep {
 
+// Appends one object to the end of `out`, key by key, without allocating
+// beyond the growth of `out`; finish() closes it with its line feed.
 class JsonLine {
  public:
+  explicit JsonLine(std::string& out) : out_(out) {}
   // A stored single-precision value, in the shortest text that reads back to
   // the same float (0.0805, 17.99997, 2.840192e+37); null when not finite.
   void stored(std::string_view key, float value);
@@ -19,19 +22,18 @@ class JsonLine {
   void printed(std::string_view key, std::string_view number);
   void null(std::string_view key);
   void text(std::string_view key, std::string_view value);
-  // The object with its closing brace and line feed; the line starts again.
-  std::string finish();
-  // As finish, onto the end of `out`.
-  void finish_into(std::string& out);
+  void finish();
 
  private:
   void key(std::string_view name);
-  std::string line_;
+  std::string& out_;
+  bool first_ = true;
 };
 
-// The text as a JSON string with its quotes: quotes, backslashes and control
-// characters escaped; bytes that are not UTF-8 become U+FFFD.
-std::string json_string(std::string_view text);
+// The text as a JSON string with its quotes onto the end of `out`: quotes,
+// backslashes and control characters escaped; bytes that are not UTF-8
+// become U+FFFD.
+void append_json_string(std::string& out, std::string_view text);
 
 // Whether every byte of the text belongs to a well-formed UTF-8 sequence.
 bool is_utf8(std::string_view text);

@@ -79,8 +79,13 @@ float metric_value(float value, PageUnit unit) {
   return value;
 }
 
+char* write_page_value(char* out, float value, PageUnit unit, bool metric) {
+  return write_number(out, metric ? metric_value(value, unit) : value);
+}
+
 std::string page_value_text(float value, PageUnit unit, bool metric) {
-  return format_number(metric ? metric_value(value, unit) : value);
+  char text[kNumberTextMax];
+  return std::string(text, write_page_value(text, value, unit, metric));
 }
 
 std::string with_metric_unit(std::string_view name, PageUnit unit, bool metric) {

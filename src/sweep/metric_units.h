@@ -53,7 +53,9 @@ enum class PageUnit {
 // 0.5) / k in double).
 float metric_value(float value, PageUnit unit);
 
-// The value as the page prints it, or its metric value printed the same way.
+// The value as the page prints it, or its metric value printed the same way,
+// at `out` as write_number writes it; returns the end of the text.
+char* write_page_value(char* out, float value, PageUnit unit, bool metric);
 std::string page_value_text(float value, PageUnit unit, bool metric);
 
 // A column or key name with its metric unit: "NBLTRUE_m/s", "diameter_mm";

@@ -15,61 +15,64 @@ namespace nbl::sweep {
 
 namespace {
 
-using P = RunParameters;
 using Q = Question;
 
 constexpr const char* kWithCap = "only with an AP cap (--cap above 0)";
 constexpr const char* kWithHardCap = "only for a hard AP cap (--cap above 0, no --soft-cap)";
 
-// In the dialog's order.
+// One option: its unit and run parameter are those of the question's row (none for a Y/N
+// answer).
+InputOption input(const char* name, Question q, const char* short_unit, const char* label,
+                  const char* meaning, const char* asked) {
+  const NumericQuestion* row = find_numeric_question(q);
+  return {name,    q,     row ? row->unit : "",      short_unit, label,
+          meaning, asked, row ? row->field : nullptr};
+}
+
+// In the dialog's order. The question table is constant data, ready before this list is made.
 const std::vector<InputOption> kInputs = {
-    {"diameter", Q::D, "inches", "in", "projectile diameter", "projectile diameter", "", &P::D},
-    {"weight", Q::WT, "pounds", "lb", "projectile weight", "projectile total weight", "", &P::WT},
-    {"thickness", Q::T, "inches", "in", "plate thickness", "plate thickness (at most 6 calibers)",
-     "", &P::T},
-    {"quality", Q::QUAL, "", "", "plate quality", "plate quality factor T(STS)/T(plate)", "",
-     &P::QUAL},
-    {"elongation", Q::PE, "percent", "%", "elongation",
-     "percent elongation of the armor metal (above 25 counts as 25)", "", &P::PE},
-    {"obliquity", Q::OB, "degrees", "deg", "obliquity",
-     "obliquity angle, 0 = right angles to the plate (80 is held as 79.9999)", "", &P::OB},
-    {"windscreen", Q::WSPCT, "percent", "%", "windscreen weight",
-     "windscreen weight, percent of the projectile weight; 0 = none", "", &P::WSPCT},
-    {"windscreen-mult", Q::WSMULT, "", "", "windscreen multiplier", "windscreen effects multiplier",
-     "only with a windscreen (--windscreen above 0)", &P::WSMULT},
-    {"hood", Q::HOODPCT, "percent", "%", "hood weight",
-     "hood weight, percent; 0 = none (a hood replaces the AP cap)", "", &P::HOODPCT},
-    {"cap", Q::CAPPCT, "percent", "%", "AP cap weight", "AP cap weight, percent; 0 = none",
-     "only without a hood", &P::CAPPCT},
-    {"cap-number", Q::CAPNUM, "", "", "AP cap number",
-     "AP cap model: 1 = Navy 6-in Mk 35 MOD 5, 2 = Army 76mm M62; needed with --cap", kWithCap,
-     &P::CAPNUM},
-    {"soft-cap", Q::SOFTCAP, "", "", "soft/tough cap",
-     "the AP cap is soft/tough (under 350 Brinell everywhere)", kWithCap, nullptr},
-    {"notched", Q::NOTCHED, "", "", "notched/very hard cap",
-     "hard AP cap edge deeply notched or face hardness >= 600 Brinell", kWithHardCap, nullptr},
-    {"decap", Q::TDECAP, "calibers", "cal", "decapping thickness", "decapping plate thickness",
-     kWithCap, &P::TDECAP},
-    {"shatter-mult", Q::SHATMULT, "", "", "shattered-cap multiplier",
-     "shattered AP cap effects multiplier", kWithCap, &P::SHATMULT},
-    {"shatter-thickness", Q::TSHAT, "calibers", "cal", "cap shatter thickness",
-     "AP cap shatter plate thickness at normal; 0 or less = the cap's default", kWithCap,
-     &P::TSHAT},
-    {"intact", Q::INTACT, "", "", "intact cap effect", "allow the intact (tilted) AP cap effect",
-     kWithCap, nullptr},
-    {"intact-mult", Q::INTMULT, "", "", "intact-cap multiplier", "intact AP cap effects multiplier",
-     "only with the intact cap effect allowed (--intact)", &P::INTMULT},
-    {"edge", Q::EDGE, "", "", "cap edge effect", "allow the cap edge effect", kWithHardCap,
-     nullptr},
-    {"edge-drop", Q::EDGEDROP, "percent", "%", "edge effect NBL change",
-     "cap edge effect % NBL change (negative)", "only with the cap edge effect allowed (--edge)",
-     &P::EDGEDROP},
-    {"edge-mult", Q::EDGETMULT, "", "", "edge thickness multiplier",
-     "cap edge effect minimum thickness multiplier",
-     "only with the cap edge effect allowed (--edge)", &P::EDGETMULT},
-    {"user-nbl", Q::USERNBL, "ft/sec", "ft/sec", "user NBL",
-     "bare-nosed NBL from another source; 0 = the M79 baseline", "", &P::USERNBL},
-    {"velocity", Q::VS, "ft/sec", "ft/sec", "striking velocity", "striking velocity", "", &P::VS},
+    input("diameter", Q::D, "in", "projectile diameter", "projectile diameter", ""),
+    input("weight", Q::WT, "lb", "projectile weight", "projectile total weight", ""),
+    input("thickness", Q::T, "in", "plate thickness", "plate thickness (at most 6 calibers)", ""),
+    input("quality", Q::QUAL, "", "plate quality", "plate quality factor T(STS)/T(plate)", ""),
+    input("elongation", Q::PE, "%", "elongation",
+          "percent elongation of the armor metal (above 25 counts as 25)", ""),
+    input("obliquity", Q::OB, "deg", "obliquity",
+          "obliquity angle, 0 = right angles to the plate (80 is held as 79.9999)", ""),
+    input("windscreen", Q::WSPCT, "%", "windscreen weight",
+          "windscreen weight, percent of the projectile weight; 0 = none", ""),
+    input("windscreen-mult", Q::WSMULT, "", "windscreen multiplier",
+          "windscreen effects multiplier", "only with a windscreen (--windscreen above 0)"),
+    input("hood", Q::HOODPCT, "%", "hood weight",
+          "hood weight, percent; 0 = none (a hood replaces the AP cap)", ""),
+    input("cap", Q::CAPPCT, "%", "AP cap weight", "AP cap weight, percent; 0 = none",
+          "only without a hood"),
+    input("cap-number", Q::CAPNUM, "", "AP cap number",
+          "AP cap model: 1 = Navy 6-in Mk 35 MOD 5, 2 = Army 76mm M62; needed with --cap",
+          kWithCap),
+    input("soft-cap", Q::SOFTCAP, "", "soft/tough cap",
+          "the AP cap is soft/tough (under 350 Brinell everywhere)", kWithCap),
+    input("notched", Q::NOTCHED, "", "notched/very hard cap",
+          "hard AP cap edge deeply notched or face hardness >= 600 Brinell", kWithHardCap),
+    input("decap", Q::TDECAP, "cal", "decapping thickness", "decapping plate thickness", kWithCap),
+    input("shatter-mult", Q::SHATMULT, "", "shattered-cap multiplier",
+          "shattered AP cap effects multiplier", kWithCap),
+    input("shatter-thickness", Q::TSHAT, "cal", "cap shatter thickness",
+          "AP cap shatter plate thickness at normal; 0 or less = the cap's default", kWithCap),
+    input("intact", Q::INTACT, "", "intact cap effect", "allow the intact (tilted) AP cap effect",
+          kWithCap),
+    input("intact-mult", Q::INTMULT, "", "intact-cap multiplier",
+          "intact AP cap effects multiplier", "only with the intact cap effect allowed (--intact)"),
+    input("edge", Q::EDGE, "", "cap edge effect", "allow the cap edge effect", kWithHardCap),
+    input("edge-drop", Q::EDGEDROP, "%", "edge effect NBL change",
+          "cap edge effect % NBL change (negative)",
+          "only with the cap edge effect allowed (--edge)"),
+    input("edge-mult", Q::EDGETMULT, "", "edge thickness multiplier",
+          "cap edge effect minimum thickness multiplier",
+          "only with the cap edge effect allowed (--edge)"),
+    input("user-nbl", Q::USERNBL, "ft/sec", "user NBL",
+          "bare-nosed NBL from another source; 0 = the M79 baseline", ""),
+    input("velocity", Q::VS, "ft/sec", "striking velocity", "striking velocity", ""),
 };
 
 bool starts_with(std::string_view s, std::string_view prefix) {
@@ -166,7 +169,8 @@ struct Parser {
       name = name.substr(0, eq);
     }
     const InputOption* input = find_input(name);
-    const bool tool_value = name == "vary" || name == "svg" || name == "cases" || name == "format";
+    const bool tool_value =
+        name == "vary" || name == "svg" || name == "jobs" || name == "cases" || name == "format";
     const bool tool_flag = name == "crlf" || name == "metric";
     const bool takes_value = tool_value || (input && input->field);
     if (!tool_value && !tool_flag && input == nullptr)
@@ -191,6 +195,7 @@ struct Parser {
       request.svg_path = *value;
       return "";
     }
+    if (name == "jobs") return take_jobs(*value);
     if (!seen.insert(name).second) return "--" + name + " is given twice";
     if (name == "cases") {
       if (value->empty()) return "--cases needs a file name";
@@ -218,6 +223,15 @@ struct Parser {
     }
     if (!typed_value(*input, *value, false)) return "--" + name + " " + *value + ": not a number";
     request.given.push_back({input, *value});
+    return "";
+  }
+
+  std::string take_jobs(const std::string& value) {
+    if (request.jobs > 0) return "--jobs is given twice";
+    const double jobs = is_plain_number(value) ? text_to_number(value) : 0;
+    if (!(jobs >= 1 && jobs <= kMaxJobs && jobs == std::floor(jobs)))
+      return "--jobs " + value + ": expected a whole number from 1 to " + std::to_string(kMaxJobs);
+    request.jobs = static_cast<std::size_t>(jobs);
     return "";
   }
 
@@ -278,46 +292,7 @@ const InputOption* find_input(std::string_view name) {
 }
 
 std::string accepted_values(const InputOption& option, const RunParameters& held) {
-  switch (option.question) {
-    case Q::D:
-      return "0.0005 inches or more, rounded to 0.001 (up to about 2E+11)";
-    case Q::WT:
-      return "above 0 pounds: 0.000005 or more, rounded to 0.001 (below 1 pound to 0.00001)";
-    case Q::T: {
-      const std::string d = format_number(held.D);
-      return "0.001 to 6 calibers of the " + d + "-inch diameter: about " +
-             format_number(static_cast<float>(0.001 * held.D)) + " to " +
-             format_number(static_cast<float>(6 * static_cast<double>(held.D))) +
-             " inches, rounded to 0.001";
-    }
-    case Q::QUAL:
-      return "above 0: 0.0005 or more, rounded to 0.001";
-    case Q::PE:
-      return "10 percent or more (above 25 counts as 25)";
-    case Q::OB:
-      return "0 to 80 degrees";
-    case Q::WSPCT:
-      return "0 to 25 percent after rounding to 0.001";
-    case Q::HOODPCT:
-    case Q::CAPPCT:
-      return "0 to 50 percent";
-    case Q::CAPNUM:
-      return "1 or 2";
-    case Q::TDECAP:
-      return "0.0301 to 0.25 calibers";
-    case Q::TSHAT:
-      return "at most 1 caliber (0 or less: the cap's default)";
-    case Q::EDGEDROP:
-      return "below 0 percent";
-    case Q::EDGETMULT:
-      return "above 0.1 and at most 2";
-    case Q::USERNBL:
-      return "a whole number up to 3500 ft/sec (0 or less: none)";
-    case Q::VS:
-      return "a whole number from 1 to 3500 ft/sec";
-    default:
-      return "above 0";  // the effects multipliers
-  }
+  return accepted_words(numeric_question(option.question), held);
 }
 
 std::string Axis::value_text(std::size_t i) const {
@@ -375,7 +350,7 @@ std::string help_text() {
   set_startup_values(startup);
   std::string text =
       "usage: nblsweep [INPUTS] [--vary NAME=FROM:TO:STEP [--vary ...]] [--cases FILE]\n"
-      "                [--format csv|jsonl] [--crlf] [--metric] [--svg FILE]\n"
+      "                [--format csv|jsonl] [--crlf] [--metric] [--svg FILE] [--jobs N]\n"
       "       nblsweep --help | --version\n"
       "\n"
       "Runs the calculator's dialog rules and penetration model for every point of\n"
@@ -421,6 +396,8 @@ std::string help_text() {
       "  --svg FILE     also draw the sweep: for one varied input the true, M79 and\n"
       "                 nose-first NBL against it, for two a penetration map; not\n"
       "                 with --cases\n"
+      "  --jobs N       threads for a sweep of 10000 points or more (default: every\n"
+      "                 core the tool may run on); the output is the same for any N\n"
       "  --help         this text\n"
       "  --version      the version\n"
       "\n"

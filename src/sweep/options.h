@@ -17,22 +17,23 @@ namespace nbl::sweep {
 struct InputOption {
   const char* name;             // without the dashes
   Question question;            // the dialog's question
-  const char* unit;             // unit for help and axes; "" when none
+  const char* unit;             // unit for help and axes, the question's; "" when none
   const char* short_unit;       // unit in titles
   const char* label;            // short name for axes and titles
   const char* meaning;          // what the value is, in the question's words
   const char* asked;            // when the dialog asks it; "" when always
-  float RunParameters::*field;  // the run parameter it fills; nullptr for a Y/N answer
+  float RunParameters::*field;  // the run parameter it fills, the question's; nullptr for Y/N
 };
 
 const std::vector<InputOption>& input_options();
 const InputOption* find_input(std::string_view name);
 
-// The accepted values of an input, as the dialog's rule has them, for the
+// The accepted values of an input in the words of its question's rule, for the
 // message of a refused value; the thickness range is that of the diameter held.
 std::string accepted_values(const InputOption& option, const RunParameters& held);
 
 constexpr std::size_t kMaxPoints = 1000000;
+constexpr std::size_t kMaxJobs = 1024;
 
 // FROM:TO:STEP of one varied input.
 struct Axis {
@@ -62,8 +63,9 @@ struct SweepRequest {
   std::string svg_path;      // empty: no chart
   std::string cases_path;    // --cases FILE; empty: the one case of the command line
   OutputFormat format = OutputFormat::Csv;
-  bool crlf = false;    // CSV records end in CR LF, not LF
-  bool metric = false;  // inputs and outputs in mm, kg, m/s and J/cm^3
+  bool crlf = false;     // CSV records end in CR LF, not LF
+  bool metric = false;   // inputs and outputs in mm, kg, m/s and J/cm^3
+  std::size_t jobs = 0;  // threads for a large sweep; 0: every core it may run on
   bool help = false;
   bool version = false;
   std::size_t point_count() const;

@@ -1,12 +1,19 @@
 // SVG charts of a sweep: NBL curves against one varied input with the verdict
 // at the striking velocity as pale bands behind them, or a penetration map of
-// two varied inputs with one cell per point coloured by verdict.
+// two varied inputs with cells of one verdict merged into rectangles.
 #include "sweep/svg_chart.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
+#include <string_view>
+
+#include "console/block_buffer.h"
+#include "sweep/map_cells.h"
 
 namespace nbl::sweep {
 
@@ -142,10 +149,13 @@ const VerdictStyle* style_of(Verdict v) {
   return &kVerdicts[std::size(kVerdicts) - 1];
 }
 
+// A coordinate with one decimal, as "%.1f" writes it (the same exact rounding,
+// ties to even), without the C library's formatter. Room for any double.
 std::string px(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", v);
-  return buffer;
+  char buffer[std::numeric_limits<double>::max_exponent10 + 8];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 1);
+  return std::string(buffer, written.ptr);
 }
 
 std::string escape(const std::string& text) {
@@ -205,24 +215,24 @@ std::pair<double, double> cell(const ChartAxis& a, std::size_t i) {
 
 class Document {
  public:
-  explicit Document(const ChartSetup& setup) {
-    out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) + "\" height=\"" +
-            px(kHeight) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(kHeight) +
-            "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n";
-    out_ += "<title>" + escape(setup.title) + "</title>\n";
-    out_ += "<style>\n";
-    out_ += ".series{fill:none;stroke-linejoin:round}\n";
-    out_ += ".true{stroke:#111;stroke-width:2.4}\n";
-    out_ += ".m79{stroke:#555;stroke-width:1.5;stroke-dasharray:7 4}\n";
-    out_ += ".nf{stroke:#6a3d9a;stroke-width:2;stroke-dasharray:2 3}\n";
-    out_ += ".vs{stroke:#1f78b4;stroke-width:1.8}\n";
+  Document(const ChartSetup& setup, OutputSink& sink) : out_(sink) {
+    out_.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    out_.append("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) + "\" height=\"" +
+                px(kHeight) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(kHeight) +
+                "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n");
+    out_.append("<title>" + escape(setup.title) + "</title>\n");
+    out_.append("<style>\n");
+    out_.append(".series{fill:none;stroke-linejoin:round}\n");
+    out_.append(".true{stroke:#111;stroke-width:2.4}\n");
+    out_.append(".m79{stroke:#555;stroke-width:1.5;stroke-dasharray:7 4}\n");
+    out_.append(".nf{stroke:#6a3d9a;stroke-width:2;stroke-dasharray:2 3}\n");
+    out_.append(".vs{stroke:#1f78b4;stroke-width:1.8}\n");
     for (const VerdictStyle& s : kVerdicts)
-      out_ += "." + std::string(s.css) + "{fill:" + s.colour + "}\n";
-    out_ += ".grid{stroke:#000;stroke-opacity:0.12;stroke-width:1}\n";
-    out_ += "text{fill:#222}\n";
-    out_ += "</style>\n";
-    out_ += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+      out_.append("." + std::string(s.css) + "{fill:" + s.colour + "}\n");
+    out_.append(".grid{stroke:#000;stroke-opacity:0.12;stroke-width:1}\n");
+    out_.append("text{fill:#222}\n");
+    out_.append("</style>\n");
+    out_.append("<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n");
     text(kLeft - 60, 34, 19, setup.title, "start", "font-weight=\"bold\"");
     double y = 56;
     for (const std::string& line : wrap("Fixed: " + setup.fixed_inputs, 128)) {
@@ -231,38 +241,46 @@ class Document {
     }
   }
 
-  void raw(const std::string& s) { out_ += s; }
+  void raw(std::string_view s) { out_.append(s); }
 
   // The body is plain text; it is escaped here.
   void text(double x, double y, double size, const std::string& body, const char* anchor,
             const std::string& extra = "") {
-    out_ += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" font-size=\"" + px(size) +
-            "\" text-anchor=\"" + anchor + "\"" + (extra.empty() ? "" : " " + extra) + ">" +
-            escape(body) + "</text>\n";
+    out_.append("<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" font-size=\"" + px(size) +
+                "\" text-anchor=\"" + anchor + "\"" + (extra.empty() ? "" : " " + extra) + ">" +
+                escape(body) + "</text>\n");
   }
 
   // Edges rounded first and sizes taken from them, so neighbouring cells
   // meet without a seam.
-  void rect(double x0, double y0, double x1, double y1, const std::string& attributes) {
+  void rect(double x0, double y0, double x1, double y1, std::string_view attributes) {
     const auto tenth = [](double v) { return std::round(v * 10) / 10; };
     x0 = tenth(x0), x1 = tenth(x1), y0 = tenth(y0), y1 = tenth(y1);
-    out_ += "<rect x=\"" + px(std::min(x0, x1)) + "\" y=\"" + px(std::min(y0, y1)) + "\" width=\"" +
-            px(std::fabs(x1 - x0)) + "\" height=\"" + px(std::fabs(y1 - y0)) + "\" " + attributes +
-            "/>\n";
+    out_.append("<rect x=\"");
+    out_.append(px(std::min(x0, x1)));
+    out_.append("\" y=\"");
+    out_.append(px(std::min(y0, y1)));
+    out_.append("\" width=\"");
+    out_.append(px(std::fabs(x1 - x0)));
+    out_.append("\" height=\"");
+    out_.append(px(std::fabs(y1 - y0)));
+    out_.append("\" ");
+    out_.append(attributes);
+    out_.append("/>\n");
   }
 
   void line(double x0, double y0, double x1, double y1, const std::string& attributes) {
-    out_ += "<line x1=\"" + px(x0) + "\" y1=\"" + px(y0) + "\" x2=\"" + px(x1) + "\" y2=\"" +
-            px(y1) + "\" " + attributes + "/>\n";
+    out_.append("<line x1=\"" + px(x0) + "\" y1=\"" + px(y0) + "\" x2=\"" + px(x1) + "\" y2=\"" +
+                px(y1) + "\" " + attributes + "/>\n");
   }
 
-  std::string finish() {
-    out_ += "</svg>\n";
-    return std::move(out_);
+  void finish() {
+    out_.append("</svg>\n");
+    out_.flush();
   }
 
  private:
-  std::string out_;
+  BlockBuffer out_;
 };
 
 void x_axis(Document& d, const Ticks& ticks, const LinearScale& sx, const std::string& title,
@@ -291,11 +309,12 @@ void y_axis(Document& d, const Ticks& ticks, const LinearScale& sy, const std::s
 
 void frame(Document& d) { d.rect(kLeft, kTop, kRight, kBottom, "fill=\"none\" stroke=\"#222\""); }
 
+// The verdicts that occur, one flag each.
+using VerdictsPresent = std::array<bool, std::size(kVerdicts)>;
+
 // The swatches of the verdicts that occur, then the number of points.
-void verdict_legend(Document& d, double y, const std::vector<ChartPoint>& points,
+void verdict_legend(Document& d, double y, const VerdictsPresent& present,
                     const std::string& heading, const std::string& count) {
-  bool present[std::size(kVerdicts)] = {};
-  for (const ChartPoint& p : points) present[static_cast<int>(p.verdict)] = true;
   d.text(kLegendX, y, 13, heading, "start", "font-weight=\"bold\"");
   y += 22;
   for (const VerdictStyle& s : kVerdicts) {
@@ -309,41 +328,52 @@ void verdict_legend(Document& d, double y, const std::vector<ChartPoint>& points
 }
 
 // One polyline for each run of points with a value: no value is a gap. A
-// run of one point, which a line cannot show, also gets a ring.
-void series(Document& d, const char* css, const std::vector<ChartPoint>& points,
-            float ChartPoint::*value, const LinearScale& sx, const LinearScale& sy) {
+// run of one point, which a line cannot show, also gets a ring. Written
+// pair by pair, so a long curve is never held as one text.
+void series(Document& d, const char* css, const std::vector<float>& xs,
+            const std::vector<ChartPoint>& points, float ChartPoint::*value, const LinearScale& sx,
+            const LinearScale& sy) {
   d.raw("<g class=\"series " + std::string(css) + "\" data-series=\"" + css + "\">\n");
-  std::string run;
+  std::string first_x, first_y;
   std::size_t in_run = 0;
   auto close = [&]() {
-    if (in_run > 0) d.raw("<polyline points=\"" + run + "\"/>\n");
-    if (in_run == 1) {
-      const std::size_t comma = run.find(',');
-      d.raw("<circle cx=\"" + run.substr(0, comma) + "\" cy=\"" + run.substr(comma + 1) +
-            "\" r=\"3\"/>\n");
-    }
-    run.clear();
+    if (in_run > 0) d.raw("\"/>\n");
+    if (in_run == 1) d.raw("<circle cx=\"" + first_x + "\" cy=\"" + first_y + "\" r=\"3\"/>\n");
     in_run = 0;
   };
-  for (const ChartPoint& p : points) {
-    const float v = p.*value;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const float v = points[i].*value;
     if (!std::isfinite(v)) {
       close();
       continue;
     }
-    if (in_run++ > 0) run += ' ';
-    run += px(sx(p.x)) + "," + px(sy(v));
+    const std::string x = px(sx(xs[i])), y = px(sy(v));
+    if (in_run++ == 0) {
+      d.raw("<polyline points=\"");
+      first_x = x;
+      first_y = y;
+    } else {
+      d.raw(" ");
+    }
+    d.raw(x);
+    d.raw(",");
+    d.raw(y);
   }
   close();
   d.raw("</g>\n");
 }
 
-std::string curves(const ChartSetup& setup, const std::vector<ChartPoint>& points) {
-  Document d(setup);
+}  // namespace
+
+void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
+                       const std::vector<ChartPoint>& points, OutputSink& sink) {
+  Document d(setup, sink);
   const auto [x_lo, x_hi] = extent(setup.x);
   const Ticks xt = round_ticks(x_lo, x_hi);
   double y_lo = INFINITY, y_hi = -INFINITY;
+  VerdictsPresent present{};
   for (const ChartPoint& p : points) {
+    present[static_cast<int>(p.verdict)] = true;
     for (float v : {p.true_nbl, p.m79_nbl, p.nose_first_nbl, p.velocity}) {
       if (!std::isfinite(v)) continue;
       y_lo = std::min(y_lo, static_cast<double>(v));
@@ -360,17 +390,17 @@ std::string curves(const ChartSetup& setup, const std::vector<ChartPoint>& point
   for (std::size_t i = 0; i < points.size();) {
     std::size_t j = i;
     while (j + 1 < points.size() && points[j + 1].verdict == points[i].verdict) ++j;
-    d.rect(sx(cell(setup.x, points[i].ix).first), kTop, sx(cell(setup.x, points[j].ix).second),
-           kBottom, "class=\"" + std::string(style_of(points[i].verdict)->css) + "\"");
+    d.rect(sx(cell(setup.x, i).first), kTop, sx(cell(setup.x, j).second), kBottom,
+           "class=\"" + std::string(style_of(points[i].verdict)->css) + "\"");
     i = j + 1;
   }
   d.raw("</g>\n");
   x_axis(d, xt, sx, setup.x.title, true);
   y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (" + setup.velocity_unit + ")", true);
-  series(d, "vs", points, &ChartPoint::velocity, sx, sy);
-  series(d, "m79", points, &ChartPoint::m79_nbl, sx, sy);
-  series(d, "true", points, &ChartPoint::true_nbl, sx, sy);
-  series(d, "nf", points, &ChartPoint::nose_first_nbl, sx, sy);
+  series(d, "vs", xs, points, &ChartPoint::velocity, sx, sy);
+  series(d, "m79", xs, points, &ChartPoint::m79_nbl, sx, sy);
+  series(d, "true", xs, points, &ChartPoint::true_nbl, sx, sy);
+  series(d, "nf", xs, points, &ChartPoint::nose_first_nbl, sx, sy);
   frame(d);
 
   double y = kTop + 6;
@@ -388,45 +418,67 @@ std::string curves(const ChartSetup& setup, const std::vector<ChartPoint>& point
     d.text(kLegendX + 38, y, 12.5, k.label, "start");
     y += 22;
   }
-  verdict_legend(d, y + 16, points, "Verdict at VS (bands)",
+  verdict_legend(d, y + 16, present, "Verdict at VS (bands)",
                  std::to_string(points.size()) + (points.size() == 1 ? " point" : " points"));
-  return d.finish();
+  d.finish();
 }
 
-std::string map(const ChartSetup& setup, const std::vector<ChartPoint>& points) {
-  Document d(setup);
-  const ChartAxis& ax = setup.x;
-  const ChartAxis& ay = *setup.y;
-  const auto [x_lo, x_hi] = extent(ax);
-  const auto [y_lo, y_hi] = extent(ay);
-  const Ticks xt = round_ticks(x_lo, x_hi);
-  const Ticks yt = round_ticks(y_lo, y_hi);
-  const LinearScale sx{xt.lo(), xt.hi(), kLeft, kRight};
-  const LinearScale sy{yt.lo(), yt.hi(), kBottom, kTop};
-
-  // A guarded point has no cell: the grey beneath shows through.
-  d.rect(sx(x_lo), sy(y_lo), sx(x_hi), sy(y_hi), "class=\"guarded\"");
-  d.raw("<g class=\"cells\" shape-rendering=\"crispEdges\">\n");
-  for (const ChartPoint& p : points) {
-    if (p.verdict == Verdict::Guarded) continue;
-    const VerdictStyle* s = style_of(p.verdict);
-    const auto [cx0, cx1] = cell(ax, p.ix);
-    const auto [cy0, cy1] = cell(ay, p.iy);
-    d.rect(sx(cx0), sy(cy0), sx(cx1), sy(cy1), "class=\"" + std::string(s->css) + "\"");
+struct MapChart::Drawing {
+  Drawing(const ChartSetup& setup, OutputSink& sink)
+      : ax(setup.x),
+        ay(*setup.y),
+        xt(round_ticks(extent(ax).first, extent(ax).second)),
+        yt(round_ticks(extent(ay).first, extent(ay).second)),
+        sx{xt.lo(), xt.hi(), kLeft, kRight},
+        sy{yt.lo(), yt.hi(), kBottom, kTop},
+        d(setup, sink),
+        cells(ay.count, [this](const CellBlock& b) { draw(b); }) {
+    const auto [x_lo, x_hi] = extent(ax);
+    const auto [y_lo, y_hi] = extent(ay);
+    // A guarded point has no cell: the grey beneath shows through.
+    d.rect(sx(x_lo), sy(y_lo), sx(x_hi), sy(y_hi), "class=\"guarded\"");
+    d.raw("<g class=\"cells\" shape-rendering=\"crispEdges\">\n");
   }
-  d.raw("</g>\n");
-  x_axis(d, xt, sx, ax.title, false);
-  y_axis(d, yt, sy, ay.title, false);
-  frame(d);
-  verdict_legend(d, kTop + 6, points, "Verdict",
-                 std::to_string(ax.count) + " x " + std::to_string(ay.count) + " points");
-  return d.finish();
+
+  // One rectangle from the lower edge of its first cells to the upper edge
+  // of its last, on both axes.
+  void draw(const CellBlock& b) {
+    if (b.verdict == Verdict::Guarded) return;
+    const VerdictStyle* s = style_of(b.verdict);
+    class_attribute.assign("class=\"").append(s->css).append("\"");
+    d.rect(sx(cell(ax, b.x0).first), sy(cell(ay, b.y0).first), sx(cell(ax, b.x1).second),
+           sy(cell(ay, b.y1).second), class_attribute);
+  }
+
+  ChartAxis ax, ay;
+  Ticks xt, yt;
+  LinearScale sx, sy;
+  Document d;
+  CellMerger cells;
+  VerdictsPresent present{};
+  std::string class_attribute;
+};
+
+MapChart::MapChart(const ChartSetup& setup, OutputSink& sink)
+    : drawing_(std::make_unique<Drawing>(setup, sink)) {}
+
+MapChart::~MapChart() = default;
+
+void MapChart::add(Verdict verdict) {
+  drawing_->present[static_cast<int>(verdict)] = true;
+  drawing_->cells.add(verdict);
 }
 
-}  // namespace
-
-std::string render_svg(const ChartSetup& setup, const std::vector<ChartPoint>& points) {
-  return setup.y ? map(setup, points) : curves(setup, points);
+void MapChart::finish() {
+  Drawing& m = *drawing_;
+  m.cells.finish();
+  m.d.raw("</g>\n");
+  x_axis(m.d, m.xt, m.sx, m.ax.title, false);
+  y_axis(m.d, m.yt, m.sy, m.ay.title, false);
+  frame(m.d);
+  verdict_legend(m.d, kTop + 6, m.present, "Verdict",
+                 std::to_string(m.ax.count) + " x " + std::to_string(m.ay.count) + " points");
+  m.d.finish();
 }
 
 }  // namespace nbl::sweep

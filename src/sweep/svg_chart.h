@@ -1,13 +1,16 @@
 // Charts of a sweep as SVG text: for one varied input the NBL curves against
 // it, for two a penetration map coloured by verdict. Plain XML written here,
-// with the layout arithmetic (round-number ticks, linear scales) exposed.
+// with the layout arithmetic (round-number ticks, linear scales) exposed. The
+// text goes to its sink in large blocks as it is made.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "console/output_sink.h"
 #include "report/page_values.h"
 
 namespace nbl::sweep {
@@ -47,15 +50,14 @@ struct ChartAxis {
   double last() const { return from + static_cast<double>(count - 1) * step; }
 };
 
-// One point of the sweep; NaN where the page prints no value.
+// One point of a curve chart, in sweep order; NaN where the page prints no
+// value. Twenty bytes, since a curve of a million points keeps them all.
 struct ChartPoint {
-  std::size_t ix = 0, iy = 0;  // grid indices of the varied inputs
-  float x = 0;                 // the first varied input
-  Verdict verdict = Verdict::Guarded;
   float true_nbl = 0;
   float m79_nbl = 0;
   float nose_first_nbl = 0;  // the true NBL where the page says the two are one
   float velocity = 0;        // the striking velocity R(VS, 1)
+  Verdict verdict = Verdict::Guarded;
 };
 
 struct ChartSetup {
@@ -66,7 +68,30 @@ struct ChartSetup {
   std::string velocity_unit = "ft/sec";  // of the NBL curves
 };
 
-// The whole SVG document. Points come in sweep order.
-std::string render_svg(const ChartSetup& setup, const std::vector<ChartPoint>& points);
+// The whole curve chart of one varied input, its points in sweep order with
+// the varied input's value at each in `xs`. The axes need every value first,
+// so the points are kept until the end.
+void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
+                       const std::vector<ChartPoint>& points, OutputSink& sink);
+
+// A penetration map of two varied inputs, written as its points come: the
+// head at once, each rectangle of merged cells as soon as it is complete, the
+// axes and legend at the end. Each write may throw OutputFailed.
+class MapChart {
+ public:
+  MapChart(const ChartSetup& setup, OutputSink& sink);
+  ~MapChart();
+  MapChart(const MapChart&) = delete;
+  MapChart& operator=(const MapChart&) = delete;
+
+  // The next point's verdict, in sweep order (the first varied input slowest).
+  void add(Verdict verdict);
+  // Everything after the cells; the chart is then complete in the sink.
+  void finish();
+
+ private:
+  struct Drawing;
+  std::unique_ptr<Drawing> drawing_;
+};
 
 }  // namespace nbl::sweep

@@ -1,5 +1,7 @@
-// The sweep: options checked, every point derived once to find refused values
-// before anything is written, then every point run and written as a CSV row.
+// The sweep: options checked, every point derived by the dialog's rules to
+// find refused values before anything is written (the first chunks run
+// through the model on the way), then every point written as a row; both
+// passes on every core for a large sweep.
 #include "sweep/sweep.h"
 
 #include <cctype>
@@ -19,9 +21,12 @@
 #include "report/page_values.h"
 #include "sweep/cases_file.h"
 #include "sweep/chart_file.h"
+#include "sweep/cores.h"
 #include "sweep/metric_units.h"
 #include "sweep/options.h"
+#include "sweep/ordered_chunks.h"
 #include "sweep/svg_chart.h"
+#include "sweep/sweep_points.h"
 #include "sweep/sweep_rows.h"
 
 namespace nbl::sweep {
@@ -34,10 +39,12 @@ ProgressLine::ProgressLine(std::ostream* terminal, std::function<Clock::time_poi
 void ProgressLine::begin(const char* pass, std::size_t total) {
   pass_ = pass;
   total_ = total;
+  looked_at_ = 0;
 }
 
 void ProgressLine::at(std::size_t done) {
-  if (terminal_ == nullptr || done % 4096 != 0) return;
+  if (terminal_ == nullptr || done - looked_at_ < kPointsBetweenLooks) return;
+  looked_at_ = done;
   const Clock::time_point t = now_();
   if (t - start_ < std::chrono::seconds(1) ||
       (shown_ && t - last_shown_ < std::chrono::milliseconds(250)))
@@ -54,40 +61,6 @@ void ProgressLine::finish() {
 }
 
 namespace {
-
-// The points of the sweep in row order: case after case, and within a case
-// the first varied input slowest.
-class Grid {
- public:
-  Grid(const SweepRequest& r, const std::vector<SweepCase>& cases)
-      : r_(r), cases_(cases), points_(r.point_count()) {}
-  std::size_t size() const { return cases_.size() * points_; }
-  std::size_t points_per_case() const { return points_; }
-  const SweepCase& case_of(std::size_t n) const { return cases_[n / points_]; }
-  std::size_t index(std::size_t n, std::size_t axis) const {
-    const std::size_t k = n % points_;
-    if (r_.axes.size() == 2) return axis == 0 ? k / r_.axes[1].count : k % r_.axes[1].count;
-    return k;
-  }
-  RunEntries entries(std::size_t n) const {
-    RunEntries e = case_of(n).entries;
-    for (std::size_t a = 0; a < r_.axes.size(); ++a)
-      e.type(r_.axes[a].option->question, r_.axes[a].value(index(n, a)));
-    return e;
-  }
-  PointPlace place(std::size_t n) const {
-    PointPlace place;
-    if (!r_.cases_path.empty()) place.case_name = &case_of(n).name;
-    for (std::size_t a = 0; a < r_.axes.size(); ++a)
-      place.entered[a] = r_.axes[a].entered[index(n, a)];
-    return place;
-  }
-
- private:
-  const SweepRequest& r_;
-  const std::vector<SweepCase>& cases_;
-  std::size_t points_;
-};
 
 const InputOption& option_of(Question q) {
   const InputOption* option = nullptr;
@@ -140,59 +113,6 @@ std::string refusal(const SweepRequest& r, const CasesFile* file, const Grid& gr
     return kept.rfind("--", 0) == 0 ? in_case + kept : kept;
   }
   return in_case + given + ": refused" + accepted;
-}
-
-// Derives every point as the dialog would; the message of the first refused
-// value or of an input the dialog never asks, or "".
-std::string check_points(const SweepRequest& r, const CasesFile* file, const Grid& grid,
-                         ProgressLine& progress) {
-  EntriesOutcome all;         // the questions asked at any point
-  EntriesOutcome case_asked;  // at any point of the case so far
-  progress.begin("checking", grid.size());
-  for (std::size_t n = 0; n < grid.size(); ++n) {
-    progress.at(n);
-    RunParameters p;
-    set_startup_values(p);
-    const EntriesOutcome outcome = apply_entries(grid.entries(n), p);
-    if (outcome.refused) return refusal(r, file, grid, n, *outcome.refused, p);
-    all.asked |= outcome.asked;
-    case_asked.asked |= outcome.asked;
-    // A cell of an input that no point of its case asks.
-    if (file == nullptr || (n + 1) % grid.points_per_case() != 0) continue;
-    const SweepCase& c = grid.case_of(n);
-    for (const InputOption& o : input_options()) {
-      if (file->gives(c, o.question) && !case_asked.was_asked(o.question))
-        return file->about(c, o.question) + " has no effect: the dialog asks it " + o.asked;
-    }
-    case_asked = EntriesOutcome{};
-  }
-  for (const InputOption& o : input_options()) {
-    if (r.is_given(o.question) && !all.was_asked(o.question))
-      return "--" + std::string(o.name) + " has no effect: the dialog asks it " + o.asked;
-  }
-  return "";
-}
-
-ChartPoint chart_point(const Grid& grid, const SweepRequest& r, std::size_t n,
-                       const ModelResults& m, const PageValues& v) {
-  constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
-  ChartPoint c;
-  c.ix = grid.index(n, 0);
-  c.iy = r.axes.size() == 2 ? grid.index(n, 1) : 0;
-  c.x = r.axes[0].entered[c.ix];
-  c.verdict = v.verdict;
-  // Velocities in the table's units.
-  const auto speed = [&r](float ftps) {
-    return r.metric ? metric_value(ftps, PageUnit::Velocity) : ftps;
-  };
-  c.velocity = speed(v.velocity);
-  // A guarded run is a gap in every NBL curve, even where the page printed
-  // the NBL lines before it stopped.
-  const bool drawn = v.nbl_printed && v.verdict != Verdict::Guarded;
-  c.true_nbl = drawn ? speed(m.NBLTRUE) : kNone;
-  c.m79_nbl = drawn ? speed(m.NBLM79) : kNone;
-  c.nose_first_nbl = drawn ? speed(v.nose_first_printed ? m.NBLNF : m.NBLTRUE) : kNone;
-  return c;
 }
 
 std::string axis_title(const InputOption& o, bool metric) {
@@ -262,48 +182,151 @@ ChartSetup chart_setup(const SweepRequest& r) {
   return setup;
 }
 
-}  // namespace
+// Sweeps smaller than this run on one thread: starting more would cost more
+// than it saves.
+constexpr std::size_t kParallelPoints = 10000;
+// Chunks held at once for each thread: enough that none waits for the
+// writer, few enough that the memory stays a few megabytes.
+constexpr std::size_t kSlotsPerJob = 4;
+// The first chunks are run through the model while they are checked and kept
+// until they are written, so a sweep of up to this many chunks derives each
+// point once; beyond them, points are derived again after the check. About
+// 4 MB of rows at most.
+constexpr std::size_t kKeptChunks = 64;
 
-namespace {
+ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
+  ChunkPlan plan;
+  plan.chunks = grid.chunks();
+  plan.jobs = grid.size() < kParallelPoints ? 1 : (r.jobs > 0 ? r.jobs : usable_cores());
+  plan.jobs = std::min(plan.jobs, plan.chunks);
+  plan.window = kSlotsPerJob * plan.jobs;
+  return plan;
+}
+
+// Every point derived as the dialog would, before anything is written; the
+// message of the first refused value in row order, or of an input the dialog
+// never asks, or "". The rows of the first chunks are made on the way, into
+// `kept`.
+std::string check_points(const SweepRequest& r, const CasesFile* file, const Grid& grid,
+                         const PointRunner& runner, std::vector<RowChunk>& kept,
+                         ProgressLine& progress) {
+  const ChunkPlan plan = plan_for(r, grid);
+  std::vector<CheckedChunk> slots(plan.window);
+  kept.resize(std::min(grid.chunks(), kKeptChunks));
+  std::uint32_t asked = 0;  // the questions asked at any point
+  // With a cases file, those asked at any point of each case.
+  std::vector<std::uint32_t> case_asked(file ? file->cases.size() : 0, 0);
+  std::string error;
+  progress.begin("checking", grid.size());
+  run_ordered_chunks(
+      plan,
+      [&](std::size_t k, std::size_t slot) {
+        if (k < kept.size()) {
+          runner.prepare(kept[k]);
+          runner.run_chunk(k, kept[k], &slots[slot]);
+        } else {
+          check_chunk(grid, k, slots[slot]);
+        }
+      },
+      [&](std::size_t k, std::size_t slot) {
+        const CheckedChunk& c = slots[slot];
+        if (c.refused_point) {
+          RunEntries e;
+          grid.point_entries(*c.refused_point, e);
+          RunParameters held;
+          set_startup_values(held);
+          apply_entries(e, held);
+          error = refusal(r, file, grid, *c.refused_point, c.refused_question, held);
+          return false;
+        }
+        asked |= c.asked;
+        for (std::size_t i = 0; i < c.case_asked.size(); ++i)
+          case_asked[c.first_case + i] |= c.case_asked[i];
+        progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
+        return true;
+      });
+  if (!error.empty()) return error;
+  // A cell of an input that no point of its case asks.
+  for (std::size_t i = 0; i < case_asked.size(); ++i) {
+    EntriesOutcome of_case;
+    of_case.asked = case_asked[i];
+    const SweepCase& c = file->cases[i];
+    for (const InputOption& o : input_options()) {
+      if (file->gives(c, o.question) && !of_case.was_asked(o.question))
+        return file->about(c, o.question) + " has no effect: the dialog asks it " + o.asked;
+    }
+  }
+  EntriesOutcome all;
+  all.asked = asked;
+  for (const InputOption& o : input_options()) {
+    if (r.is_given(o.question) && !all.was_asked(o.question))
+      return "--" + std::string(o.name) + " has no effect: the dialog asks it " + o.asked;
+  }
+  return "";
+}
+
+ChartKind chart_kind(const SweepRequest& r) {
+  if (r.svg_path.empty()) return ChartKind::None;
+  return r.axes.size() == 2 ? ChartKind::Map : ChartKind::Curves;
+}
 
 // The table on `out` and, when asked for, the chart; throws OutputFailed for
-// the table and ChartFailed for the chart.
-void write_sweep(const SweepRequest& r, const Grid& grid, OutputSink& out, ProgressLine& progress) {
-  const RowLayout layout = row_layout(r);
+// the table and ChartFailed for the chart. Rows go out in order as their
+// chunks are done; a map's cells go to the chart file as they are merged.
+void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& runner,
+                 std::vector<RowChunk>& kept, OutputSink& out, ProgressLine& progress) {
   // Made before any row is written: a chart that cannot be written stops the
   // tool before its table.
   std::unique_ptr<ChartFile> chart_file;
   if (!r.svg_path.empty()) chart_file = std::make_unique<ChartFile>(r.svg_path);
+  const ChartKind kind = chart_kind(r);
+  const auto chart_write = [](auto&& write) {
+    try {
+      write();
+    } catch (const OutputFailed& failed) {
+      throw ChartFailed(failed.error);
+    }
+  };
 
-  CoefficientTables tables;
-  fill_thickness_and_covering_tables(tables);
-  fill_obliquity_tables(tables);
-  std::vector<ChartPoint> chart;
-  if (chart_file) chart.reserve(grid.size());
+  const ChartSetup setup = chart_file ? chart_setup(r) : ChartSetup{};
+  std::unique_ptr<MapChart> map;
+  if (kind == ChartKind::Map)
+    chart_write([&] { map = std::make_unique<MapChart>(setup, chart_file->sink()); });
+  std::vector<ChartPoint> curve;
+  if (kind == ChartKind::Curves) curve.reserve(grid.size());
+
+  const ChunkPlan plan = plan_for(r, grid);
+  std::vector<RowChunk> slots(grid.chunks() > kept.size() ? plan.window : 0);
+  for (RowChunk& slot : slots) runner.prepare(slot);
   progress.begin("computing", grid.size());
   BlockBuffer table(out);
-  table.append(table_header(layout));
-  std::string row;
-  for (std::size_t n = 0; n < grid.size(); ++n) {
-    RunParameters p;
-    set_startup_values(p);
-    apply_entries(grid.entries(n), p);
-    ModelResults m;
-    run_model(tables, p, m);
-    const PageValues v = compute_page_values(p, m);
-    row.clear();
-    append_point_row(row, layout, grid.place(n), p, m, v);
-    table.append(row);
-    if (chart_file) chart.push_back(chart_point(grid, r, n, m, v));
-    progress.at(n + 1);
-  }
+  table.append(table_header(row_layout(r)));
+  run_ordered_chunks(
+      plan,
+      [&](std::size_t k, std::size_t slot) {
+        if (k >= kept.size()) runner.run_chunk(k, slots[slot]);
+      },
+      [&](std::size_t k, std::size_t slot) {
+        RowChunk& c = k < kept.size() ? kept[k] : slots[slot];
+        table.append(c.csv);
+        if (map)
+          chart_write([&] {
+            for (Verdict v : c.verdicts) map->add(v);
+          });
+        curve.insert(curve.end(), c.curve.begin(), c.curve.end());
+        if (k < kept.size()) c = RowChunk{};  // written: its memory goes back
+        progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
+        return true;
+      });
   table.flush();
   if (!chart_file) return;
-  try {
-    chart_file->sink().write(render_svg(chart_setup(r), chart));
-  } catch (const OutputFailed& failed) {
-    throw ChartFailed(failed.error);
-  }
+  chart_write([&] {
+    if (map) {
+      map->finish();
+    } else {
+      write_curve_chart(setup, r.axes[0].entered, curve, chart_file->sink());
+    }
+  });
   chart_file->commit();
 }
 
@@ -339,12 +362,15 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
     const std::vector<SweepCase> one_case = {command_line_case(r)};
     const Grid grid(r, file ? file->cases : one_case);
     const CasesFile* cases = file ? &*file : nullptr;
-    if (const std::string error = check_points(r, cases, grid, progress); !error.empty()) {
+    const PointRunner runner(grid, chart_kind(r));
+    std::vector<RowChunk> kept;
+    if (const std::string error = check_points(r, cases, grid, runner, kept, progress);
+        !error.empty()) {
       progress.finish();
       err << "nblsweep: " << error << "\n";
       return kExitUsage;
     }
-    write_sweep(r, grid, out, progress);
+    write_sweep(r, grid, runner, kept, out, progress);
     progress.finish();
     return kExitDone;
   } catch (const OutputFailed& failed) {

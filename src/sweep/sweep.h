@@ -28,7 +28,8 @@ class ProgressLine {
                         std::function<Clock::time_point()> now = Clock::now);
   // A pass over the points: "checking" them, then "computing" them.
   void begin(const char* pass, std::size_t total);
-  // Called after each point; reads the clock only every few thousand points.
+  // Called as points are done, in order; reads the clock only every few
+  // thousand points.
   void at(std::size_t done);
   void finish();
 
@@ -37,6 +38,8 @@ class ProgressLine {
   std::function<Clock::time_point()> now_;
   const char* pass_ = "";
   std::size_t total_ = 0;
+  static constexpr std::size_t kPointsBetweenLooks = 4096;
+  std::size_t looked_at_ = 0;  // points done when the clock was last read
   Clock::time_point start_;
   Clock::time_point last_shown_;
   bool shown_ = false;

@@ -3,6 +3,8 @@
 // it.
 #include "sweep/sweep_rows.h"
 
+#include <iterator>
+
 #include "console/number_text.h"
 #include "console/version.h"
 #include "model/rounding.h"
@@ -124,6 +126,11 @@ const StoredField kCoveringStates[] = {
     {"EDGEHIT", &P::EDGEHIT},
 };
 
+void put(std::string& out, float value, PageUnit unit, bool metric) {
+  char text[kNumberTextMax];
+  out.append(text, write_page_value(text, value, unit, metric));
+}
+
 void csv_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
              const M& m, const V& v) {
   bool first = true;
@@ -137,7 +144,7 @@ void csv_row(std::string& out, const RowLayout& layout, const PointPlace& place,
   }
   for (std::size_t a = 0; a < layout.varied.size(); ++a) {
     separate();
-    out += format_number(place.entered[a]);
+    put(out, place.entered[a], PageUnit::None, false);
   }
   for (const PageColumn& c : kPageColumns) {
     if (!c.in_csv) continue;
@@ -145,43 +152,50 @@ void csv_row(std::string& out, const RowLayout& layout, const PointPlace& place,
     if (c.printed == nullptr) {
       out += verdict_word(v.verdict);
     } else if (c.printed(p, v)) {
-      out += page_value_text(c.value(p, m, v), c.unit, layout.metric);
+      put(out, c.value(p, m, v), c.unit, layout.metric);
     }
   }
   out += csv_line_end(layout.crlf);
 }
 
+// A printed number as a JSON value.
+void printed(JsonLine& line, std::string_view key, float value, PageUnit unit, bool metric) {
+  char text[kNumberTextMax];
+  line.printed(key, std::string_view(text, write_page_value(text, value, unit, metric) - text));
+}
+
 void json_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
               const M& m, const V& v) {
-  JsonLine line;
+  JsonLine line(out);
   if (layout.cases) line.text("case", *place.case_name);
   for (std::size_t a = 0; a < layout.varied.size(); ++a)
-    line.printed(layout.varied[a], format_number(place.entered[a]));
+    printed(line, layout.varied[a], place.entered[a], PageUnit::None, false);
   for (const StoredField& f : kStoredInputs) line.stored(f.name, p.*f.field);
   for (const StoredField& f : kCoveringStates) line.stored(f.name, p.*f.field);
-  for (const PageColumn& c : kPageColumns) {
-    const std::string name = with_metric_unit(c.name, c.unit, layout.metric);
+  for (std::size_t i = 0; i < std::size(kPageColumns); ++i) {
+    const PageColumn& c = kPageColumns[i];
+    const std::string& name = layout.names[i];
     if (c.printed == nullptr) {
       line.text(name, verdict_word(v.verdict));
     } else if (c.printed(p, v)) {
-      line.printed(name, page_value_text(c.value(p, m, v), c.unit, layout.metric));
+      printed(line, name, c.value(p, m, v), c.unit, layout.metric);
     } else {
       line.null(name);
     }
   }
   if (layout.metric) {
     // The run's projectile, plate and velocities as the page prints them, in metric.
-    line.printed("D_mm", page_value_text(R(p.D, 1000), PageUnit::Length, true));
-    line.printed("T_mm", page_value_text(R(p.T, 1000), PageUnit::Length, true));
-    line.printed("VS_m/s", page_value_text(R(p.VS, 1), PageUnit::Velocity, true));
+    printed(line, "D_mm", R(p.D, 1000), PageUnit::Length, true);
+    printed(line, "T_mm", R(p.T, 1000), PageUnit::Length, true);
+    printed(line, "VS_m/s", R(p.VS, 1), PageUnit::Velocity, true);
     if (p.USERNBL > 0) {
-      line.printed("USERNBL_m/s", page_value_text(p.USERNBL, PageUnit::Velocity, true));
+      printed(line, "USERNBL_m/s", p.USERNBL, PageUnit::Velocity, true);
     } else {
       line.null("USERNBL_m/s");
     }
   }
   line.text("version", kVersion);
-  line.finish_into(out);
+  line.finish();
 }
 
 }  // namespace
@@ -210,6 +224,8 @@ RowLayout row_layout(const SweepRequest& r) {
   layout.cases = !r.cases_path.empty();
   for (const Axis& a : r.axes)
     layout.varied.push_back(with_metric_unit(a.option->name, a.option->question, r.metric));
+  for (const PageColumn& c : kPageColumns)
+    layout.names.push_back(with_metric_unit(c.name, c.unit, r.metric));
   return layout;
 }
 
@@ -218,11 +234,11 @@ std::string table_header(const RowLayout& layout) {
   std::string h = layout.cases ? "case," : "";
   for (const std::string& name : layout.varied) h += name + ",";
   bool first = true;
-  for (const PageColumn& c : kPageColumns) {
-    if (!c.in_csv) continue;
+  for (std::size_t i = 0; i < std::size(kPageColumns); ++i) {
+    if (!kPageColumns[i].in_csv) continue;
     if (!first) h += ',';
     first = false;
-    h += with_metric_unit(c.name, c.unit, layout.metric);
+    h += layout.names[i];
   }
   return h + csv_line_end(layout.crlf);
 }

@@ -22,6 +22,7 @@ struct RowLayout {
   bool metric = false;
   bool cases = false;               // a first column `case`
   std::vector<std::string> varied;  // the varied inputs' names, with metric units
+  std::vector<std::string> names;   // of the page's values, with metric units
 };
 RowLayout row_layout(const SweepRequest& r);
 
@@ -34,7 +35,8 @@ struct PointPlace {
 // The CSV header record; nothing for JSON Lines.
 std::string table_header(const RowLayout& layout);
 
-// The row of one point, after its results page's values were worked out.
+// The row of one point, after its results page's values were worked out; it
+// allocates nothing beyond the growth of `out`.
 void append_point_row(std::string& out, const RowLayout& layout, const PointPlace& place,
                       const RunParameters& p, const ModelResults& m, const PageValues& v);
 

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
+#include <cstring>
 #include <limits>
 #include <optional>
 
+#include "dialog/questions.h"
 #include "model/run_parameters.h"
 
 namespace nbl {
@@ -16,112 +17,249 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kRefused = -999999;  // stands for a refused entry in the tables
+constexpr float kAccepted = 999999;  // accepted, whatever the rounding makes of it
+
+using Q = Question;
 
 struct RuleCase {
-  const char* input;
-  std::function<std::optional<float>(float)> rule;
+  Question q;
   float typed;
   float expected;
+  bool clamped = false;
+  // What the run holds where the rule depends on it.
+  float D = 3;
+  float SOFTCAP = 0;
+  float CAPNUM = 1;
 };
 
+// Each question's rule through its row of the question table, as both walks of the dialog and
+// the sweep tool apply it.
 TEST(InputRules, RefusalsRoundingAndLimits) {
-  using namespace std::placeholders;
-  const auto weight = [](float v) { return accept_weight(v, 3); };
-  const auto thickness_d3 = [](float v) { return accept_thickness(v, 3); };
-  const auto tshat_hard1 = [](float v) { return accept_shatter_thickness(v, 0, 1); };
-  const auto tshat_hard2 = [](float v) { return accept_shatter_thickness(v, 0, 2); };
-  const auto tshat_soft = [](float v) { return accept_shatter_thickness(v, 1, 1); };
   const RuleCase cases[] = {
-      {"D", accept_diameter, 0.0004f, kRefused},
-      {"D", accept_diameter, 0.0005f, 0.001f},
-      {"D", accept_diameter, -1, kRefused},
-      {"D", accept_diameter, 3e11f, kRefused},  // 1 - 0.04 ln(D/3) is no longer positive
-      {"D", accept_diameter, 1e13f, kRefused},
-      {"WT", weight, 1.0004f, 1},
-      {"WT", weight, 0.123456f, 0.12346f},
-      {"WT", weight, 0.99999f, 0.99999f},
-      {"WT", weight, 0.999996f, 1},
-      {"WT", weight, 0.000004f, kRefused},
-      {"WT", weight, 0, kRefused},
-      {"T", thickness_d3, 18, 18},  // 6 calibres passes; clamped afterwards
-      {"T", thickness_d3, 18.002f, kRefused},
-      {"T", thickness_d3, 0.001f, kRefused},  // 0 calibre
-      {"T", thickness_d3, 0.0015f, 0.002f},
-      {"QUAL", accept_quality, 0, kRefused},
-      {"QUAL", accept_quality, -1, kRefused},
-      {"QUAL", accept_quality, 0.0004f, kRefused},
-      {"QUAL", accept_quality, 2.5f, 2.5f},
-      {"PE", accept_elongation, 9.9996f, kRefused},  // tested before rounding
-      {"PE", accept_elongation, 25.0004f, 25},
-      {"PE", accept_elongation, 25.0005f, 25.001f},
-      {"OB", accept_obliquity, 80, 80},
-      {"OB", accept_obliquity, 80.0004f, kRefused},
-      {"OB", accept_obliquity, 79.9996f, 80},
-      {"OB", accept_obliquity, -0.0004f, kRefused},
-      {"WSPCT", accept_windscreen_percent, 25.0004f, 25},
-      {"WSPCT", accept_windscreen_percent, 25.001f, kRefused},
-      {"WSPCT", accept_windscreen_percent, -0.0004f, 0},
-      {"WSPCT", accept_windscreen_percent, -1, kRefused},
-      {"WSMULT", accept_multiplier, 0, kRefused},
-      {"WSMULT", accept_multiplier, -0.3f, kRefused},
-      {"WSMULT", accept_multiplier, 7.5f, 7.5f},
-      {"WSMULT", accept_multiplier, 0.0004f, 0},
-      {"HOODPCT", accept_covering_percent, 50.0004f, kRefused},
-      {"HOODPCT", accept_covering_percent, 50, 50},
-      {"HOODPCT", accept_covering_percent, 0.0004f, 0},
-      {"CAPNUM", accept_cap_number, 1.5f, kRefused},
-      {"CAPNUM", accept_cap_number, 0, kRefused},
-      {"CAPNUM", accept_cap_number, 3, kRefused},
-      {"CAPNUM", accept_cap_number, 2, 2},
-      {"TDECAP", accept_decapping_thickness, 0.0301f, 0.0301f},
-      {"TDECAP", accept_decapping_thickness, 0.25f, 0.25f},
-      {"TDECAP", accept_decapping_thickness, 0.03f, kRefused},
-      {"TDECAP", accept_decapping_thickness, 0.2501f, kRefused},
-      {"TDECAP", accept_decapping_thickness, 0.12345f, 0.1235f},
-      {"TSHAT", tshat_hard1, 0, 0.66f},
-      {"TSHAT", tshat_hard2, -1, 0.528f},
-      {"TSHAT", tshat_soft, 0, 0.33f},
-      {"TSHAT", tshat_hard1, 1, 1},
-      {"TSHAT", tshat_hard1, 1.2f, kRefused},
-      {"EDGEDROP", accept_edge_drop, 0, kRefused},
-      {"EDGEDROP", accept_edge_drop, 5, kRefused},
-      {"EDGEDROP", accept_edge_drop, -0.0004f, 0},
-      {"EDGEDROP", accept_edge_drop, -150, -150},  // a drop past -100 % is allowed
-      {"EDGETMULT", accept_edge_thickness_multiplier, 0.1f, kRefused},
-      {"EDGETMULT", accept_edge_thickness_multiplier, 0.101f, 0.101f},
-      {"EDGETMULT", accept_edge_thickness_multiplier, 2, 2},
-      {"EDGETMULT", accept_edge_thickness_multiplier, 2.001f, kRefused},
-      {"USERNBL", accept_user_nbl, 3500, 3500},
-      {"USERNBL", accept_user_nbl, 3501, kRefused},
-      {"USERNBL", accept_user_nbl, 2500.5f, kRefused},
-      {"USERNBL", accept_user_nbl, -100, 0},
-      {"USERNBL", accept_user_nbl, -2.5f, kRefused},
-      {"USERNBL", accept_user_nbl, -kInf, 0},
-      {"USERNBL", accept_user_nbl, kInf, kRefused},
-      {"VS", accept_velocity, 0, kRefused},
-      {"VS", accept_velocity, -5, kRefused},
-      {"VS", accept_velocity, 3500.5f, kRefused},
-      {"VS", accept_velocity, 4000, kRefused},
-      {"VS", accept_velocity, 3500, 3500},
-      {"VS", accept_velocity, 1, 1},
+      {Q::D, 0.0004f, kRefused},
+      {Q::D, 0.0005f, 0.001f},
+      {Q::D, -1, kRefused},
+      {Q::D, 2.16e11f, kAccepted},
+      {Q::D, 2.1602e11f, kRefused},  // 1 - 0.04 ln(D/3) is no longer positive
+      {Q::D, 1e13f, kRefused},
+      {Q::WT, 1.0004f, 1},
+      {Q::WT, 0.123456f, 0.12346f},
+      {Q::WT, 0.99999f, 0.99999f},
+      {Q::WT, 0.999996f, 1},
+      {Q::WT, 0.000004f, kRefused},
+      {Q::WT, 0.000005f, 0.00001f},
+      {Q::WT, 0, kRefused},
+      {Q::WT, 3.4e35f, kAccepted},
+      {Q::WT, 3.403e35f, kRefused},  // its rounding overflows
+      {Q::WT, 3.4e29f, kAccepted, false, 0.001f},
+      {Q::WT, 3.41e29f, kRefused, false, 0.001f},  // WT / D^3 overflows
+      {Q::T, 18, 18},                              // 6 calibres passes; clamped afterwards
+      {Q::T, 18.002f, kRefused},
+      {Q::T, 0.001f, kRefused},  // 0 calibre
+      {Q::T, 0.0015f, 0.002f},
+      {Q::QUAL, 0, kRefused},
+      {Q::QUAL, -1, kRefused},
+      {Q::QUAL, 0.0004f, kRefused},
+      {Q::QUAL, 0.0005f, 0.001f},
+      {Q::QUAL, 2.5f, 2.5f},
+      {Q::QUAL, 3.4028e35f, kAccepted},
+      {Q::QUAL, 3.4029e35f, kRefused},  // its rounding overflows
+      {Q::PE, 9.9996f, kRefused},       // tested before rounding
+      {Q::PE, 10, 10},
+      {Q::PE, 25.0004f, 25},
+      {Q::PE, 25.0005f, 25, true},
+      {Q::PE, 40, 25, true},
+      {Q::PE, kInf, 25, true},  // a huge entry is clamped like any other
+      {Q::OB, 80, 80},          // held as 79.9999 afterwards
+      {Q::OB, 80.0004f, kRefused},
+      {Q::OB, 79.9996f, 80},
+      {Q::OB, -0.0004f, kRefused},
+      {Q::OB, 0, 0},
+      {Q::WSPCT, 25.0004f, 25},
+      {Q::WSPCT, 25.001f, kRefused},
+      {Q::WSPCT, -0.0004f, 0},
+      {Q::WSPCT, -1, kRefused},
+      {Q::WSMULT, 0, kRefused},
+      {Q::WSMULT, -0.3f, kRefused},
+      {Q::WSMULT, 7.5f, 7.5f},
+      {Q::WSMULT, 0.0004f, 0},
+      {Q::WSMULT, 3.4028e35f, kAccepted},
+      {Q::WSMULT, 3.4029e35f, kRefused},
+      {Q::SHATMULT, 0, kRefused},
+      {Q::SHATMULT, 1.4f, 1.4f},
+      {Q::INTMULT, -1, kRefused},
+      {Q::INTMULT, 3.4029e35f, kRefused},
+      {Q::HOODPCT, 50.0004f, kRefused},
+      {Q::HOODPCT, 50, 50},
+      {Q::HOODPCT, 0.0004f, 0},
+      {Q::HOODPCT, -0.0001f, kRefused},
+      {Q::CAPPCT, 50.0004f, kRefused},
+      {Q::CAPPCT, 0.0004f, 0},
+      {Q::CAPNUM, 1.5f, kRefused},
+      {Q::CAPNUM, 0, kRefused},
+      {Q::CAPNUM, 3, kRefused},
+      {Q::CAPNUM, 1, 1},
+      {Q::CAPNUM, 2, 2},
+      {Q::TDECAP, 0.0301f, 0.0301f},
+      {Q::TDECAP, 0.25f, 0.25f},
+      {Q::TDECAP, 0.03f, kRefused},
+      {Q::TDECAP, 0.2501f, kRefused},
+      {Q::TDECAP, 0.12345f, 0.1235f},
+      {Q::TSHAT, 0, 0.66f},
+      {Q::TSHAT, -1, 0.528f, false, 3, 0, 2},
+      {Q::TSHAT, 0, 0.33f, false, 3, 1, 1},
+      {Q::TSHAT, -kInf, 0.66f},
+      {Q::TSHAT, 1, 1},
+      {Q::TSHAT, 0.1234f, 0.123f},
+      {Q::TSHAT, 1.2f, kRefused},
+      {Q::EDGEDROP, 0, kRefused},
+      {Q::EDGEDROP, 5, kRefused},
+      {Q::EDGEDROP, -0.0004f, 0},
+      {Q::EDGEDROP, -150, -150},  // a drop past -100 % is allowed
+      {Q::EDGEDROP, -3.4028e35f, kAccepted},
+      {Q::EDGEDROP, -3.4029e35f, kRefused},  // its rounding overflows
+      {Q::EDGETMULT, 0.1f, kRefused},
+      {Q::EDGETMULT, 0.101f, 0.101f},
+      {Q::EDGETMULT, 2, 2},
+      {Q::EDGETMULT, 2.001f, kRefused},
+      {Q::USERNBL, 3500, 3500},
+      {Q::USERNBL, 3501, kRefused},
+      {Q::USERNBL, 2500.5f, kRefused},
+      {Q::USERNBL, -100, 0},
+      {Q::USERNBL, -2.5f, kRefused},
+      {Q::USERNBL, -kInf, 0},
+      {Q::USERNBL, kInf, kRefused},
+      {Q::VS, 0, kRefused},
+      {Q::VS, -5, kRefused},
+      {Q::VS, 3500.5f, kRefused},
+      {Q::VS, 4000, kRefused},
+      {Q::VS, kInf, kRefused},
+      {Q::VS, 3500, 3500},
+      {Q::VS, 1, 1},
   };
   for (const RuleCase& c : cases) {
-    const std::optional<float> got = c.rule(c.typed);
+    RunParameters held;
+    set_startup_values(held);
+    held.D = c.D;
+    held.SOFTCAP = c.SOFTCAP;
+    held.CAPNUM = c.CAPNUM;
+    bool clamped = false;
+    const std::optional<float> got = accept_entry(numeric_question(c.q), c.typed, held, &clamped);
+    const int q = static_cast<int>(c.q);
     if (c.expected == kRefused) {
-      EXPECT_FALSE(got.has_value()) << c.input << " " << c.typed << " gave " << got.value_or(0);
-    } else {
-      ASSERT_TRUE(got.has_value()) << c.input << " " << c.typed << " refused";
-      EXPECT_EQ(*got, c.expected) << c.input << " " << c.typed;
+      EXPECT_FALSE(got.has_value())
+          << "question " << q << ": " << c.typed << " gave " << got.value_or(0);
+      continue;
     }
+    ASSERT_TRUE(got.has_value()) << "question " << q << ": " << c.typed << " refused";
+    if (c.expected != kAccepted) {
+      EXPECT_EQ(*got, c.expected) << "question " << q << ": " << c.typed;
+    }
+    EXPECT_EQ(clamped, c.clamped) << "question " << q << ": " << c.typed;
   }
 }
 
-TEST(InputRules, ElongationClampAndObliquityLimit) {
-  EXPECT_EQ(clamp_elongation(25.001f), 25);
-  EXPECT_EQ(clamp_elongation(25), 25);
-  EXPECT_EQ(clamp_elongation(kInf), 25);  // a huge entry is clamped like any other
-  EXPECT_EQ(limit_obliquity(80), 79.9999f);
-  EXPECT_EQ(limit_obliquity(79.999f), 79.999f);
+TEST(InputRules, ObliquityOf80IsHeldAs79_9999) {
+  const NumericQuestion& OB = numeric_question(Question::OB);
+  ASSERT_NE(OB.held_as, nullptr);
+  EXPECT_EQ(OB.held_as(80), 79.9999f);
+  EXPECT_EQ(OB.held_as(79.999f), 79.999f);
+}
+
+TEST(InputRules, EnterKeepsAHeldValueOnlyWhereTheRuleAllows) {
+  RunParameters held;
+  set_startup_values(held);
+  EXPECT_FALSE(may_keep(numeric_question(Question::CAPNUM), held));  // no cap chosen yet
+  held.CAPNUM = 2;
+  EXPECT_TRUE(may_keep(numeric_question(Question::CAPNUM), held));
+  held.D = 0.001f;
+  held.WT = 1e30f;  // kept from a run with a larger diameter: WT / D^3 overflows
+  EXPECT_FALSE(may_keep(numeric_question(Question::WT), held));
+  EXPECT_TRUE(may_keep(numeric_question(Question::T), held));
+}
+
+// The words of the sweep tool's messages, from each rule's own constants in the dialog's number
+// format; the bounds they name are the ones the boundary table above checks.
+TEST(InputRules, WordsOfWhatEachRuleAccepts) {
+  const struct {
+    Question q;
+    float D;
+    const char* words;
+  } cases[] = {
+      {Q::D, 3, "above 0 inches after rounding to 0.001, up to about 2.160148E+11"},
+      {Q::WT, 3,
+       "above 0 pounds after rounding to 0.001 (below 1 pound to 1E-05), up to about "
+       "3.402823E+35"},
+      {Q::WT, 0.001f,
+       "above 0 pounds after rounding to 0.001 (below 1 pound to 1E-05), up to about "
+       "3.402824E+29"},
+      {Q::T, 3,
+       "0.001 to 6 calibers of the 3-inch diameter: about 0.003 to 18 inches, rounded to 0.001"},
+      // The dialog's own single-precision product 0.001 D, as its limit line prints it.
+      {Q::T, 0.007f,
+       "0.001 to 6 calibers of the 0.007-inch diameter: about 7.000001E-06 to 0.042 inches, "
+       "rounded to 0.001"},
+      {Q::QUAL, 3, "above 0 after rounding to 0.001, up to about 3.402823E+35"},
+      {Q::PE, 3, "10 percent or more (above 25 counts as 25)"},
+      {Q::OB, 3, "0 to 80 degrees"},
+      {Q::WSPCT, 3, "0 to 25 percent after rounding to 0.001"},
+      {Q::WSMULT, 3, "above 0, up to about 3.402823E+35"},
+      {Q::HOODPCT, 3, "0 to 50 percent"},
+      {Q::CAPPCT, 3, "0 to 50 percent"},
+      {Q::CAPNUM, 3, "1 or 2"},
+      {Q::TDECAP, 3, "0.0301 to 0.25 calibers"},
+      {Q::SHATMULT, 3, "above 0, up to about 3.402823E+35"},
+      {Q::TSHAT, 3, "at most 1 caliber (0 or less: the cap's default)"},
+      {Q::INTMULT, 3, "above 0, up to about 3.402823E+35"},
+      {Q::EDGEDROP, 3, "below 0 percent, down to about -3.402823E+35"},
+      {Q::EDGETMULT, 3, "above 0.1 and at most 2"},
+      {Q::USERNBL, 3, "a whole number up to 3500 ft/sec (0 or less: none)"},
+      {Q::VS, 3, "a whole number from 1 to 3500 ft/sec"},
+  };
+  for (const auto& c : cases) {
+    RunParameters held;
+    set_startup_values(held);
+    held.D = c.D;
+    EXPECT_EQ(accepted_words(numeric_question(c.q), held), c.words);
+  }
+}
+
+TEST(StartUpValues, EveryFieldThatHasOne) {
+  const RunParameters p = kStartupParameters;
+  const struct {
+    float RunParameters::*field;
+    float value;
+  } values[] = {
+      {&RunParameters::QUAL, 1},
+      {&RunParameters::PE, 25},
+      {&RunParameters::VS, 1500},
+      {&RunParameters::D, 3},
+      {&RunParameters::T, 3},
+      {&RunParameters::WT, 15},
+      {&RunParameters::CAP1BASEPCT, 20},
+      {&RunParameters::CAP2BASEPCT, 13.9f},
+      {&RunParameters::HOODBASEPCT, 5.2f},
+      {&RunParameters::WSBASEPCT, 5.1f},
+      {&RunParameters::SHATMULT, 1},
+      {&RunParameters::INTMULT, 1},
+      {&RunParameters::TSHAT, 0.66f},
+      {&RunParameters::WSMULT, 1},
+      {&RunParameters::EDGEDROP, -12},
+      {&RunParameters::CAPMULT, 0.6f},
+      {&RunParameters::TDECAP, 0.0805f},
+      {&RunParameters::EDGETMULT, 1},
+      {&RunParameters::CAPBASEPCT, 20},
+  };
+  RunParameters rest = p;
+  for (const auto& v : values) {
+    EXPECT_EQ(p.*v.field, v.value);
+    rest.*v.field = 0;
+  }
+  // Every other field starts at 0.
+  static_assert(sizeof(RunParameters) % sizeof(float) == 0);
+  float fields[sizeof(RunParameters) / sizeof(float)];
+  std::memcpy(fields, &rest, sizeof rest);
+  for (float f : fields) EXPECT_EQ(f, 0);
 }
 
 TEST(DerivedValues, StartUpEntries) {
@@ -275,8 +413,6 @@ TEST(CapReset, PutsEveryCapEntryBackButLeavesThePermissions) {
   p.EDGEOK = 1;
   p.EDGEHIT = 1;
   cap_reset(p);
-  RunParameters expected;
-  set_startup_values(expected);
   EXPECT_EQ(p.CAPPCT, 0);
   EXPECT_EQ(p.CAPNUM, 0);
   EXPECT_EQ(p.CAPBASEPCT, 20);

@@ -6,6 +6,7 @@
 
 #include "model/model.h"
 #include "model/model_case.h"
+#include "model/rounding.h"
 #include "support/case_names.h"
 
 namespace nbl {
@@ -96,8 +97,9 @@ TEST(BareNblDetailTest, ContinuousAcrossEveryBandLimitAtUnitQuality) {
   for (int b = 1; b < kBandCount; ++b) {
     const float limit = tables().TDBANDS[b - 1].TDTOP;
     const float above = std::nextafter(limit, 10.0f);
-    const float at_limit = bare_nbl(test::plate_case(1, 1, limit, 0));
-    const float just_above = bare_nbl(test::plate_case(1, 1, above, 0));
+    // Plates to the last digit of the limit: held, as no 3-decimal entry gives them.
+    const float at_limit = bare_nbl(test::held_plate_case(1, 1, limit, 0));
+    const float just_above = bare_nbl(test::held_plate_case(1, 1, above, 0));
     EXPECT_NEAR(just_above / at_limit, 1, 0.000203) << "limit of band " << b;
   }
 }

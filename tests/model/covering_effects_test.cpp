@@ -21,17 +21,15 @@ ModelResults covering_effects(RunParameters& p) {
   return results;
 }
 
-RunParameters with_windscreen(RunParameters p, float WSPCT, float WSMULT) {
-  p.WSPCT = WSPCT;
-  p.WSMULT = WSMULT;
-  test::set_penetrator_weight(p);
-  return p;
+RunEntries with_windscreen(RunEntries e, float WSPCT, float WSMULT) {
+  e.type(Question::WSPCT, WSPCT);
+  e.type(Question::WSMULT, WSMULT);
+  return e;
 }
 
-RunParameters with_hood(RunParameters p, float HOODPCT) {
-  p.HOODPCT = HOODPCT;
-  test::set_penetrator_weight(p);
-  return p;
+RunEntries with_hood(RunEntries e, float HOODPCT) {
+  e.type(Question::HOODPCT, HOODPCT);
+  return e;
 }
 
 // Hood and windscreen ---------------------------------------------------------------------------
@@ -55,8 +53,8 @@ class CoveringEffectsTest : public ::testing::TestWithParam<HoodWindscreenCase> 
 // A 6-inch, 105-lb projectile.
 TEST_P(CoveringEffectsTest, MatchesTheWorkedExample) {
   const HoodWindscreenCase c = GetParam();
-  RunParameters p = test::plate_case(6, 105, c.T, c.OB);
-  p = with_hood(with_windscreen(p, c.WSPCT, c.WSMULT), c.HOODPCT);
+  RunParameters p = test::derive(with_hood(
+      with_windscreen(test::plate_entries(6, 105, c.T, c.OB), c.WSPCT, c.WSMULT), c.HOODPCT));
   const ModelResults r = covering_effects(p);
   EXPECT_NEAR(r.WSEFFECT, c.WSEFFECT, c.tolerance);
   EXPECT_NEAR(r.HOODEFFECT, c.HOODEFFECT, c.tolerance);
@@ -85,13 +83,24 @@ INSTANTIATE_TEST_SUITE_P(
         HoodWindscreenCase{"IntactAt075", 0.174f, 0, 5.1f, 0.75f, 0, 0, 0, 0},
         HoodWindscreenCase{"DamagedAt0749", 0.174f, 0, 5.1f, 0.749f, 0, 0.64789f, 0, 5e-6f},
         // From 0.03 calibre on the windscreen is read at its own thickness, whatever WSMULT.
-        HoodWindscreenCase{"At003Calibre", 0.18f, 0, 5.1f, 1, 0, 0.865f, 0, 5e-7f},
-        // A plate held at 0 calibre (a kept thickness and a larger diameter): column 0 alone.
-        HoodWindscreenCase{"ZeroCalibreHood", 0.002f, 0, 0, 1, 5.2f, 0, 2.257f, 5e-7f}),
+        HoodWindscreenCase{"At003Calibre", 0.18f, 0, 5.1f, 1, 0, 0.865f, 0, 5e-7f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CoveringEffectsDetailTest, PlateKeptAtZeroCalibreReadsColumn0Alone) {
+  // Run 1 with a 1-inch projectile and a 0.002-inch plate; run 2 keeps the plate against 6 inches.
+  const RunParameters run1 = test::plate_case(1, 1, 0.002f, 0);
+  RunEntries e;
+  e.type(Question::D, 6);
+  e.type(Question::WT, 105);
+  RunParameters p = test::derive(with_hood(e, 5.2f), run1);
+  ASSERT_EQ(p.TD, 0);
+  const ModelResults r = covering_effects(p);
+  EXPECT_NEAR(r.HOODEFFECT, 2.257f, 5e-7f);
+  EXPECT_EQ(r.WSEFFECT, 0);
+}
+
 TEST(CoveringFlagsTest, IntactWindscreenLeavesTheProjectileWhole) {
-  RunParameters p = with_windscreen(test::plate_case(6, 105, 0.12f, 0), 5.1f, 1);
+  RunParameters p = test::derive(with_windscreen(test::plate_entries(6, 105, 0.12f, 0), 5.1f, 1));
   p.PENWT = 99;  // whatever the dialog left
   p.WSDESTROYED = 1;
   p.HOODDESTROYED = 1;
@@ -102,7 +111,8 @@ TEST(CoveringFlagsTest, IntactWindscreenLeavesTheProjectileWhole) {
 }
 
 TEST(CoveringFlagsTest, DamagedThinPlateWindscreenIsDestroyed) {
-  RunParameters p = with_windscreen(test::plate_case(6, 105, 0.12f, 0), 5.1f, 0.5f);
+  RunParameters p =
+      test::derive(with_windscreen(test::plate_entries(6, 105, 0.12f, 0), 5.1f, 0.5f));
   EXPECT_EQ(p.WSDESTROYED, 0);  // the dialog's rule keeps it below 0.03 calibre
   covering_effects(p);
   EXPECT_EQ(p.WSDESTROYED, 1);
@@ -110,7 +120,7 @@ TEST(CoveringFlagsTest, DamagedThinPlateWindscreenIsDestroyed) {
 }
 
 TEST(CoveringFlagsTest, HoodWithoutWindscreenClearsTheWindscreenFlag) {
-  RunParameters p = with_hood(test::plate_case(6, 105, 0.6f, 30), 5.2f);
+  RunParameters p = test::derive(with_hood(test::plate_entries(6, 105, 0.6f, 30), 5.2f));
   ASSERT_EQ(p.WSDESTROYED, 1);  // the dialog marks both destroyed from 0.1 calibre
   covering_effects(p);
   EXPECT_EQ(p.WSDESTROYED, 0);
@@ -119,15 +129,14 @@ TEST(CoveringFlagsTest, HoodWithoutWindscreenClearsTheWindscreenFlag) {
 
 TEST(CoveringFlagsTest, IntactWindscreenCancelsAShatteringCap) {
   // 0.02 calibre with a cap whose shatter thickness is 0.02 calibre and an edge effect.
-  RunParameters p = test::plate_case(6, 105, 0.12f, 0);
-  p.WSPCT = 5.1f;
-  p.WSMULT = 1;
-  p.TSHAT = 0.02f;
-  test::add_cap(p, 20, 1);
+  RunEntries e = with_windscreen(test::plate_entries(6, 105, 0.12f, 0), 5.1f, 1);
+  test::add_cap(e, 20, 1);
+  e.type(Question::TSHAT, 0.02f);
+  RunParameters p = test::derive(e);
   ASSERT_EQ(p.TSHATOB, 0.02f);
+  // The edge effect does not occur at 0 degrees; set here to see the model clear it.
   p.EDGEOK = 1;
   p.EDGEHIT = 1;
-  test::set_penetrator_weight(p);
   ASSERT_LT(p.PENWT, p.WT);
   ASSERT_EQ(p.DECAPPED, 1);
   const ModelResults r = covering_effects(p);
@@ -141,7 +150,7 @@ TEST(CoveringFlagsTest, IntactWindscreenCancelsAShatteringCap) {
 }
 
 TEST(CoveringFlagsTest, EffectsAreClearedInEveryRun) {
-  RunParameters p = with_hood(test::plate_case(6, 105, 0.6f, 30), 5.2f);
+  RunParameters p = test::derive(with_hood(test::plate_entries(6, 105, 0.6f, 30), 5.2f));
   ModelResults r;
   compute_bare_nbl(tables(), p, r);
   compute_covering_effects(tables(), p, r);
@@ -178,11 +187,12 @@ class CoveringCapTest : public ::testing::TestWithParam<CapCase> {};
 // A 6-inch, 130-lb projectile with TSHAT 0.66 and TDECAP 0.0805.
 TEST_P(CoveringCapTest, MatchesTheWorkedExample) {
   const CapCase c = GetParam();
-  RunParameters p = test::plate_case(6, 130, c.T, c.OB);
-  test::add_cap(p, c.CAPPCT, c.CAPNUM, c.CAPMULT);
-  p.INTACTOK = c.INTACTOK;
-  p.INTMULT = c.INTMULT;
-  test::set_penetrator_weight(p);
+  RunEntries e = test::plate_entries(6, 130, c.T, c.OB);
+  test::add_cap(e, c.CAPPCT, c.CAPNUM, c.CAPMULT);
+  e.answer(Question::INTACT, c.INTACTOK == 1);
+  e.type(Question::INTMULT, c.INTMULT);
+  RunParameters p = test::derive(e);
+  ASSERT_EQ(p.CAPMULT, c.CAPMULT);
   const ModelResults r = covering_effects(p);
   EXPECT_EQ(p.CAPSHAT, c.CAPSHAT);
   EXPECT_NEAR(r.CAPEFFECT, c.CAPEFFECT, c.tolerance);

@@ -242,5 +242,25 @@ TEST(CapLookupTest, ShatteredCapByObliquityRow) {
   EXPECT_NEAR(lookup_shattered(tables().SHAT2TAB, at64), 0.0000012f, 1e-7f);
 }
 
+// Cap edge minimum thickness --------------------------------------------------------------------
+
+TEST(EdgeMinimumLookupTest, TabledMinimumsExactlyOnEachBreakpoint) {
+  // Every 5 degrees the line meets the tabled value to the last digit, from either side's cell.
+  const struct {
+    float OB, TEDGE;
+  } breakpoints[] = {{50, 0.5f},  {55, 0.35f},  {60, 0.25f}, {65, 0.185f},
+                     {70, 0.15f}, {75, 0.125f}, {80, 0.106f}};
+  for (const auto& b : breakpoints) EXPECT_EQ(lookup_edge_minimum(b.OB, 1, 25), b.TEDGE) << b.OB;
+}
+
+TEST(EdgeMinimumLookupTest, StraightLinesScaledByTheMultiplierAndElongation) {
+  EXPECT_NEAR(lookup_edge_minimum(52.5f, 1, 25), 0.425f, 1e-7f);
+  EXPECT_NEAR(lookup_edge_minimum(72.5f, 1, 25), 0.1375f, 1e-7f);
+  EXPECT_NEAR(lookup_edge_minimum(79.9999f, 1, 25), 0.1060004f, 1e-7f);
+  EXPECT_EQ(lookup_edge_minimum(60, 2, 25), 0.5f);
+  EXPECT_NEAR(lookup_edge_minimum(60, 1, 20), 0.2f, 1e-7f);
+  EXPECT_NEAR(lookup_edge_minimum(62.5f, 1.5f, 10), 0.1305f, 1e-7f);  // 0.2175 x 1.5 x 10/25
+}
+
 }  // namespace
 }  // namespace nbl

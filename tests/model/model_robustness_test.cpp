@@ -8,6 +8,7 @@
 #include "model/model.h"
 #include "model/model_case.h"
 #include "model/post_penetration.h"
+#include "model/rounding.h"
 
 namespace nbl {
 namespace {
@@ -35,17 +36,19 @@ TEST(ModelRobustnessTest, AdmittedCornersGiveFinitePositiveLimits) {
     for (float calibres : {0.001f, 0.01156f, 0.1f, 0.24967f, 1.0f, 5.99999f}) {
       for (float OB : {0.0f, 0.005f, 44.999f, 45.0f, 65.001f, 67.501f, 79.9999f}) {
         for (float covering : {0.0f, 1.0f, 2.0f}) {
-          RunParameters p = test::plate_case(D, 15 * D * D * D / 27, calibres * D, OB, 2.5f, 10);
+          RunEntries e;
           if (covering == 1) {
-            p.WSPCT = 25;
-            p.WSMULT = 0.5f;
-            p.HOODPCT = 50;
+            e.type(Question::WSPCT, 25);
+            e.type(Question::WSMULT, 0.5f);
+            e.type(Question::HOODPCT, 50);
           } else if (covering == 2) {
-            test::add_cap(p, 50, 2, 0.75f);
-            p.INTACTOK = 1;
+            test::add_cap(e, 50, 2, 0.75f);
+            e.answer(Question::INTACT, true);
           }
-          test::set_penetrator_weight(p);
-          p.VS = 3500;
+          e.type(Question::VS, 3500);
+          // The corners as held values: the dialog's 3 decimals cannot type them all.
+          RunParameters p =
+              test::held_plate_case(D, 15 * D * D * D / 27, calibres * D, OB, 2.5f, 10, e);
           ExitValues exit;
           const ModelResults r = run_with_exit(p, exit);
           SCOPED_TRACE(::testing::Message() << "D " << D << " T/D " << calibres << " OB " << OB
@@ -79,15 +82,16 @@ TEST(ModelRobustnessTest, AbsurdValuesStayDefined) {
   for (int base = 0; base < 3; ++base) {
     for (float RunParameters::*field : fields) {
       for (float value : values) {
-        RunParameters p = test::plate_case(3, 15, 0.3f, 70);
+        RunEntries e = test::plate_entries(3, 15, 0.3f, 70);
         if (base == 1) {
-          p.WSPCT = 5.1f;
-          p.HOODPCT = 5.2f;
+          e.type(Question::WSPCT, 5.1f);
+          e.type(Question::HOODPCT, 5.2f);
         } else if (base == 2) {
-          test::add_cap(p, 20, 1);
-          p.INTACTOK = 1;
-          p.EDGEHIT = 1;
+          test::add_cap(e, 20, 1);
+          e.answer(Question::INTACT, true);
         }
+        RunParameters p = test::derive(e);
+        if (base == 2) p.EDGEHIT = 1;  // not at 70 degrees on 0.1 calibre: set deliberately
         p.*field = value;
         ExitValues exit;
         const ModelResults r = run_with_exit(p, exit);

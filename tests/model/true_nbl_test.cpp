@@ -4,6 +4,7 @@
 
 #include "model/model.h"
 #include "model/model_case.h"
+#include "model/rounding.h"
 #include "support/case_names.h"
 
 namespace nbl {
@@ -48,9 +49,9 @@ class NoseFirstNblTest : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(NoseFirstNblTest, MatchesTheWorkedExample) {
   const ZoneCase c = GetParam();
-  RunParameters p = test::plate_case(3, 15, c.T, c.OB);
-  p.WSPCT = c.WSPCT;
-  test::set_penetrator_weight(p);
+  RunEntries e = test::plate_entries(3, 15, c.T, c.OB);
+  e.type(Question::WSPCT, c.WSPCT);
+  RunParameters p = test::derive(e);
   const ModelResults r = run(p);
   EXPECT_EQ(r.NBLTRUE, c.NBLTRUE);
   EXPECT_EQ(r.NBLNF, c.NBLNF);
@@ -102,8 +103,9 @@ TEST(NoseFirstNblDetailTest, OutsideTheZoneAt65Degrees) {
 // User baseline ----------------------------------------------------------------------------------
 
 TEST(TrueNblTest, UserNblReplacesTheBaselineButNotTheM79Value) {
-  RunParameters p = test::plate_case(3, 15, 0.3f, 70);
-  p.USERNBL = 1000;
+  RunEntries e = test::plate_entries(3, 15, 0.3f, 70);
+  e.type(Question::USERNBL, 1000);
+  RunParameters p = test::derive(e);
   const ModelResults r = run(p);
   EXPECT_EQ(r.NBLBASE, 1000);
   EXPECT_EQ(r.NBLTRUE, 1000);
@@ -114,13 +116,12 @@ TEST(TrueNblTest, UserNblReplacesTheBaselineButNotTheM79Value) {
 // Cap and edge effect: 6-inch 130-lb shot, 0.25 calibre at 60 degrees, intact cap 1 of 20 % ------
 
 RunParameters intact_cap_with_edge_effect(float USERNBL) {
-  RunParameters p = test::plate_case(6, 130, 1.5f, 60);
-  test::add_cap(p, 20, 1);
-  p.INTACTOK = 1;
-  test::allow_edge_effect(p);
-  p.USERNBL = USERNBL;
-  test::set_penetrator_weight(p);
-  return p;
+  RunEntries e = test::plate_entries(6, 130, 1.5f, 60);
+  test::add_cap(e, 20, 1);
+  e.answer(Question::INTACT, true);
+  e.answer(Question::EDGE, true);
+  e.type(Question::USERNBL, USERNBL);
+  return test::derive(e);
 }
 
 TEST(TrueNblTest, EdgeEffectLowersByItsPercentage) {

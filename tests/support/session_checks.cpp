@@ -44,14 +44,14 @@ struct Recording {
 class RecordingInput : public InputSide {
  public:
   RecordingInput(std::istream& in, Recording& recording) : lines_(in), recording_(recording) {}
-  std::string read_line() override {
-    std::string line = lines_.read_line();
+  std::string read_line(std::string_view row) override {
+    std::string line = lines_.read_line(row);
     recording_.pending_echo = line;
     recording_.since_read = 0;
     return line;
   }
-  std::string read_key() override {
-    std::string key = lines_.read_key();
+  std::string read_key(std::string_view row) override {
+    std::string key = lines_.read_key(row);
     recording_.since_read = 0;
     return key;
   }
@@ -93,7 +93,7 @@ class RecordingOutput : public OutputSide {
     if (r.since_read > kMostPrintedBetweenReads) throw Runaway();
   }
   void flush() override {}
-  bool is_terminal() const override { return false; }
+  bool sends_escapes() const override { return false; }
 
  private:
   Recording& recording_;

@@ -15,6 +15,7 @@
 #include "console/input_limits.h"
 #include "console/text_to_number.h"
 #include "dialog/input_rules.h"
+#include "dialog/questions.h"
 #include "model/coefficient_tables.h"
 #include "model/model.h"
 #include "model/model_results.h"
@@ -132,8 +133,6 @@ struct RunPlan {
   Guard guard = Guard::kNone;
 };
 
-using Rule = std::function<std::optional<float>(float)>;
-
 class ScriptBuilder {
  public:
   ScriptBuilder(Rng& rng, double nastiness) : rng_(rng), nastiness_(nastiness) {
@@ -186,10 +185,12 @@ class ScriptBuilder {
   bool nasty() { return rng_.chance(nastiness_); }
 
   // One numeric question: lines until one is kept (ENTER) or accepted, each
-  // refusal putting the start-up value back, exactly as the dialog does.
-  void ask(float& held, const Rule& accept, float reset, const Strings& extremes,
-           const std::function<std::string()>& realistic, const std::string& fallback,
-           const std::function<bool(float)>& keep_allowed = {}) {
+  // refusal putting the start-up value back, exactly as the dialog does, by
+  // the question's own row.
+  void ask(Question q, const Strings& extremes, const std::function<std::string()>& realistic,
+           const std::string& fallback) {
+    const NumericQuestion& row = numeric_question(q);
+    float& held = p_.*row.field;
     for (int attempt = 0;; ++attempt) {
       std::string line;
       if (questions_asked_++ == long_line_at_) {
@@ -207,19 +208,21 @@ class ScriptBuilder {
       add(line);
       const std::string_view text = effective(lines_.back().text);
       if (text.empty()) {
-        if (keep_allowed && !keep_allowed(held)) {
-          held = reset;
+        if (!may_keep(row, p_)) {
+          held = row.startup();
           continue;
         }
-        return;
+        break;
       }
-      const std::optional<float> kept = accept(static_cast<float>(text_to_number(text)));
-      if (kept && std::isfinite(*kept)) {
+      const std::optional<float> kept =
+          accept_entry(row, static_cast<float>(text_to_number(text)), p_);
+      if (kept) {
         held = *kept;
-        return;
+        break;
       }
-      held = reset;
+      held = row.startup();
     }
+    if (row.held_as) held = row.held_as(held);
   }
 
   // ENTER now and then once the last run left a value to repeat.
@@ -243,7 +246,7 @@ class ScriptBuilder {
   void projectile_and_plate() {
     const Guard g = plan_.guard;
     ask(
-        p_.D, accept_diameter, reset_value::D, {"0.001", "0.0005", "1e6", "2e11", "1e12", "1e30"},
+        Question::D, {"0.001", "0.0005", "1e6", "2e11", "1e12", "1e30"},
         [&] {
           if (g == Guard::kTinyDiameter) return std::string("0.001");
           if (g == Guard::kNblTooLarge) return std::string("18");
@@ -252,8 +255,7 @@ class ScriptBuilder {
         },
         "3");
     ask(
-        p_.WT, [this](float v) { return accept_weight(v, p_.D); }, reset_value::WT,
-        {"1e30", "3e38", "0.00001", "0.000004"},
+        Question::WT, {"1e30", "3e38", "0.00001", "0.000004"},
         [&] {
           if (g == Guard::kTinyDiameter) return std::string("15");
           if (g == Guard::kNblTooLarge) return std::string("0.001");
@@ -262,10 +264,9 @@ class ScriptBuilder {
           const double weight = rng_.uniform(0.35, 0.75) * std::pow(p_.D, 3);
           return decimal(weight, weight < 1 ? 5 : 3);
         },
-        "15", [this](float held) { return weight_usable(held, p_.D); });
+        "15");
     ask(
-        p_.T, [this](float v) { return accept_thickness(v, p_.D); }, reset_value::T,
-        {"0.0005", "1e-30", "1e30"},
+        Question::T, {"0.0005", "1e-30", "1e30"},
         [&] {
           static const std::vector<double> calibres = {0.01, 0.03, 0.09, 0.1, 0.25, 0.5, 1, 6};
           if (g == Guard::kNblTooLarge) return decimal(0.15 * p_.D, 3);
@@ -279,7 +280,7 @@ class ScriptBuilder {
         },
         decimal(p_.D, 3));
     ask(
-        p_.QUAL, accept_quality, reset_value::QUAL, {"1e30", "3e35", "0.001", "0.0005"},
+        Question::QUAL, {"1e30", "3e35", "0.001", "0.0005"},
         [&] {
           if (g == Guard::kKeTooLarge) return std::string("1e35");
           if (g == Guard::kNblTooLarge) return std::string("3e35");
@@ -289,12 +290,8 @@ class ScriptBuilder {
         "1");
     // The clamp at 25 follows the refusal test and keeps even a rounding that
     // overflows single precision.
-    const Rule elongation = [](float v) {
-      const std::optional<float> rounded = accept_elongation(v);
-      return rounded ? std::optional<float>(clamp_elongation(*rounded)) : rounded;
-    };
     ask(
-        p_.PE, elongation, reset_value::PE, {"10", "9.9996", "1e30", "3.4e38"},
+        Question::PE, {"10", "9.9996", "1e30", "3.4e38"},
         [&] {
           if (rng_.chance(0.5)) return std::string();
           if (rng_.chance(0.1)) return std::string("30");  // clamped to 25, with a message
@@ -302,7 +299,7 @@ class ScriptBuilder {
         },
         "25");
     ask(
-        p_.OB, accept_obliquity, reset_value::OB, {"80", "79.9996", "45", "0.005", "67.5"},
+        Question::OB, {"80", "79.9996", "45", "0.005", "67.5"},
         [&] {
           static const std::vector<double> angles = {0, 30, 45, 50, 55, 60, 65, 67.5, 70, 75, 80};
           if (g == Guard::kEdgeDropPast100) return decimal(rng_.uniform(55, 79), 1);
@@ -313,7 +310,6 @@ class ScriptBuilder {
           return decimal(rng_.uniform(0, 80), rng_.between(0, 2));
         },
         "0");
-    p_.OB = limit_obliquity(p_.OB);
   }
 
   // A percentage for a covering the plan wants, or none.
@@ -329,16 +325,14 @@ class ScriptBuilder {
   bool windscreen_and_hood() {
     const bool wanted = plan_.windscreen && plan_.guard != Guard::kEdgeDropPast100;
     ask(
-        p_.WSPCT, accept_windscreen_percent, reset_value::WSPCT, {"25", "25.0004", "-0.0004"},
+        Question::WSPCT, {"25", "25.0004", "-0.0004"},
         [&] {
           return covering_percent(wanted, p_.WSPCT, {2.5, 2.9, 5.1}, 0.5, 12);
         },
         "0");
-    if (p_.WSPCT == 0) {
-      p_.WSMULT = 1;
-    } else {
+    if (apply_windscreen_choice(p_)) {
       ask(
-          p_.WSMULT, accept_multiplier, reset_value::MULTIPLIER, {"3e35", "1e20", "0.0004"},
+          Question::WSMULT, {"3e35", "1e20", "0.0004"},
           [&] {
             static const std::vector<double> multipliers = {0.5, 0.33, 0.1, 0.05, 0.75, 1};
             if (enter()) return std::string();
@@ -347,42 +341,34 @@ class ScriptBuilder {
           "1");
     }
     ask(
-        p_.HOODPCT, accept_covering_percent, reset_value::HOODPCT, {"50", "50.0004", "0.0004"},
+        Question::HOODPCT, {"50", "50.0004", "0.0004"},
         [&] { return covering_percent(plan_.hood, p_.HOODPCT, {5.2}, 2, 10); }, "0");
-    if (p_.HOODPCT > 0) {
-      cap_reset(p_);
-      return true;
-    }
-    return false;
+    return apply_hood_choice(p_);
   }
 
   void cap() {
     const bool wanted = plan_.cap || plan_.guard == Guard::kEdgeDropPast100;
     ask(
-        p_.CAPPCT, accept_covering_percent, reset_value::CAPPCT, {"50", "0.0004", "1e-30"},
+        Question::CAPPCT, {"50", "0.0004", "1e-30"},
         [&] {
           return covering_percent(wanted, p_.CAPPCT, {20, 13.9}, 5, 30);
         },
         "0");
-    if (p_.CAPPCT == 0) {
-      cap_reset(p_);
-      return;
-    }
-    p_.HOODPCT = 0;
+    if (!apply_cap_choice(p_)) return;
     ask(
-        p_.CAPNUM, accept_cap_number, reset_value::CAPNUM, {"1.5", "3", "0", "2.0000001"},
+        Question::CAPNUM, {"1.5", "3", "0", "2.0000001"},
         [&] {
           if (p_.CAPNUM == plan_.cap_number && enter()) return std::string();
           return std::to_string(plan_.cap_number);
         },
-        "1", [](float held) { return held > 0; });
+        "1");
     const bool edge_guard = plan_.guard == Guard::kEdgeDropPast100;
     const bool soft = plan_.soft && !edge_guard;
     yes_no(soft);
-    p_.SOFTCAP = soft ? 1.0f : 0.0f;
     if (!soft) yes_no(plan_.notch);
+    set_cap_hardness(p_, soft, plan_.notch);
     ask(
-        p_.TDECAP, accept_decapping_thickness, reset_value::TDECAP, {"0.0301", "0.25", "0.03"},
+        Question::TDECAP, {"0.0301", "0.25", "0.03"},
         [&] {
           if (enter() || rng_.chance(0.3)) return std::string();
           if (rng_.chance(0.3)) return std::string(rng_.chance(0.5) ? "0.0805" : "0.1605");
@@ -390,15 +376,14 @@ class ScriptBuilder {
         },
         "0.0805");
     ask(
-        p_.SHATMULT, accept_multiplier, reset_value::MULTIPLIER, {"1e35", "3e35", "0.0004"},
+        Question::SHATMULT, {"1e35", "3e35", "0.0004"},
         [&] {
           if (rng_.chance(0.5)) return std::string();
           return rng_.chance(0.5) ? std::string("1.4") : decimal(rng_.uniform(0.5, 2), 2);
         },
         "1");
     ask(
-        p_.TSHAT, [this](float v) { return accept_shatter_thickness(v, p_.SOFTCAP, p_.CAPNUM); },
-        reset_value::TSHAT, {"1", "1.2", "0.001", "-1e30"},
+        Question::TSHAT, {"1", "1.2", "0.001", "-1e30"},
         [&] {
           static const Strings usual = {"", "0", "-1", "0.66", "0.528", "0.33"};
           if (rng_.chance(0.6)) return rng_.pick(usual);
@@ -409,7 +394,7 @@ class ScriptBuilder {
     yes_no(intact);
     if (intact) {
       ask(
-          p_.INTMULT, accept_multiplier, reset_value::MULTIPLIER, {"1e35", "0.0004"},
+          Question::INTMULT, {"1e35", "0.0004"},
           [&] {
             if (rng_.chance(0.5)) return std::string();
             return decimal(rng_.uniform(0.5, 2), 1);
@@ -421,8 +406,7 @@ class ScriptBuilder {
     yes_no(edge);
     if (!edge) return;
     ask(
-        p_.EDGEDROP, accept_edge_drop, reset_value::EDGEDROP,
-        {"-150", "-1e30", "-3e35", "-0.0004", "-100"},
+        Question::EDGEDROP, {"-150", "-1e30", "-3e35", "-0.0004", "-100"},
         [&] {
           if (edge_guard) return std::string("-150");
           if (rng_.chance(0.4)) return std::string();
@@ -430,8 +414,7 @@ class ScriptBuilder {
         },
         "-12");
     ask(
-        p_.EDGETMULT, accept_edge_thickness_multiplier, reset_value::EDGETMULT,
-        {"0.101", "2", "0.1", "2.001"},
+        Question::EDGETMULT, {"0.101", "2", "0.1", "2.001"},
         [&] {
           if (edge_guard) return std::string("1");
           if (rng_.chance(0.5)) return std::string();
@@ -464,7 +447,7 @@ class ScriptBuilder {
 
   void baseline_and_velocity() {
     ask(
-        p_.USERNBL, accept_user_nbl, reset_value::USERNBL, {"3500", "3501", "-2.5", "1"},
+        Question::USERNBL, {"3500", "3501", "-2.5", "1"},
         [&] {
           if (plan_.user_nbl && plan_.guard == Guard::kNone) return whole(rng_.uniform(300, 3500));
           static const Strings none = {"", "0", "-5"};
@@ -472,7 +455,7 @@ class ScriptBuilder {
         },
         "0");
     ask(
-        p_.VS, accept_velocity, reset_value::VS, {"1", "3500", "3500.5", "4000"},
+        Question::VS, {"1", "3500", "3500.5", "4000"},
         [&] {
           if (plan_.thin_oblique) return aimed_velocity();
           if (enter()) return std::string();

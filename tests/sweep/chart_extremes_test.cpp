@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/output_sink.h"
 #include "sweep/svg_chart.h"
 
 namespace nbl::sweep {
@@ -85,10 +86,8 @@ void expect_sane_coordinates(const std::string& svg) {
   EXPECT_EQ(svg.find("nan"), std::string::npos);
 }
 
-ChartPoint curve_point(std::size_t i, float x) {
+ChartPoint curve_point() {
   ChartPoint p;
-  p.ix = i;
-  p.x = x;
   p.verdict = Verdict::None;
   p.true_nbl = p.m79_nbl = p.nose_first_nbl = 1583;
   p.velocity = 1500;
@@ -106,19 +105,26 @@ TEST(ChartExtremes, FuzzFoundAxesDrawFiniteCharts) {
               {1, 1, 1},     {0, 1e-323, 3}, {3e37, 1e37, 4}};
   for (const auto& a : axes) {
     SCOPED_TRACE(std::to_string(a.from) + " step " + std::to_string(a.step));
+    std::vector<float> xs;
     std::vector<ChartPoint> points;
     for (std::size_t i = 0; i < a.count; ++i) {
-      points.push_back(
-          curve_point(i, static_cast<float>(a.from + static_cast<double>(i) * a.step)));
+      xs.push_back(static_cast<float>(a.from + static_cast<double>(i) * a.step));
+      points.push_back(curve_point());
     }
     ChartSetup curves;
     curves.title = "curves";
     curves.x = ChartAxis{"x", a.from, a.step, a.count};
-    expect_sane_coordinates(render_svg(curves, points));
+    StringSink curve_chart;
+    write_curve_chart(curves, xs, points, curve_chart);
+    expect_sane_coordinates(curve_chart.text());
 
     ChartSetup map = curves;
     map.y = ChartAxis{"y", a.from, a.step, 1};
-    expect_sane_coordinates(render_svg(map, points));
+    StringSink map_chart;
+    MapChart drawing(map, map_chart);
+    for (std::size_t i = 0; i < a.count; ++i) drawing.add(Verdict::None);
+    drawing.finish();
+    expect_sane_coordinates(map_chart.text());
   }
 }
 

@@ -1,7 +1,8 @@
 """The charts of the real nblsweep binary: each SVG parses as XML; a curve
 chart holds one polyline per series for every run of points with a value, and
 its points read back through the axis ticks as the CSV's values, guarded
-points being gaps; a map holds one cell per point with a verdict; the ticks
+points being gaps; a map's rectangles, decoded back into grid cells, give
+every cell the class of its CSV verdict and leave guarded cells out; the ticks
 are round numbers covering the data.
 
 usage: check_svg.py NBLSWEEP WORK_DIR
@@ -104,24 +105,63 @@ def check_curves(nblsweep, work, name, args):
     return rows
 
 
+def page_position(found):
+    """The page position of a value, from the first and last tick."""
+    (v0, p0), (v1, p1) = found[0], found[-1]
+    return lambda v: p0 + (v - v0) * (p1 - p0) / (v1 - v0)
+
+
+def covered(centres, lo, hi):
+    """The indices of the cell centres inside [lo, hi] on the page. Edges are
+    rounded to a tenth of a pixel, and the first and last cells of an axis end
+    at their centres, so a centre within that rounding of an edge counts."""
+    lo, hi = min(lo, hi), max(lo, hi)
+    return [i for i, c in enumerate(centres) if lo - 0.06 < c < hi + 0.06]
+
+
 def check_map(nblsweep, work, name, args):
+    """Every rectangle decoded back into the grid cells whose centres it holds:
+    each cell with a verdict lies in exactly one rectangle of its verdict's
+    class, and a guarded cell in none."""
     path = os.path.join(work, name + ".svg")
     rows = sweep(nblsweep, path, args)
     root = ET.parse(path).getroot()
     x_name, y_name = list(rows[0].keys())[:2]
-    cells = next(g for g in root.iter(SVG + "g") if g.get("class") == "cells")
-    rects = cells.findall(SVG + "rect")
-    with_verdict = [r for r in rows if r["VERDICT"] != "guarded"]
-    assert len(rects) == len(with_verdict), f"{name}: {len(rects)} cells, {len(with_verdict)} points"
-    classes = {"none": "none", "base-first": "base", "nose-first": "nose",
-               "impossible": "impossible"}
-    assert sorted(classes[r["VERDICT"]] for r in with_verdict) == \
-        sorted(rect.get("class") for rect in rects), f"{name}: cell colours differ from verdicts"
-    xs = [float(r[x_name]) for r in rows]
-    ys = [float(r[y_name]) for r in rows]
+    xs = sorted({float(r[x_name]) for r in rows})
+    ys = sorted({float(r[y_name]) for r in rows})
     check_round_ticks(ticks(root, "xtick"), min(xs), max(xs), name + " x")
     check_round_ticks(ticks(root, "ytick"), min(ys), max(ys), name + " y")
-    return rows
+    to_x, to_y = page_position(ticks(root, "xtick")), page_position(ticks(root, "ytick"))
+    x_centres = [to_x(x) for x in xs]
+    y_centres = [to_y(y) for y in ys]
+    classes = {"none": "none", "base-first": "base", "nose-first": "nose",
+               "impossible": "impossible", "guarded": None}
+    # Row order: the first input slowest, so point n is cell (n // len(ys), n % len(ys)).
+    assert len(rows) == len(xs) * len(ys), f"{name}: {len(rows)} rows for {len(xs)} x {len(ys)}"
+    want = {(n // len(ys), n % len(ys)): classes[r["VERDICT"]] for n, r in enumerate(rows)}
+    for n, r in enumerate(rows):
+        assert float(r[x_name]) == xs[n // len(ys)] and float(r[y_name]) == ys[n % len(ys)], \
+            f"{name}: row {n} out of order"
+    cells = next(g for g in root.iter(SVG + "g") if g.get("class") == "cells")
+    rects = cells.findall(SVG + "rect")
+    drawn = {}
+    for rect in rects:
+        x, y = float(rect.get("x")), float(rect.get("y"))
+        w, h = float(rect.get("width")), float(rect.get("height"))
+        columns = covered(x_centres, x, x + w)
+        lines = covered(y_centres, y, y + h)
+        where = f"{name}: rect x={x} y={y} w={w} h={h}"
+        assert columns and lines, where + " holds no cell"
+        assert columns == list(range(columns[0], columns[-1] + 1)), where
+        assert lines == list(range(lines[0], lines[-1] + 1)), where
+        for i in columns:
+            for j in lines:
+                assert (i, j) not in drawn, f"{where}: cell {i},{j} drawn twice"
+                drawn[(i, j)] = rect.get("class")
+    for cell, css in want.items():
+        assert drawn.get(cell) == css, \
+            f"{name}: cell {cell} drawn as {drawn.get(cell)}, its verdict is {css}"
+    return rows, rects
 
 
 def main():
@@ -135,12 +175,22 @@ def main():
             "--cap", "20", "--cap-number", "1", "--edge"]
     rows = check_curves(nblsweep, work, "curves_guarded", edge + ["--vary", "edge-drop=-150:-1:1"])
     assert any(r["VERDICT"] == "guarded" for r in rows) and rows[-1]["VERDICT"] != "guarded"
-    rows = check_map(nblsweep, work, "map", [
+    rows, rects = check_map(nblsweep, work, "map", [
         "--obliquity", "75", "--vary", "thickness=0.04:1.6:0.04", "--vary", "velocity=50:3500:50"])
     assert {r["VERDICT"] for r in rows} == {"none", "base-first", "nose-first", "impossible"}
-    rows = check_map(nblsweep, work, "map_guarded",
-                     edge + ["--vary", "edge-drop=-150:-10:10", "--vary", "velocity=500:2000:500"])
+    assert len(rects) * 10 < len(rows), f"map: {len(rects)} rectangles for {len(rows)} points"
+    rows, _ = check_map(nblsweep, work, "map_guarded",
+                        edge + ["--vary", "edge-drop=-150:-10:10", "--vary", "velocity=500:2000:500"])
     assert any(r["VERDICT"] == "guarded" for r in rows)
+    # A single value on either axis, and a sweep large enough for the threads.
+    check_map(nblsweep, work, "map_one_column",
+              ["--vary", "obliquity=60:60:1", "--vary", "velocity=100:3500:100"])
+    check_map(nblsweep, work, "map_one_row",
+              ["--vary", "obliquity=0:80:2", "--vary", "velocity=1500:1500:1"])
+    for jobs in ("1", "4"):
+        check_map(nblsweep, work, "map_large_" + jobs,
+                  ["--jobs", jobs, "--thickness", "0.3", "--windscreen", "5.1", "--hood", "5.2",
+                   "--vary", "obliquity=0:80:0.5", "--vary", "velocity=20:3500:20"])
     print("charts ok")
 
 

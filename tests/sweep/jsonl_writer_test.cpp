@@ -27,6 +27,16 @@ testing::JsonObject parsed(const std::string& line) {
   return read.object.value_or(testing::JsonObject{});
 }
 
+// A line written into a string of its own.
+struct Written {
+  std::string text;
+  JsonLine line{text};
+  std::string finish() {
+    line.finish();
+    return text;
+  }
+};
+
 bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(JsonLine, StoredFloatsReadBackAsTheSameFloat) {
@@ -47,8 +57,8 @@ TEST(JsonLine, StoredFloatsReadBackAsTheSameFloat) {
                           1e7f,
                           123456789.0f};
   for (const float value : values) {
-    JsonLine line;
-    line.stored("x", value);
+    Written line;
+    line.line.stored("x", value);
     const testing::JsonObject o = parsed(line.finish());
     const JsonValue& v = o.at("x");
     ASSERT_EQ(v.kind, JsonValue::Kind::Number) << value;
@@ -60,25 +70,33 @@ TEST(JsonLine, StoredFloatsReadBackAsTheSameFloat) {
                                     {0.1f, "0.1"},
                                     {3e35f, "3e+35"},
                                     {-12.345f, "-12.345"}}) {
-    JsonLine line;
-    line.stored("x", value);
+    Written line;
+    line.line.stored("x", value);
     EXPECT_EQ(line.finish(), std::string("{\"x\":") + text + "}\n");
   }
-  EXPECT_EQ(JsonLine().finish(), "{}\n");
+  EXPECT_EQ(Written().finish(), "{}\n");
+  // Objects one after the other on the end of one text, each on its line.
+  std::string two = "already here\n";
+  JsonLine next(two);
+  next.stored("a", 1);
+  next.finish();
+  next.text("b", "x");
+  next.finish();
+  EXPECT_EQ(two, "already here\n{\"a\":1}\n{\"b\":\"x\"}\n");
 }
 
 TEST(JsonLine, NoValueIsNull) {
-  JsonLine line;
-  line.stored("inf", INFINITY);
-  line.stored("nan", NAN);
+  Written line;
+  line.line.stored("inf", INFINITY);
+  line.line.stored("nan", NAN);
   // Printed numbers as the page prints them pass; anything else is no number.
   for (const char* text : {"INF", "NAN", "1.", ".5", "01", "+1", "1e", "1E+", "", "1,5", "0x10"})
-    line.printed(text[0] ? text : "empty", text);
-  line.printed("huge", "2.840192E+37");
-  line.printed("ratio", "0.9476");
-  line.printed("negative", "-1996");
-  line.printed("exponent", "1E+07");
-  line.null("none");
+    line.line.printed(text[0] ? text : "empty", text);
+  line.line.printed("huge", "2.840192E+37");
+  line.line.printed("ratio", "0.9476");
+  line.line.printed("negative", "-1996");
+  line.line.printed("exponent", "1E+07");
+  line.line.null("none");
   const testing::JsonObject o = parsed(line.finish());
   for (const std::string& key : o.keys) {
     const bool number = key == "huge" || key == "ratio" || key == "negative" || key == "exponent";
@@ -106,8 +124,8 @@ TEST(JsonLine, StringsAreEscapedAndStayUtf8) {
       {"a surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) {
-    JsonLine line;
-    line.text(c.written, c.written);  // keys escaped like values
+    Written line;
+    line.line.text(c.written, c.written);  // keys escaped like values
     const testing::JsonObject o = parsed(line.finish());
     ASSERT_EQ(o.keys.size(), 1u) << c.name;
     EXPECT_EQ(o.keys[0], c.read) << c.name;

@@ -62,3 +62,8 @@ run_sweep(0 --version)
 if(NOT last_out MATCHES "^nblsweep [0-9]+\\.[0-9]+\\.[0-9]+\n$" OR NOT last_err STREQUAL "")
   message(FATAL_ERROR "--version gave stdout [${last_out}] stderr [${last_err}]")
 endif()
+
+run_sweep(2 --jobs 0 --vary obliquity=0:80:1)
+if(NOT last_out STREQUAL "" OR NOT last_err STREQUAL "nblsweep: --jobs 0: expected a whole number from 1 to 1024\n")
+  message(FATAL_ERROR "--jobs 0 gave stdout [${last_out}] stderr [${last_err}]")
+endif()

@@ -45,13 +45,19 @@ TEST(SweepOptions, RefusedValuesNameTheOptionValueAndRange) {
     return more;
   };
   const ErrorCase cases[] = {
-      {{"--diameter", "0.0004"}, {"--diameter 0.0004: refused", "0.0005 inches or more"}},
+      {{"--diameter", "0.0004"},
+       {"--diameter 0.0004: refused", "above 0 inches after rounding to 0.001"}},
+      {{"--diameter", "3e11"}, {"--diameter 3e11: refused", "up to about 2.160148E+11"}},
       {{"--weight", "0"}, {"--weight 0: refused", "above 0 pounds"}},
-      {{"--weight", "0.000004"}, {"--weight 0.000004", "0.000005 or more"}},
+      {{"--weight", "0.000004"}, {"--weight 0.000004", "below 1 pound to 1E-05"}},
+      {{"--diameter", "0.001", "--weight", "1e30"}, {"--weight 1e30", "up to about 3.402824E+29"}},
       {{"--thickness", "18.002"},
        {"--thickness 18.002: refused", "6 calibers of the 3-inch diameter", "0.003 to 18 inches"}},
       {{"--diameter", "2", "--thickness", "13"}, {"--thickness 13", "of the 2-inch diameter"}},
+      // The thinnest plate as the dialog's limit line prints it: 0.001 D in single precision.
+      {{"--diameter", "0.007", "--thickness", "1"}, {"about 7.000001E-06 to 0.042 inches"}},
       {{"--quality", "-1"}, {"--quality -1", "above 0"}},
+      {{"--quality", "1e36"}, {"--quality 1e36: refused", "up to about 3.402823E+35"}},
       {{"--elongation", "9.9996"}, {"--elongation 9.9996", "10 percent or more"}},
       {{"--obliquity", "80.0004"}, {"--obliquity 80.0004", "0 to 80 degrees"}},
       {{"--windscreen", "25.001"}, {"--windscreen 25.001", "0 to 25 percent"}},
@@ -64,6 +70,8 @@ TEST(SweepOptions, RefusedValuesNameTheOptionValueAndRange) {
       {with_cap({"--shatter-thickness", "1.2"}), {"--shatter-thickness 1.2", "at most 1 caliber"}},
       {with_cap({"--intact", "--intact-mult", "-1"}), {"--intact-mult -1", "above 0"}},
       {with_cap({"--edge", "--edge-drop", "0"}), {"--edge-drop 0", "below 0 percent"}},
+      {with_cap({"--edge", "--edge-drop", "-1e36"}),
+       {"--edge-drop -1e36", "down to about -3.402823E+35"}},
       {with_cap({"--edge", "--edge-mult", "0.1"}), {"--edge-mult 0.1", "above 0.1 and at most 2"}},
       {{"--user-nbl", "2500.5"}, {"--user-nbl 2500.5", "whole number up to 3500"}},
       {{"--user-nbl", "3501"}, {"--user-nbl 3501"}},
@@ -105,6 +113,13 @@ TEST(SweepOptions, WrongOptionsAndValues) {
       {{"--cases", "a.csv", "--cases", "b.csv"}, {"--cases is given twice"}},
       {{"--cases", "a.csv", "--vary", "obliquity=0:80:1", "--svg", "c.svg"},
        {"--svg and --cases exclude each other"}},
+      {{"--jobs", "0"}, {"--jobs 0: expected a whole number from 1 to 1024"}},
+      {{"--jobs", "1.5"}, {"--jobs 1.5: expected a whole number"}},
+      {{"--jobs=1025"}, {"--jobs 1025: expected a whole number from 1 to 1024"}},
+      {{"--jobs", "-2"}, {"--jobs -2: expected"}},
+      {{"--jobs", "four"}, {"--jobs four: expected"}},
+      {{"--jobs"}, {"--jobs needs a value"}},
+      {{"--jobs", "2", "--jobs", "3"}, {"--jobs is given twice"}},
   };
   for (const ErrorCase& c : cases) expect_usage_error(c);
 }
@@ -180,9 +195,9 @@ TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
     EXPECT_NE(line.find(" " + unit + " "), std::string::npos) << line;
     EXPECT_NE(line.find(" " + startup_value + " "), std::string::npos) << line;
   }
-  for (const char* text : {"--diameter X", "--vary NAME=FROM:TO:STEP", "--svg FILE", "1000000",
-                           "--cases FILE", "--format FORMAT", "--crlf", "--metric", "J/cm^3",
-                           "JSON Lines", "WSDESTROYED", "PENWT", "TDRAW"}) {
+  for (const char* text : {"--diameter X", "--vary NAME=FROM:TO:STEP", "--svg FILE", "--jobs N",
+                           "1000000", "--cases FILE", "--format FORMAT", "--crlf", "--metric",
+                           "J/cm^3", "JSON Lines", "WSDESTROYED", "PENWT", "TDRAW"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
   // Every PENMODE value and VERDICT word the table can hold has its meaning.

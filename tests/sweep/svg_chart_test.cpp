@@ -1,6 +1,6 @@
 // The chart's layout arithmetic (round-number ticks, linear scales) and how
 // it draws the points: one polyline per run of values, guarded points as gaps,
-// one map cell per point with a verdict.
+// map cells of one verdict merged into rectangles.
 #include "sweep/svg_chart.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,9 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "console/output_sink.h"
+#include "sweep/map_cells.h"
 
 namespace nbl::sweep {
 namespace {
@@ -108,10 +111,17 @@ int count(const std::string& text, const std::string& what) {
 
 constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 
-ChartPoint point(std::size_t i, Verdict verdict, float nbl) {
+// Point i of the test curves stands at x = i.
+std::string render_curves(const ChartSetup& setup, const std::vector<ChartPoint>& points) {
+  std::vector<float> xs;
+  for (std::size_t i = 0; i < points.size(); ++i) xs.push_back(static_cast<float>(i));
+  StringSink sink;
+  write_curve_chart(setup, xs, points, sink);
+  return sink.text();
+}
+
+ChartPoint point(Verdict verdict, float nbl) {
   ChartPoint p;
-  p.ix = i;
-  p.x = static_cast<float>(i);
   p.verdict = verdict;
   p.true_nbl = p.m79_nbl = p.nose_first_nbl = nbl;
   p.velocity = 1500;
@@ -120,13 +130,13 @@ ChartPoint point(std::size_t i, Verdict verdict, float nbl) {
 
 TEST(ChartCurves, GuardedPointsAreGapsNotZero) {
   const std::vector<ChartPoint> points = {
-      point(0, Verdict::NoseFirst, 1000), point(1, Verdict::NoseFirst, 1100),
-      point(2, Verdict::Guarded, kNone),  point(3, Verdict::None, 1600),
-      point(4, Verdict::None, 1700),      point(5, Verdict::Guarded, kNone)};
+      point(Verdict::NoseFirst, 1000), point(Verdict::NoseFirst, 1100),
+      point(Verdict::Guarded, kNone),  point(Verdict::None, 1600),
+      point(Verdict::None, 1700),      point(Verdict::Guarded, kNone)};
   ChartSetup setup;
   setup.title = "test";
   setup.x = ChartAxis{"x", 0, 1, points.size()};
-  const std::string svg = render_svg(setup, points);
+  const std::string svg = render_curves(setup, points);
   for (const char* series : {"true", "m79", "nf"}) {
     const std::string g = group(svg, "data-series=\"" + std::string(series) + "\"");
     EXPECT_EQ(count(g, "<polyline"), 2) << series;  // broken at the guarded point
@@ -147,37 +157,89 @@ TEST(ChartCurves, GuardedPointsAreGapsNotZero) {
 
 TEST(ChartCurves, ALonePointIsMarked) {
   const std::vector<ChartPoint> points = {
-      point(0, Verdict::NoseFirst, 1000), point(1, Verdict::Guarded, kNone),
-      point(2, Verdict::NoseFirst, 1200), point(3, Verdict::Guarded, kNone)};
+      point(Verdict::NoseFirst, 1000), point(Verdict::Guarded, kNone),
+      point(Verdict::NoseFirst, 1200), point(Verdict::Guarded, kNone)};
   ChartSetup setup;
   setup.title = "test";
   setup.x = ChartAxis{"x", 0, 1, points.size()};
-  const std::string g = group(render_svg(setup, points), "data-series=\"true\"");
+  const std::string g = group(render_curves(setup, points), "data-series=\"true\"");
   EXPECT_EQ(count(g, "<polyline"), 2);
   EXPECT_EQ(count(g, "<circle"), 2);
 }
 
-TEST(ChartMap, OneCellPerPointWithAVerdict) {
-  std::vector<ChartPoint> points;
-  const Verdict verdicts[] = {Verdict::None,       Verdict::BaseFirst, Verdict::NoseFirst,
-                              Verdict::Impossible, Verdict::Guarded,   Verdict::None};
-  for (std::size_t n = 0; n < 6; ++n) {
-    ChartPoint p = point(n / 2, verdicts[n], 1000);
-    p.iy = n % 2;
-    points.push_back(p);
-  }
+// A map of 3 x 3 points, the second input varying fastest: one cell per
+// point with a verdict, merged where neighbours agree.
+TEST(ChartMap, CellsOfOneVerdictMergedAndGuardedPointsLeftOut) {
+  constexpr Verdict N = Verdict::None, F = Verdict::NoseFirst;
+  const Verdict verdicts[] = {N, N, F, N, N, F, Verdict::Guarded, Verdict::Impossible, F};
   ChartSetup setup;
   setup.title = "map of <velocity> & obliquity";
   setup.x = ChartAxis{"Obliquity (degrees)", 0, 40, 3};
-  setup.y = ChartAxis{"Striking velocity (ft/sec)", 1000, 500, 2};
-  const std::string svg = render_svg(setup, points);
-  EXPECT_EQ(count(group(svg, "class=\"cells\""), "<rect"), 5);  // the guarded point is a gap
+  setup.y = ChartAxis{"Striking velocity (ft/sec)", 1000, 500, 3};
+  StringSink sink;
+  MapChart map(setup, sink);
+  for (Verdict v : verdicts) map.add(v);
+  map.finish();
+  const std::string svg = sink.text();
+  const std::string cells = group(svg, "class=\"cells\"");
+  // Two columns of none are one rectangle, the top row of nose-first another;
+  // the guarded point is a gap.
+  EXPECT_EQ(count(cells, "<rect"), 3);
+  EXPECT_EQ(count(cells, "class=\"none\""), 1);
+  EXPECT_EQ(count(cells, "class=\"nose\""), 1);
+  EXPECT_EQ(count(cells, "class=\"impossible\""), 1);
+  EXPECT_EQ(count(cells, "class=\"guarded\""), 0);
+  // The legend has a swatch for each verdict that occurs, guarded included.
+  EXPECT_NE(svg.find(">guarded</text>"), std::string::npos);
+  EXPECT_EQ(svg.find(">base-first</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">3 x 3 points</text>"), std::string::npos);
   EXPECT_NE(svg.find("map of &lt;velocity&gt; &amp; obliquity"), std::string::npos);
   EXPECT_EQ(svg.find("<velocity>"), std::string::npos);
-  const std::string cells = group(svg, "class=\"cells\"");
-  EXPECT_EQ(count(cells, "class=\"none\""), 2);
-  EXPECT_EQ(count(cells, "class=\"base\""), 1);
-  EXPECT_EQ(count(cells, "class=\"impossible\""), 1);
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
+// Blocks decoded back into the grid give every point's verdict exactly once.
+TEST(MapCells, BlocksCoverEveryPointOnceWithItsVerdict) {
+  constexpr Verdict N = Verdict::None, B = Verdict::BaseFirst, F = Verdict::NoseFirst,
+                    G = Verdict::Guarded;
+  const struct {
+    const char* name;
+    std::size_t rows;
+    std::vector<Verdict> points;  // column after column
+    std::size_t blocks;
+  } cases[] = {
+      {"one point", 1, {N}, 1},
+      {"one verdict everywhere", 3, {N, N, N, N, N, N, N, N, N}, 1},
+      {"one column of runs", 4, {N, N, B, F}, 3},
+      {"a band that widens", 3, {N, B, F, N, B, B, N, B, B}, 4},
+      {"a run that stops and comes back", 2, {N, F, N, N, N, F}, 5},
+      {"a guarded hole", 3, {N, N, N, N, G, N, N, N, N}, 5},
+      {"one row", 1, {N, N, F, F, N}, 3},
+      {"alternating", 2, {N, F, F, N, N, F}, 6},
+  };
+  for (const auto& c : cases) {
+    const std::size_t columns = c.points.size() / c.rows;
+    std::vector<int> covered(c.points.size(), 0);
+    std::size_t blocks = 0;
+    CellMerger merger(c.rows, [&](const CellBlock& b) {
+      ++blocks;
+      ASSERT_LE(b.x0, b.x1);
+      ASSERT_LT(b.x1, columns);
+      ASSERT_LE(b.y0, b.y1);
+      ASSERT_LT(b.y1, c.rows);
+      for (std::size_t x = b.x0; x <= b.x1; ++x) {
+        for (std::size_t y = b.y0; y <= b.y1; ++y) {
+          ++covered[x * c.rows + y];
+          EXPECT_EQ(b.verdict, c.points[x * c.rows + y]) << c.name << " at " << x << "," << y;
+        }
+      }
+    });
+    for (Verdict v : c.points) merger.add(v);
+    merger.finish();
+    EXPECT_EQ(blocks, c.blocks) << c.name;
+    for (std::size_t n = 0; n < covered.size(); ++n)
+      EXPECT_EQ(covered[n], 1) << c.name << ", point " << n;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 Checks the colour and clear sequences, single-key Y/N answers without ENTER,
 a special key that neither answers a question nor leaks into the next line,
-backspace editing at a numeric prompt, and that the terminal mode is put back
+Backspace at a numeric prompt, and that the terminal mode is put back
 after the last key, after Ctrl-C at a numeric prompt and at a Y/N question,
 and after the input ends.
 """
@@ -12,17 +12,9 @@ import signal
 import sys
 import termios
 
-try:
-    import pexpect
-except ImportError:
-    # Outside CI a machine without pexpect still runs every other test; in CI
-    # the terminal must be tried.
-    REASON = "the Python module pexpect is missing (Debian package python3-pexpect)"
-    if os.environ.get("CI"):
-        print("FAIL:", REASON)
-        sys.exit(1)
-    print("SKIPPED:", REASON + "; the calculator was not tried at a terminal")
-    sys.exit(77)
+from need_pexpect import pexpect
+
+from pty_checks import environment
 
 BINARY = sys.argv[1]
 QUESTION = "CONTINUE INTRODUCTION?  Type 'Y' to continue or 'N' to begin inputs: "
@@ -37,7 +29,7 @@ def check(condition, what):
 
 def spawn():
     child = pexpect.spawn(BINARY, encoding="utf-8", codec_errors="replace",
-                          dimensions=(43, 80), timeout=10)
+                          dimensions=(43, 80), timeout=10, env=environment())
     return child
 
 
@@ -75,7 +67,7 @@ def whole_session():
     # An arrow as the any key: its whole sequence is taken, nothing reaches the diameter.
     child.send("\x1b[B")
     child.expect_exact("Projectile Diameter (Inches): ")
-    # Backspace editing in the terminal's own line mode: 5, erase, 4.
+    # Backspace at a numeric prompt: 5, erase, 4.
     child.send("5\x7f4\r")
     answer_every_prompt(child)
     child.send("x")

@@ -1,0 +1,21 @@
+// The processor count from the affinity mask.
+#include "sweep/cores.h"
+
+#include <sched.h>
+
+#include <thread>
+
+namespace nbl::sweep {
+
+std::size_t usable_cores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int count = CPU_COUNT(&set);
+    if (count > 0) return static_cast<std::size_t>(count);
+  }
+  const unsigned hardware = std::thread::hardware_concurrency();
+  return hardware > 0 ? hardware : 1;
+}
+
+}  // namespace nbl::sweep

@@ -1,0 +1,12 @@
+// How many processors the tool may run on.
+#pragma once
+
+#include <cstddef>
+
+namespace nbl::sweep {
+
+// The processors this process may run on (its affinity mask, which a
+// container or `taskset` narrows), at least 1.
+std::size_t usable_cores();
+
+}  // namespace nbl::sweep

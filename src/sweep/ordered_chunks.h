@@ -1,0 +1,27 @@
+// Work split into numbered chunks, computed on several threads and taken up
+// in order on the calling thread, with only a window of chunks held at once:
+// the results come out as if computed one after the other, and the memory
+// they take does not grow with the number of chunks.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace nbl::sweep {
+
+struct ChunkPlan {
+  std::size_t chunks = 0;  // numbered 0 to chunks - 1
+  std::size_t jobs = 1;    // threads that compute, the calling one among them
+  std::size_t window = 1;  // slots: chunks computed and not yet taken up
+};
+
+// `compute(chunk, slot)` fills slot `slot` (below plan.window) with the
+// results of a chunk; it runs on any of the threads, never on two chunks of
+// one slot at once. `take(chunk, slot)` runs on the calling thread, chunk
+// after chunk in order, and returns false to stop early. An exception from
+// either stops every thread and is rethrown here; no thread outlives the call.
+void run_ordered_chunks(const ChunkPlan& plan,
+                        const std::function<void(std::size_t chunk, std::size_t slot)>& compute,
+                        const std::function<bool(std::size_t chunk, std::size_t slot)>& take);
+
+}  // namespace nbl::sweep
