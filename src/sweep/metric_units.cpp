@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/number_text.h"
+#include "dialog/questions.h"
 
 namespace nbl::sweep {
 
@@ -15,6 +16,9 @@ constexpr MetricInput kMetricInputs[] = {
     {Question::T, "mm", kMmPerInch, false},   {Question::USERNBL, "m/s", kMpsPerFtps, true},
     {Question::VS, "m/s", kMpsPerFtps, true},
 };
+
+// What a velocity in m/s becomes before the dialog's rule of whole ft/sec.
+constexpr const char* kWhole = ": once rounded to the nearest whole ft/sec, ";
 
 // A dialog-unit value in the metric unit, for the texts of the ranges.
 std::string metric_text(double dialog_value, double factor) {
@@ -54,13 +58,14 @@ std::string metric_accepted_values(const MetricInput& input, const RunParameters
              " mm, rounded to 0.001 inch (" + metric_text(0.001, f) + " mm)";
     }
     case Question::USERNBL:
-      return "up to about " + metric_text(3500.5, f) +
-             " m/s, which is a whole number up to 3500 ft/sec once rounded to the nearest whole "
-             "ft/sec (0 or less: none)";
-    default:  // the striking velocity
-      return "about " + metric_text(0.5, f) + " to " + metric_text(3500.5, f) +
-             " m/s, which is a whole number from 1 to 3500 ft/sec once rounded to the nearest "
-             "whole ft/sec";
+      // Up to 3500 ft/sec, and what rounds to it.
+      return "up to about " + metric_text(3500.5, f) + " m/s" + kWhole +
+             accepted_words(numeric_question(Question::USERNBL), held);
+    default: {  // the striking velocity, a range of whole ft/sec
+      const NumericQuestion& q = numeric_question(Question::VS);
+      return "about " + metric_text(q.range->low.value - 0.5, f) + " to " +
+             metric_text(q.range->high.value + 0.5, f) + " m/s" + kWhole + accepted_words(q, held);
+    }
   }
 }
 

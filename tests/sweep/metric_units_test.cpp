@@ -147,7 +147,9 @@ TEST(MetricUnits, VelocitiesToTheNearestWholeFtPerSecAndRangesInMetricWords) {
       {{"--velocity", "0.1524"}, true, ""},
       {{"--velocity", "0.15"}, false, "about 0.1524 to 1066.952 m/s"},
       {{"--velocity", "1066.952"}, true, ""},
-      {{"--velocity", "1066.96"}, false, "m/s, which is a whole number from 1 to 3500 ft/sec"},
+      {{"--velocity", "1066.96"},
+       false,
+       "m/s: once rounded to the nearest whole ft/sec, a whole number from 1 to 3500 ft/sec"},
       {{"--user-nbl", "1066.952"}, true, ""},
       {{"--user-nbl", "1066.96"}, false, "up to about 1066.952 m/s"},
       {{"--user-nbl", "0.1"}, true, ""},  // 0 ft/sec: none
