@@ -354,11 +354,12 @@ std::string help_text() {
       "       nblsweep --help | --version\n"
       "\n"
       "Runs the calculator's dialog rules and penetration model for every point of\n"
-      "one or two varied inputs and writes one CSV row per point on stdout. An input\n"
-      "not given keeps the calculator's start-up value, as ENTER does in a first run;\n"
-      "each value is rounded, clamped and derived as the dialog does, and a value the\n"
-      "dialog would refuse stops the tool with exit status 2, as does a bad cases\n"
-      "file, before any row is written.\n"
+      "one or two varied inputs, for each case of a cases file, and writes one CSV\n"
+      "row (or JSON object) per point on stdout. An input not given keeps the\n"
+      "calculator's start-up value, as ENTER does in a first run; each value is\n"
+      "rounded, clamped and derived as the dialog does, and a value the dialog would\n"
+      "refuse stops the tool with exit status 2, as does a bad cases file, before\n"
+      "any row is written.\n"
       "\n"
       "  input                 unit      start-up  meaning\n";
   constexpr std::size_t kMeaningColumn = 44;
