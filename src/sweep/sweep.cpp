@@ -189,10 +189,10 @@ constexpr std::size_t kParallelPoints = 10000;
 // writer, few enough that the memory stays a few megabytes.
 constexpr std::size_t kSlotsPerJob = 4;
 // The first chunks are run through the model while they are checked and kept
-// until they are written, so a sweep of up to this many chunks derives each
-// point once; beyond them, points are derived again after the check. About
-// 4 MB of rows at most.
-constexpr std::size_t kKeptChunks = 64;
+// until they are written, so a sweep of up to this many chunks (131,072
+// points, more than a 316 x 316 map) derives each point once; beyond them,
+// points are derived again after the check. About 10 MB of rows at most.
+constexpr std::size_t kKeptChunks = 128;
 
 ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
   ChunkPlan plan;

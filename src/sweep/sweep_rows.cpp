@@ -3,7 +3,9 @@
 // it.
 #include "sweep/sweep_rows.h"
 
+#include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "console/number_text.h"
 #include "console/version.h"
@@ -126,36 +128,38 @@ const StoredField kCoveringStates[] = {
     {"EDGEHIT", &P::EDGEHIT},
 };
 
-void put(std::string& out, float value, PageUnit unit, bool metric) {
-  char text[kNumberTextMax];
-  out.append(text, write_page_value(text, value, unit, metric));
+// A record is built in a fixed buffer and appended in one piece, after the
+// case's name: two varied inputs and eleven values of at most kNumberTextMax
+// characters, the verdict word, the commas and the line end.
+constexpr std::size_t kMaxRecordBytes = 13 * (kNumberTextMax + 1) + 16;
+
+char* put_text(char* out, std::string_view text) {
+  std::copy(text.begin(), text.end(), out);
+  return out + text.size();
 }
 
 void csv_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
              const M& m, const V& v) {
-  bool first = true;
-  const auto separate = [&out, &first] {
-    if (!first) out += ',';
-    first = false;
-  };
-  if (layout.cases) {
-    separate();
-    append_csv_cell(out, *place.case_name);
-  }
+  if (layout.cases) append_csv_cell(out, *place.case_name);
+  char record[kMaxRecordBytes];
+  char* end = record;
   for (std::size_t a = 0; a < layout.varied.size(); ++a) {
-    separate();
-    put(out, place.entered[a], PageUnit::None, false);
+    *end++ = ',';
+    end = write_number(end, place.entered[a]);
   }
   for (const PageColumn& c : kPageColumns) {
     if (!c.in_csv) continue;
-    separate();
+    *end++ = ',';
     if (c.printed == nullptr) {
-      out += verdict_word(v.verdict);
+      end = put_text(end, verdict_word(v.verdict));
     } else if (c.printed(p, v)) {
-      put(out, c.value(p, m, v), c.unit, layout.metric);
+      end = write_page_value(end, c.value(p, m, v), c.unit, layout.metric);
     }
   }
-  out += csv_line_end(layout.crlf);
+  end = put_text(end, csv_line_end(layout.crlf));
+  // Without a case the record starts after its first comma.
+  const char* const start = layout.cases ? record : record + 1;
+  out.append(start, static_cast<std::size_t>(end - start));
 }
 
 // A printed number as a JSON value.
