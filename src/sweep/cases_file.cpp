@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kCaseColumn = "case";
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// A cell's text in a message, in quotes.
+std::string quoted(const std::string& text) { return "\"" + shown_in_message(text) + "\""; }
 
 std::vector<std::string> column_names() {
   std::vector<std::string> names = {kCaseColumn};
@@ -83,7 +84,7 @@ class RowReader {
     }
     for (const Axis& axis : request_.axes) {
       if (axis.option == &option)
-        return where + text + " is refused: --vary " + axis.text +
+        return where + shown_in_message(text) + " is refused: --vary " + axis.text +
                " varies this input (leave the cell empty)";
     }
     const std::optional<float> value = typed_value(option, text, request_.metric);
@@ -137,7 +138,7 @@ bool CasesFile::gives(const SweepCase& c, Question q) const {
 
 std::string CasesFile::about(const SweepCase& c, Question q) const {
   const std::size_t col = *c.column[static_cast<std::size_t>(q)];
-  return table.where(c.line, col) + ": " + table.rows[c.row].cells[col];
+  return table.where(c.line, col) + ": " + shown_in_message(table.rows[c.row].cells[col]);
 }
 
 CasesRead cases_from_table(CsvTable table, const SweepRequest& request) {
