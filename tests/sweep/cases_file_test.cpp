@@ -167,6 +167,12 @@ TEST(CasesFile, EachCellIsTakenExactlyAsItsOption) {
       {"velocity", "3500.5", {}},
       {"velocity", "1e39", {}},
       {"velocity", "1.5e3", {}},
+      // In metric units, cells as the metric options.
+      {"velocity", "457.36", {"--metric"}},
+      {"velocity", "1066.96", {"--metric"}},
+      {"diameter", "152.4", {"--metric"}},
+      {"thickness", "914.5", {"--metric", "--diameter", "152.4"}},
+      {"weight", "58.967", {"--metric"}},
   };
   for (const auto& c : cells) {
     const std::string name = std::string(c.column) + " " + c.text;
