@@ -140,8 +140,9 @@ void settle_values(SweepRequest& request) {
     axis.entered.reserve(axis.count);
     for (std::size_t i = 0; i < axis.count; ++i) {
       const std::string text = axis.value_text(i);
-      axis.entered.push_back(static_cast<float>(text_to_number(text)));
-      axis.values.push_back(*typed_value(*axis.option, text, request.metric));
+      const float typed = *typed_value(*axis.option, text, request.metric);
+      axis.values.push_back(typed);
+      axis.entered.push_back(request.metric ? static_cast<float>(text_to_number(text)) : typed);
     }
   }
 }

@@ -81,9 +81,10 @@ std::string option_value(const SweepRequest& r, const Grid& grid, std::size_t n,
   return "";
 }
 
-// ENTER where the value held cannot be kept.
+// ENTER where the value held cannot be kept; `in_case` starts a message
+// about the case's row.
 std::string kept_refusal(const SweepRequest& r, const CasesFile* file, const SweepCase& c,
-                         Question q, const RunParameters& held) {
+                         const std::string& in_case, Question q, const RunParameters& held) {
   const InputOption& option = option_of(q);
   if (q == Question::CAPNUM) {
     if (file == nullptr) return "--cap above 0 needs --cap-number 1 or 2";
@@ -93,7 +94,7 @@ std::string kept_refusal(const SweepRequest& r, const CasesFile* file, const Swe
            ": an AP cap (cap above 0) needs cap-number 1 or 2: missing column \"cap-number\" "
            "(or give --cap-number)";
   }
-  return "--" + std::string(option.name) + " must be given here: the start-up value " +
+  return in_case + "--" + std::string(option.name) + " must be given here: the start-up value " +
          format_number(held.*option.field) +
          " cannot be kept (accepted: " + accepted_text(option, held, r.metric) + ")";
 }
@@ -108,10 +109,7 @@ std::string refusal(const SweepRequest& r, const CasesFile* file, const Grid& gr
   // A value of the command line, or one it could not keep, in this case.
   const std::string in_case = file ? file->about(c) + ": " : "";
   const std::string given = option_value(r, grid, n, q);
-  if (given.empty()) {
-    const std::string kept = kept_refusal(r, file, c, q, held);
-    return kept.rfind("--", 0) == 0 ? in_case + kept : kept;
-  }
+  if (given.empty()) return kept_refusal(r, file, c, in_case, q, held);
   return in_case + given + ": refused" + accepted;
 }
 
