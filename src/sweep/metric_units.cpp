@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/number_text.h"
+#include "dialog/input_rules.h"
 #include "dialog/questions.h"
 
 namespace nbl::sweep {
@@ -47,19 +48,21 @@ std::string metric_accepted_values(const MetricInput& input, const RunParameters
   switch (input.question) {
     case Question::D:
       return metric_text(0.0005, f) + " mm or more, rounded to 0.001 inch (" +
-             metric_text(0.001, f) + " mm), up to about " + metric_text(2e11, f) + " mm";
+             metric_text(0.001, f) + " mm), up to about " + metric_text(largest_diameter(), f) +
+             " mm";
     case Question::WT:
       return "above 0 kg: " + metric_text(0.000005, f) + " kg (0.000005 pound) or more, " +
              "rounded to 0.001 pound (below 1 pound, " + metric_text(1, f) + " kg, to 0.00001)";
     case Question::T: {
-      const double d = held.D;
-      return "0.001 to 6 calibers of the " + metric_text(d, f) + "-mm diameter: about " +
-             metric_text(0.001 * d, f) + " to " + metric_text(6 * d, f) +
-             " mm, rounded to 0.001 inch (" + metric_text(0.001, f) + " mm)";
+      return format_number(kThinnestCalibres) + " to " + format_number(kThickestCalibres) +
+             " calibers of the " + metric_text(held.D, f) + "-mm diameter: about " +
+             metric_text(thinnest_plate(held.D), f) + " to " +
+             metric_text(thickest_plate(held.D), f) + " mm, rounded to 0.001 inch (" +
+             metric_text(0.001, f) + " mm)";
     }
     case Question::USERNBL:
-      // Up to 3500 ft/sec, and what rounds to it.
-      return "up to about " + metric_text(3500.5, f) + " m/s" + kWhole +
+      // Up to the largest NBL, and what rounds to it.
+      return "up to about " + metric_text(kUserNblMaximum + 0.5, f) + " m/s" + kWhole +
              accepted_words(numeric_question(Question::USERNBL), held);
     default: {  // the striking velocity, a range of whole ft/sec
       const NumericQuestion& q = numeric_question(Question::VS);
