@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/sweep_runs.h"
 #include "sweep/sweep.h"
 
 namespace nbl::sweep {
@@ -18,17 +19,8 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-struct ToolRun {
-  int status;
-  std::string out, err;
-};
-
-ToolRun run_tool(const Args& args) {
-  StringSink out;
-  std::ostringstream err;
-  const int status = run_sweep(args, out, err);
-  return {status, out.text(), err.str()};
-}
+using testing::ToolRun;
+ToolRun run_tool(const Args& args) { return testing::run_sweep_tool(args); }
 
 // A cases file with these bytes, and the arguments that read it.
 std::string cases_file(const std::string& name, const std::string& text) {

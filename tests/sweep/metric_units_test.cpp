@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/number_text.h"
+#include "support/sweep_runs.h"
 #include "sweep/sweep.h"
 
 namespace nbl::sweep {
@@ -20,26 +21,10 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-struct ToolRun {
-  int status;
-  std::string out, err;
-};
+using testing::ToolRun;
+ToolRun run_tool(const Args& args) { return testing::run_sweep_tool(args); }
 
-ToolRun run_tool(const Args& args) {
-  StringSink out;
-  std::ostringstream err;
-  const int status = run_sweep(args, out, err);
-  return {status, out.text(), err.str()};
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
-    parts.push_back(text.substr(start, at - start));
-  parts.push_back(text.substr(start));
-  return parts;
-}
+using testing::split;
 
 std::vector<std::vector<std::string>> table(const Args& args) {
   const ToolRun run = run_tool(args);

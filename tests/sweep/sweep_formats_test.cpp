@@ -15,6 +15,7 @@
 #include "model/model.h"
 #include "report/page_values.h"
 #include "support/json_line.h"
+#include "support/sweep_runs.h"
 #include "sweep/options.h"
 #include "sweep/sweep.h"
 
@@ -31,14 +32,7 @@ std::string run_tool(const Args& args) {
   return out.text();
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
-    parts.push_back(text.substr(start, at - start));
-  parts.push_back(text.substr(start));
-  return parts;
-}
+using testing::split;
 
 // The lines of a text that ends in a line feed.
 std::vector<std::string> lines_of(const std::string& text) {
