@@ -292,9 +292,13 @@ void verdict_legend(Document& d, double y, const std::vector<ChartPoint>& points
 }
 
 // One polyline for each run of points with a value: no value is a gap. A
-// run of one point, which a line cannot show, also gets a ring.
+// run of one point, which a line cannot show, also gets a ring. Each point
+// stands at its place on the grid, as the band behind it does: the value the
+// run was given is that place in single precision, which a step finer than
+// that precision can put far beyond the grid's ends.
 void series(Document& d, const char* css, const std::vector<ChartPoint>& points,
-            float ChartPoint::*value, const LinearScale& sx, const LinearScale& sy) {
+            float ChartPoint::*value, const ChartAxis& ax, const LinearScale& sx,
+            const LinearScale& sy) {
   d.raw("<g class=\"series " + std::string(css) + "\" data-series=\"" + css + "\">\n");
   std::string run;
   std::size_t in_run = 0;
@@ -315,7 +319,7 @@ void series(Document& d, const char* css, const std::vector<ChartPoint>& points,
       continue;
     }
     if (in_run++ > 0) run += ' ';
-    run += px(sx(p.x)) + "," + px(sy(v));
+    run += px(sx(ax.from + static_cast<double>(p.ix) * ax.step)) + "," + px(sy(v));
   }
   close();
   d.raw("</g>\n");
@@ -350,10 +354,10 @@ std::string curves(const ChartSetup& setup, const std::vector<ChartPoint>& point
   d.raw("</g>\n");
   x_axis(d, xt, sx, setup.x.title, true);
   y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (ft/sec)", true);
-  series(d, "vs", points, &ChartPoint::velocity, sx, sy);
-  series(d, "m79", points, &ChartPoint::m79_nbl, sx, sy);
-  series(d, "true", points, &ChartPoint::true_nbl, sx, sy);
-  series(d, "nf", points, &ChartPoint::nose_first_nbl, sx, sy);
+  series(d, "vs", points, &ChartPoint::velocity, setup.x, sx, sy);
+  series(d, "m79", points, &ChartPoint::m79_nbl, setup.x, sx, sy);
+  series(d, "true", points, &ChartPoint::true_nbl, setup.x, sx, sy);
+  series(d, "nf", points, &ChartPoint::nose_first_nbl, setup.x, sx, sy);
   frame(d);
 
   double y = kTop + 6;

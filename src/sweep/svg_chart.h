@@ -48,7 +48,6 @@ struct ChartAxis {
 // One point of the sweep; NaN where the page prints no value.
 struct ChartPoint {
   std::size_t ix = 0, iy = 0;  // grid indices of the varied inputs
-  float x = 0;                 // the first varied input
   Verdict verdict = Verdict::Guarded;
   float true_nbl = 0;
   float m79_nbl = 0;

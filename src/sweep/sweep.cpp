@@ -177,7 +177,6 @@ ChartPoint chart_point(const Grid& grid, const SweepRequest& r, std::size_t n,
   ChartPoint c;
   c.ix = grid.index(n, 0);
   c.iy = r.axes.size() == 2 ? grid.index(n, 1) : 0;
-  c.x = r.axes[0].value(c.ix);
   c.verdict = v.verdict;
   c.velocity = v.velocity;
   // A guarded run is a gap in every NBL curve, even where the page printed

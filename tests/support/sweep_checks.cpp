@@ -335,12 +335,13 @@ void check_chart(const std::string& path, std::vector<std::string>& faults) {
   check_ticks(svg, faults);
 }
 
-// The folder holds the fixtures and, after a chart was written, that chart;
-// the old chart is untouched unless it was the one replaced.
-void check_folder(const SweepRun& run, const ChartScratch& scratch, const std::string& chart_name,
+// The folder holds the fixtures and, after a chart was written, that chart
+// (`chart_name`, or "" when none was to be written); the old chart is
+// untouched unless it was the one replaced.
+void check_folder(const ChartScratch& scratch, const std::string& chart_name,
                   std::vector<std::string>& faults) {
   std::vector<std::string> expected = {kFolder, kLink, kOldChart};
-  const bool written = run.status == 0 && !chart_name.empty();
+  const bool written = !chart_name.empty();
   if (written && std::find(expected.begin(), expected.end(), chart_name) == expected.end())
     expected.push_back(chart_name);
   std::sort(expected.begin(), expected.end());
@@ -487,7 +488,9 @@ std::vector<std::string> sweep_faults(const SweepRun& run, const ChartScratch& s
   std::vector<std::string> faults;
   const sweep::Parsed parsed = sweep::parse_options(run.args);
   const std::string chart = parsed.request ? parsed.request->svg_path : "";
-  const std::string chart_name = chart.substr(chart.rfind('/') + 1);
+  // The chart that must now be in the folder: only a sweep done draws one.
+  const bool drawn = run.status == kExitDone && parsed.request && !parsed.request->help;
+  const std::string chart_name = drawn ? chart.substr(chart.rfind('/') + 1) : "";
   switch (run.status) {
     case kExitDone:
       if (!parsed.request) {
@@ -514,7 +517,7 @@ std::vector<std::string> sweep_faults(const SweepRun& run, const ChartScratch& s
     default:
       faults.push_back("exit status " + std::to_string(run.status));
   }
-  check_folder(run, scratch, chart_name, faults);
+  check_folder(scratch, chart_name, faults);
   return faults;
 }
 

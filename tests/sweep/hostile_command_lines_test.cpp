@@ -38,6 +38,10 @@ TEST(SweepHostileCommandLines, EveryRunPassesTheSweepChecks) {
       {{"--vary", "obliquity=0:80:1e300", "--svg", "f.svg"}, kExitDone},
       {{"--vary", "windscreen=0:0:1e-300", "--vary", "quality=1:1:1e300", "--svg=m.svg"},
        kExitDone},
+      // Steps finer than single precision: the values as run collapse onto
+      // fewer points than the grid has, and the curves still stay in the frame.
+      {{"--vary", "quality=1e30:1.000000001e30:1e20", "--svg", "q.svg"}, kExitDone},
+      {{"--vary", "quality=1:1.0000001:0.00000001", "--svg", "q.svg"}, kExitDone},
       // Guarded points: gaps in the curves, grey cells in a map.
       {{"--windscreen-mult", "3e35", "--vary", "windscreen=5:15:1", "--svg", "g.svg"}, kExitDone},
       {{"--windscreen-mult", "3e35", "--vary", "windscreen=5:15:1", "--vary",
@@ -54,6 +58,7 @@ TEST(SweepHostileCommandLines, EveryRunPassesTheSweepChecks) {
       // A folder cannot be a chart.
       {{"--vary", "obliquity=0:80:10", "--svg", "folder"}, kExitOutputFailed},
       {{"--help"}, kExitDone},
+      {{"-h", "--svg", "h.svg"}, kExitDone},  // the help draws no chart
       {{"--quality=1e35", "--user-nbl", "1200"}, kExitDone},
   };
   ChartScratch scratch;

@@ -111,7 +111,6 @@ constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 ChartPoint point(std::size_t i, Verdict verdict, float nbl) {
   ChartPoint p;
   p.ix = i;
-  p.x = static_cast<float>(i);
   p.verdict = verdict;
   p.true_nbl = p.m79_nbl = p.nose_first_nbl = nbl;
   p.velocity = 1500;
