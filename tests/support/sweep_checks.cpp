@@ -91,12 +91,10 @@ std::string read_file(const std::string& path, bool& found) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The whole text as a finite number, as a chart or a table prints one.
+// The whole text as a finite number, as a chart or a table prints one: no
+// blanks, no hexadecimal, no INF.
 bool is_finite_number(const std::string& text) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && std::isfinite(v);
+  return is_plain_number(text) && std::isfinite(std::strtod(text.c_str(), nullptr));
 }
 
 void check_message(const SweepRun& run, const std::string& head, std::vector<std::string>& faults) {
@@ -155,7 +153,7 @@ void check_table(const SweepRun& run, const sweep::SweepRequest& r,
         // Only the results the page leaves out are empty; a varied input and
         // the penetration mode always have a value.
         const bool may_be_empty = c >= r.axes.size() && columns[c] != "PENMODE";
-        fits = (cell.empty() && may_be_empty) || (is_plain_number(cell) && is_finite_number(cell));
+        fits = (cell.empty() && may_be_empty) || is_finite_number(cell);
       }
       if (!fits)
         faults.push_back("row " + std::to_string(n) + ", column " + columns[c] + ": " +
@@ -167,7 +165,7 @@ void check_table(const SweepRun& run, const sweep::SweepRequest& r,
 // The value of every attribute `name="..."` of the document, in order.
 std::vector<std::pair<std::string, std::string>> attributes(const std::string& svg) {
   std::vector<std::pair<std::string, std::string>> found;
-  for (std::size_t at = svg.find("=\""); at != std::string::npos; at = svg.find("=\"", at + 2)) {
+  for (std::size_t at = svg.find("=\""); at != std::string::npos;) {
     std::size_t start = at;
     while (start > 0 &&
            (std::isalnum(static_cast<unsigned char>(svg[start - 1])) || svg[start - 1] == '-'))
@@ -175,6 +173,7 @@ std::vector<std::pair<std::string, std::string>> attributes(const std::string& s
     const std::size_t close = svg.find('"', at + 2);
     if (close == std::string::npos) break;
     found.emplace_back(svg.substr(start, at - start), svg.substr(at + 2, close - at - 2));
+    at = svg.find("=\"", close + 1);
   }
   return found;
 }
