@@ -329,10 +329,14 @@ void verdict_legend(Document& d, double y, const VerdictsPresent& present,
 
 // One polyline for each run of points with a value: no value is a gap. A
 // run of one point, which a line cannot show, also gets a ring. Written
-// pair by pair, so a long curve is never held as one text.
-void series(Document& d, const char* css, const std::vector<float>& xs,
-            const std::vector<ChartPoint>& points, float ChartPoint::*value, const LinearScale& sx,
-            const LinearScale& sy) {
+// pair by pair, so a long curve is never held as one text. Each point stands
+// at its place on the grid, as the band behind it does: the value the run was
+// given is that place in single precision, which a step finer than that
+// precision can put far beyond the grid's ends.
+// `x_of(i)` is where point i stands along the x axis.
+template <class XOf>
+void series_at(Document& d, const char* css, XOf x_of, const std::vector<ChartPoint>& points,
+               float ChartPoint::*value, const LinearScale& sx, const LinearScale& sy) {
   d.raw("<g class=\"series " + std::string(css) + "\" data-series=\"" + css + "\">\n");
   std::string first_x, first_y;
   std::size_t in_run = 0;
@@ -347,7 +351,7 @@ void series(Document& d, const char* css, const std::vector<float>& xs,
       close();
       continue;
     }
-    const std::string x = px(sx(xs[i])), y = px(sy(v));
+    const std::string x = px(sx(x_of(i))), y = px(sy(v));
     if (in_run++ == 0) {
       d.raw("<polyline points=\"");
       first_x = x;
@@ -363,10 +367,17 @@ void series(Document& d, const char* css, const std::vector<float>& xs,
   d.raw("</g>\n");
 }
 
+void series(Document& d, const char* css, const ChartAxis& ax,
+            const std::vector<ChartPoint>& points, float ChartPoint::*value, const LinearScale& sx,
+            const LinearScale& sy) {
+  const auto x_of = [&ax](std::size_t i) { return ax.from + static_cast<double>(i) * ax.step; };
+  series_at(d, css, x_of, points, value, sx, sy);
+}
+
 }  // namespace
 
-void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
-                       const std::vector<ChartPoint>& points, OutputSink& sink) {
+void write_curve_chart(const ChartSetup& setup, const std::vector<ChartPoint>& points,
+                       OutputSink& sink) {
   Document d(setup, sink);
   const auto [x_lo, x_hi] = extent(setup.x);
   const Ticks xt = round_ticks(x_lo, x_hi);
@@ -396,11 +407,11 @@ void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
   }
   d.raw("</g>\n");
   x_axis(d, xt, sx, setup.x.title, true);
-  y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (ft/sec)", true);
-  series(d, "vs", xs, points, &ChartPoint::velocity, sx, sy);
-  series(d, "m79", xs, points, &ChartPoint::m79_nbl, sx, sy);
-  series(d, "true", xs, points, &ChartPoint::true_nbl, sx, sy);
-  series(d, "nf", xs, points, &ChartPoint::nose_first_nbl, sx, sy);
+  y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (" + setup.velocity_unit + ")", true);
+  series(d, "vs", setup.x, points, &ChartPoint::velocity, sx, sy);
+  series(d, "m79", setup.x, points, &ChartPoint::m79_nbl, sx, sy);
+  series(d, "true", setup.x, points, &ChartPoint::true_nbl, sx, sy);
+  series(d, "nf", setup.x, points, &ChartPoint::nose_first_nbl, sx, sy);
   frame(d);
 
   double y = kTop + 6;
@@ -469,7 +480,8 @@ void write_line_chart(const LineChart& c, OutputSink& sink) {
   std::vector<ChartPoint> points(c.xs.size());
   for (const LineChart::Curve& curve : c.curves) {
     for (std::size_t i = 0; i < points.size(); ++i) points[i].true_nbl = curve.ys[i];
-    series(d, curve.look.css.c_str(), c.xs, points, &ChartPoint::true_nbl, sx, sy);
+    const auto x_of = [&c](std::size_t i) { return static_cast<double>(c.xs[i]); };
+    series_at(d, curve.look.css.c_str(), x_of, points, &ChartPoint::true_nbl, sx, sy);
   }
   frame(d);
 

@@ -64,14 +64,15 @@ struct ChartSetup {
   std::string title;
   std::string fixed_inputs;  // what stays the same at every point
   ChartAxis x;
-  std::optional<ChartAxis> y;  // a second varied input makes a map
+  std::optional<ChartAxis> y;            // a second varied input makes a map
+  std::string velocity_unit = "ft/sec";  // of the NBL curves
 };
 
-// The whole curve chart of one varied input, its points in sweep order with
-// the varied input's value at each in `xs`. The axes need every value first,
-// so the points are kept until the end.
-void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
-                       const std::vector<ChartPoint>& points, OutputSink& sink);
+// The whole curve chart of one varied input, its points in sweep order, point
+// i at the grid's place i. The axes need every value first, so the points are
+// kept until the end.
+void write_curve_chart(const ChartSetup& setup, const std::vector<ChartPoint>& points,
+                       OutputSink& sink);
 
 // A chart of curves against one quantity in the look of the sweep's charts,
 // for the tools built on the sweep: each curve with gaps where it has no

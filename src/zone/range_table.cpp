@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "console/text_to_number.h"
+#include "sweep/metric_units.h"
+#include "zone/zone_options.h"
 
 namespace nbl::zone {
 
@@ -23,7 +25,7 @@ std::string cell_number(const sweep::CsvTable& table, const sweep::CsvRow& row, 
 
 }  // namespace
 
-RangeTableRead range_rows(const sweep::CsvTable& table) {
+RangeTableRead range_rows(const sweep::CsvTable& table, bool metric) {
   const std::vector<std::string> required = {"range", "velocity", "fall"};
   if (std::string error = sweep::check_columns(table, required, table.columns); !error.empty())
     return {{}, error};
@@ -44,14 +46,18 @@ RangeTableRead range_rows(const sweep::CsvTable& table) {
       return RangeTableRead{{},
                             table.where(row.line, column) + ": " + row.cells[column] + " " + what};
     };
-    if (r.range < 0) return fault(range, "is below 0 yards");
+    if (r.range < 0) return fault(range, std::string("is below 0 ") + range_unit(metric));
     if (!read.rows.empty() && !(r.range > read.rows.back().range))
       return fault(range, "is not above the range before it (" + *previous_range + ")");
+    if (metric) r.velocity /= sweep::kMpsPerFtps;
     // Far outside first, so that the rounding only meets values it can hold.
     const bool whole_in_range = std::fabs(r.velocity) < 1e6 && whole_velocity(r.velocity) >= 1 &&
                                 whole_velocity(r.velocity) <= 3500;
-    if (!whole_in_range)
-      return fault(velocity, "does not round to a whole number from 1 to 3500 ft/sec");
+    if (!whole_in_range) {
+      return fault(velocity, metric ? "m/s does not round to a whole number from 1 to 3500 "
+                                      "ft/sec (about 0.2 to 1066.9 m/s)"
+                                    : "does not round to a whole number from 1 to 3500 ft/sec");
+    }
     if (!(r.fall >= 0 && r.fall < 90))
       return fault(fall, "is outside the angles of fall accepted (0 to below 90 degrees)");
     read.rows.push_back(r);
@@ -60,10 +66,10 @@ RangeTableRead range_rows(const sweep::CsvTable& table) {
   return read;
 }
 
-RangeTableRead read_range_table(const std::string& path) {
+RangeTableRead read_range_table(const std::string& path, bool metric) {
   const sweep::CsvRead csv = sweep::read_csv_file(path);
   if (!csv.table) return {{}, csv.error};
-  return range_rows(*csv.table);
+  return range_rows(*csv.table, metric);
 }
 
 }  // namespace nbl::zone

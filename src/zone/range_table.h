@@ -18,7 +18,10 @@ struct RangeTableRead {
   std::string error;
 };
 
-RangeTableRead range_rows(const sweep::CsvTable& table);
-RangeTableRead read_range_table(const std::string& path);
+// With `metric` the ranges are in metres and the velocities in m/s: the
+// ranges are kept as they are (the zone works in the table's unit of range)
+// and the velocities turned into ft/sec before their test.
+RangeTableRead range_rows(const sweep::CsvTable& table, bool metric);
+RangeTableRead read_range_table(const std::string& path, bool metric);
 
 }  // namespace nbl::zone

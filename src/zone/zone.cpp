@@ -40,9 +40,10 @@ std::string check_span(const ZoneRequest& r, const std::vector<RangeRow>& table)
     return "--step " + r.step_text + ": more than " + std::to_string(sweep::kMaxPoints) +
            " ranges in " + r.range_table;
   }
+  const std::string unit = range_unit(r.inputs.metric);
   if ((r.summary || !r.svg_path.empty()) && span / 10 > most) {
-    return r.range_table + " spans more than " + std::to_string(sweep::kMaxPoints * 10) +
-           " yards, too far for its limits to be refined every 10 yards";
+    return r.range_table + " spans more than " + std::to_string(sweep::kMaxPoints * 10) + " " +
+           unit + ", too far for its limits to be refined every 10 " + unit;
   }
   return "";
 }
@@ -76,14 +77,15 @@ void write_zone(const Zone& z, OutputSink& out) {
   const bool with_tpen = !r.summary || chart_file;
   std::vector<ZoneRow> rows;
   if (keep) rows.reserve(z.samples.size());
+  const TableLayout layout{r.inputs.format, r.inputs.crlf, r.inputs.metric};
   BlockBuffer table(out);
-  if (!r.summary) table.append(table_header());
+  if (!r.summary) table.append(table_header(layout));
   std::string text;
   for (const RangeSample& s : z.samples) {
     const ZoneRow row = run_range(z.tables, z.setup.ship, s, with_tpen);
     if (!r.summary) {
       text.clear();
-      append_table_row(text, row);
+      append_table_row(text, layout, row);
       table.append(text);
     }
     if (keep) rows.push_back(row);
@@ -91,16 +93,21 @@ void write_zone(const Zone& z, OutputSink& out) {
   const std::vector<RangePoint> points = keep ? refined_points(z, rows) : std::vector<RangePoint>{};
   const ZoneLimits limits = find_zones(points);
   if (r.summary) {
-    const SummaryInputs in{shell_text(z.setup.projectile), target_text(z.setup.ship), r.range_table,
-                           r.step_text, &z.setup.ship};
+    const SummaryInputs in{shell_text(z.setup.projectile, r.inputs.metric),
+                           target_text(z.setup.ship, r.inputs.metric),
+                           r.range_table,
+                           r.step_text,
+                           &z.setup.ship,
+                           r.inputs.metric};
     table.append(zone_summary(in, points, limits));
   }
   table.flush();
   if (!chart_file) return;
   ZoneChart chart;
-  chart.title = chart_title(z.setup.projectile, z.setup.ship);
+  chart.title = chart_title(z.setup.projectile, z.setup.ship, r.inputs.metric);
   chart.fixed_inputs = given_inputs(r.inputs, z.setup.ship);
   chart.ship = &z.setup.ship;
+  chart.metric = r.inputs.metric;
   try {
     write_zone_chart(chart, rows, points, limits, chart_file->sink());
   } catch (const OutputFailed& failed) {
@@ -130,7 +137,7 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
     Zone z{r, set_up_ship(r), {}, {}, {}};
     std::string error = z.setup.error;
     if (error.empty()) {
-      RangeTableRead read = read_range_table(r.range_table);
+      RangeTableRead read = read_range_table(r.range_table, r.inputs.metric);
       error = read.error;
       z.table = std::move(read.rows);
     }

@@ -16,6 +16,7 @@ struct ZoneChart {
   std::string title;         // names the shell and the target
   std::string fixed_inputs;  // the projectile's inputs given
   const Ship* ship = nullptr;
+  bool metric = false;  // ranges in metres, thicknesses in mm
 };
 
 // The whole SVG document on `sink` (whose writes may throw OutputFailed):

@@ -1,13 +1,23 @@
-// Numbers in the page's text; units as the sweep's titles have them.
+// Numbers in the page's text; units as the sweep's titles have them, and in
+// metric as the sweep converts the page's values.
 #include "zone/zone_description.h"
 
 #include "console/number_text.h"
+#include "console/text_to_number.h"
+#include "model/rounding.h"
+#include "sweep/metric_units.h"
 
 namespace nbl::zone {
 
 namespace {
 
 std::string degrees(double angle) { return format_number(static_cast<float>(angle)) + " deg"; }
+
+// "12.2-in", or "309.9-mm" in metric.
+std::string length(float inches, bool metric) {
+  if (!metric) return format_number(inches) + "-in";
+  return sweep::page_value_text(inches, sweep::PageUnit::Length, true) + "-mm";
+}
 
 // The quality and elongation of a plate when they are not the start-up ones.
 std::string plate_metal(const Plate& plate) {
@@ -22,10 +32,33 @@ std::string plate_metal(const Plate& plate) {
   return text.empty() ? "" : " (" + text + ")";
 }
 
+// "a 12.2-in belt and a 5.3-in deck".
+std::string plates(const Ship& ship, bool metric, bool with_metal) {
+  std::string text;
+  if (ship.belt) {
+    text =
+        "a " + length(ship.belt->T, metric) + " belt" + (with_metal ? plate_metal(*ship.belt) : "");
+    if (with_metal && ship.attitude.incline != 0)
+      text += " inclined " + degrees(ship.attitude.incline);
+  }
+  if (ship.deck) {
+    if (!text.empty()) text += " and ";
+    text +=
+        "a " + length(ship.deck->T, metric) + " deck" + (with_metal ? plate_metal(*ship.deck) : "");
+  }
+  return text;
+}
+
+std::string shell(const RunParameters& p, bool metric) {
+  const std::string weight =
+      metric ? format_number(R(static_cast<float>(p.WT * sweep::kKgPerPound), 10)) + "-kg"
+             : format_number(p.WT) + "-lb";
+  return length(p.D, metric) + " " + weight + " shell";
+}
+
 }  // namespace
 
-std::string shell_text(const RunParameters& p) {
-  std::string text = format_number(p.D) + "-in " + format_number(p.WT) + "-lb shell";
+std::string shell_text(const RunParameters& p, bool metric) {
   std::string coverings;
   const auto add = [&coverings](const std::string& covering) {
     coverings += (coverings.empty() ? " with a " : " and a ") + covering;
@@ -33,23 +66,19 @@ std::string shell_text(const RunParameters& p) {
   if (p.WSPCT > 0) add(format_number(p.WSPCT) + " % windscreen");
   if (p.HOODPCT > 0) add(format_number(p.HOODPCT) + " % hood");
   if (p.CAPPCT > 0) add(format_number(p.CAPPCT) + " % AP cap");
-  return text + coverings;
+  return shell(p, metric) + coverings;
 }
 
-std::string target_text(const Ship& ship) {
-  std::string text;
-  if (ship.belt) {
-    text = "a " + format_number(ship.belt->T) + "-in belt" + plate_metal(*ship.belt);
-    if (ship.attitude.incline != 0) text += " inclined " + degrees(ship.attitude.incline);
-  }
-  if (ship.deck) {
-    if (!text.empty()) text += " and ";
-    text += "a " + format_number(ship.deck->T) + "-in deck" + plate_metal(*ship.deck);
-  }
+std::string target_text(const Ship& ship, bool metric) {
+  std::string text = plates(ship, metric, true);
   if (ship.belt) {
     text += ship.attitude.plan == 0 ? ", beam on" : ", plan angle " + degrees(ship.attitude.plan);
   }
   return text;
+}
+
+std::string chart_title(const RunParameters& p, const Ship& ship, bool metric) {
+  return "Immune zone of " + plates(ship, metric, false) + " against a " + shell(p, metric);
 }
 
 std::string given_inputs(const sweep::SweepRequest& inputs, const Ship& ship) {
@@ -63,16 +92,24 @@ std::string given_inputs(const sweep::SweepRequest& inputs, const Ship& ship) {
     if (!text.empty()) text += ", ";
     text += o.label;
     if (!o.field) continue;
-    const std::optional<float> typed = inputs.fixed.typed(q);
-    text += " " + format_number(typed ? *typed : startup.*o.field);
-    if (*o.short_unit) text += std::string(" ") + o.short_unit;
+    // As given, in the units given, or the start-up value in those units.
+    const sweep::MetricInput* m = inputs.metric ? sweep::metric_input(q) : nullptr;
+    float shown = m ? static_cast<float>(startup.*o.field * m->per_dialog_unit) : startup.*o.field;
+    for (const sweep::Given& g : inputs.given) {
+      if (g.option == &o) shown = static_cast<float>(text_to_number(g.text));
+    }
+    text += " " + format_number(shown);
+    const char* unit = m ? m->unit : o.short_unit;
+    if (*unit) text += std::string(" ") + unit;
   }
   const bool covering = inputs.is_given(Question::WSPCT) || inputs.is_given(Question::HOODPCT) ||
                         inputs.is_given(Question::CAPPCT);
   if (!covering) text += "; no windscreen, hood or AP cap";
-  const auto plate = [](const char* name, const Plate& p) {
-    return std::string("; ") + name + " " + format_number(p.T) + " in (" + format_number(p.TD) +
-           " cal)" + plate_metal(p);
+  const auto plate = [&inputs](const char* name, const Plate& p) {
+    std::string thickness = length(p.T, inputs.metric);
+    thickness[thickness.rfind('-')] = ' ';
+    return std::string("; ") + name + " " + thickness + " (" + format_number(p.TD) + " cal)" +
+           plate_metal(p);
   };
   if (ship.belt) {
     text += plate("belt", *ship.belt);
@@ -81,15 +118,6 @@ std::string given_inputs(const sweep::SweepRequest& inputs, const Ship& ship) {
   }
   if (ship.deck) text += plate("deck", *ship.deck);
   return text;
-}
-
-std::string chart_title(const RunParameters& p, const Ship& ship) {
-  std::string plates;
-  if (ship.belt) plates = "a " + format_number(ship.belt->T) + "-in belt";
-  if (ship.deck)
-    plates += (plates.empty() ? "a " : " and a ") + format_number(ship.deck->T) + "-in deck";
-  return "Immune zone of " + plates + " against a " + format_number(p.D) + "-in " +
-         format_number(p.WT) + "-lb shell";
 }
 
 }  // namespace nbl::zone

@@ -9,15 +9,16 @@
 
 namespace nbl::zone {
 
-// "16-in 2700-lb shell with a 20 % AP cap".
-std::string shell_text(const RunParameters& projectile);
+// "16-in 2700-lb shell with a 20 % AP cap"; in metric "406.4-mm 1224.7-kg
+// shell ...".
+std::string shell_text(const RunParameters& projectile, bool metric);
 
 // "a 12.2-in belt inclined 19 deg and a 5.3-in deck, beam on".
-std::string target_text(const Ship& ship);
+std::string target_text(const Ship& ship, bool metric);
 
 // "Immune zone of a 12.2-in belt and a 5.3-in deck against a 16-in 2700-lb
 // shell": short enough for a chart's title line.
-std::string chart_title(const RunParameters& projectile, const Ship& ship);
+std::string chart_title(const RunParameters& projectile, const Ship& ship, bool metric);
 
 // The projectile's inputs given, as the sweep's charts list their fixed
 // inputs, then the plates: "projectile diameter 16 in, projectile weight

@@ -76,6 +76,7 @@ const SetByZone kSetByZone[] = {
     {"vary", "the range is what varies, along the range table (nblsweep varies other inputs)"},
     {"solve", "the thickness penetrated is solved at every range already (BELTTPEN, DECKTPEN)"},
     {"cases", "nblzone takes one projectile and one ship a run"},
+    {"jobs", "nblzone runs on one thread, well under a second for a whole range table"},
 };
 
 const ZoneOption* find_option(std::string_view name) {
@@ -134,31 +135,27 @@ struct Parser {
       case Option::Summary:
         request.summary = true;
         return "";
+      // Taken as the sweep takes its inputs once the units are known.
       case Option::Belt:
-      case Option::Deck: {
+      case Option::Deck:
         if (std::string e = as_number(); !e.empty()) return e;
-        PlateOptions& plate = o.option == Option::Belt ? belt : deck;
-        plate.T = static_cast<float>(v);
-        plate.text = "--" + name + " " + value;
+        (o.option == Option::Belt ? belt : deck).T_value = value;
+        (o.option == Option::Belt ? belt : deck).text = "--" + name + " " + value;
         (o.option == Option::Belt ? belt_given : deck_given) = true;
         return "";
-      }
       case Option::BeltQuality:
-      case Option::DeckQuality: {
+      case Option::DeckQuality:
         if (std::string e = as_number(); !e.empty()) return e;
-        PlateOptions& plate = o.option == Option::BeltQuality ? belt : deck;
-        plate.QUAL = static_cast<float>(v);
-        plate.quality_text = "--" + name + " " + value;
+        (o.option == Option::BeltQuality ? belt : deck).quality_value = value;
+        (o.option == Option::BeltQuality ? belt : deck).quality_text = "--" + name + " " + value;
         return "";
-      }
       case Option::BeltElongation:
-      case Option::DeckElongation: {
+      case Option::DeckElongation:
         if (std::string e = as_number(); !e.empty()) return e;
-        PlateOptions& plate = o.option == Option::BeltElongation ? belt : deck;
-        plate.PE = static_cast<float>(v);
-        plate.elongation_text = "--" + name + " " + value;
+        (o.option == Option::BeltElongation ? belt : deck).elongation_value = value;
+        (o.option == Option::BeltElongation ? belt : deck).elongation_text =
+            "--" + name + " " + value;
         return "";
-      }
       case Option::BeltIncline:
         if (std::string e = as_number(); !e.empty()) return e;
         if (!(v >= -45 && v <= 45))
@@ -172,7 +169,6 @@ struct Parser {
         return "";
       case Option::Step:
         if (std::string e = as_number(); !e.empty()) return e;
-        if (!(v > 0)) return refused(name, value, "above 0 yards");
         request.step = v;
         request.step_text = value;
         return "";
@@ -237,6 +233,19 @@ struct Parser {
       if (!deck_given && given(name))
         return std::string("--") + name + " has no effect without a deck (--deck T)";
     }
+    const bool metric = request.inputs.metric;
+    if (request.step && !(*request.step > 0)) {
+      return refused("step", request.step_text, metric ? "above 0 metres" : "above 0 yards");
+    }
+    for (PlateOptions* plate : {&belt, &deck}) {
+      const auto value = [metric](const char* input, const std::string& text) {
+        return sweep::typed_value(*sweep::find_input(input), text, metric);
+      };
+      plate->T = value("thickness", plate->T_value).value_or(0);
+      if (!plate->quality_value.empty()) plate->QUAL = value("quality", plate->quality_value);
+      if (!plate->elongation_value.empty())
+        plate->PE = value("elongation", plate->elongation_value);
+    }
     if (belt_given) request.belt = belt;
     if (deck_given) request.deck = deck;
     return "";
@@ -244,6 +253,8 @@ struct Parser {
 };
 
 }  // namespace
+
+const char* range_unit(bool metric) { return metric ? "metres" : "yards"; }
 
 ZoneParsed parse_zone_options(const std::vector<std::string>& args) {
   Parser parser;
@@ -304,6 +315,12 @@ std::string zone_help_text() {
     text += term + indented(o.help, kHelpColumn).substr(kHelpColumn);
   }
   text +=
+      "  --format csv|jsonl    the table as CSV (the default) or as JSON Lines, one\n"
+      "                        object a range with the columns as keys and null for an\n"
+      "                        empty cell\n"
+      "  --crlf                CSV records end in CR LF, not LF\n"
+      "  --metric              ranges in metres, velocities in m/s, thicknesses in mm\n"
+      "                        (the range table, --belt, --deck, --step and the output)\n"
       "  --help                this text\n"
       "  --version             the version\n"
       "\n"

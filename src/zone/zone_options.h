@@ -14,10 +14,11 @@ namespace nbl::zone {
 
 // One plate of the ship as given; what is not given keeps its start-up value.
 struct PlateOptions {
-  float T = 0;  // inches, as typed
-  std::string text;
+  float T = 0;  // inches, as typed (converted from mm with --metric)
   std::optional<float> QUAL, PE;
-  std::string quality_text, elongation_text;
+  // The values as given, and each option with its value for messages.
+  std::string T_value, quality_value, elongation_value;
+  std::string text, quality_text, elongation_text;
 };
 
 struct ZoneRequest {
@@ -25,7 +26,9 @@ struct ZoneRequest {
   std::string range_table;
   std::optional<PlateOptions> belt, deck;
   BeltAttitude attitude;
-  std::optional<double> step;  // yards; none: the table's own rows
+  // In the range table's unit, yards (metres with --metric); none: the
+  // table's own rows.
+  std::optional<double> step;
   std::string step_text;
   bool summary = false;
   std::string svg_path;  // empty: no chart
@@ -39,6 +42,9 @@ struct ZoneParsed {
   std::string error;
 };
 ZoneParsed parse_zone_options(const std::vector<std::string>& args);
+
+// The unit of the ranges: "yards", or "metres" with --metric.
+const char* range_unit(bool metric);
 
 std::string zone_help_text();
 

@@ -5,21 +5,22 @@
 #include <functional>
 
 #include "console/number_text.h"
+#include "zone/zone_options.h"
 
 namespace nbl::zone {
 
 namespace {
 
-std::string yards(double range) { return format_number(static_cast<float>(range)); }
+std::string number(double range) { return format_number(static_cast<float>(range)); }
 
 class Writer {
  public:
-  explicit Writer(const std::vector<RangePoint>& points)
-      : first_(points.front().range), last_(points.back().range) {}
+  Writer(const std::vector<RangePoint>& points, const char* unit)
+      : first_(points.front().range), last_(points.back().range), unit_(unit) {}
 
   // A range with "(the start of the table)" or "(the end of the table)".
   std::string at(double range) const {
-    std::string text = yards(range) + " yards";
+    std::string text = number(range) + " " + unit_;
     if (range == first_ && first_ != last_) text += " (the start of the table)";
     if (range == last_ && first_ != last_) text += " (the end of the table)";
     return text;
@@ -27,14 +28,16 @@ class Writer {
 
   std::string span(double from, double to) const {
     if (from == to) return "at " + at(from);
-    return yards(from) + (from == first_ ? " (the start of the table)" : "") + " to " + at(to);
+    return number(from) + (from == first_ ? " (the start of the table)" : "") + " to " + at(to);
   }
 
  private:
   double first_, last_;
+  const char* unit_;
 };
 
-// The runs of ranges where `holds`, as "2000 to 9000 yards; ...".
+// The runs of ranges where `holds`, as "2000 (the start of the table) to 9000
+// yards; ...".
 std::string runs(const std::vector<RangePoint>& points, const Writer& w,
                  const std::function<bool(const RangeState&)>& holds) {
   std::string text;
@@ -53,12 +56,13 @@ std::string runs(const std::vector<RangePoint>& points, const Writer& w,
 
 std::string zone_summary(const SummaryInputs& in, const std::vector<RangePoint>& points,
                          const ZoneLimits& limits) {
-  const Writer w(points);
+  const char* unit = range_unit(in.metric);
+  const Writer w(points, unit);
   const Ship& ship = *in.ship;
   std::string text = in.shell + " against " + in.target + "\n";
-  text += "Range table " + in.table + ": " + yards(points.front().range) + " to " +
-          yards(points.back().range) + " yards";
-  text += in.step.empty() ? ", its own rows\n" : ", every " + in.step + " yards\n";
+  text += "Range table " + in.table + ": " + number(points.front().range) + " to " +
+          number(points.back().range) + " " + unit;
+  text += in.step.empty() ? ", its own rows\n" : ", every " + in.step + " " + unit + "\n";
 
   text += limits.zones.size() > 1 ? "Immune zones: " : "Immune zone: ";
   if (limits.zones.empty()) text += "none";
@@ -82,7 +86,8 @@ std::string zone_summary(const SummaryInputs& in, const std::vector<RangePoint>&
                              : "not penetrated at any range of the table";
     text += "\n";
   }
-  text += "Limits to the nearest 10 yards, between ranges interpolated in the table.\n";
+  text += std::string("Limits to the nearest 10 ") + unit +
+          ", between ranges interpolated in the table.\n";
 
   // What the model could not judge, and how it was counted.
   for (const auto& [name, plate] : {std::pair{"Belt", &ship.belt}, {"Deck", &ship.deck}}) {

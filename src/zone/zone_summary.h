@@ -17,6 +17,7 @@ struct SummaryInputs {
   std::string table;   // the range table's file name
   std::string step;    // the step as given; empty: the table's own rows
   const Ship* ship = nullptr;
+  bool metric = false;  // ranges in metres
 };
 
 // `points` are the sampled ranges with the refined ones between them, in

@@ -1,36 +1,89 @@
-// CSV records as the sweep writes them: RFC 4180, CR LF, numbers in the
-// page's text, empty where there is no value.
+// The zone's columns in one table for both formats, numbers in the page's
+// text (in metric as the sweep converts the page's values), written with the
+// sweep's CSV and JSON Lines writers.
 #include "zone/zone_table.h"
 
+#include <iterator>
+
 #include "console/number_text.h"
-#include "sweep/sweep_points.h"
+#include "console/version.h"
+#include "sweep/csv_writer.h"
+#include "sweep/jsonl_writer.h"
+#include "sweep/metric_units.h"
+#include "sweep/sweep_rows.h"
 
 namespace nbl::zone {
 
 namespace {
 
-void cell(std::string& out, const std::optional<float>& value) {
-  out += ',';
-  if (value) out += format_number(*value);
+using sweep::PageUnit;
+
+enum class What { Range, Velocity, Fall, OB, NBL, Verdict, TPEN, Immune };
+
+// One column: its name, its unit, what it holds and, for a plate's, which.
+struct Column {
+  const char* name;
+  PageUnit unit;
+  What what;
+  std::optional<PlateRun> ZoneRow::*plate = nullptr;
+};
+
+const Column kColumns[] = {
+    {"range", PageUnit::None, What::Range},
+    {"velocity", PageUnit::Velocity, What::Velocity},
+    {"fall", PageUnit::None, What::Fall},
+    {"BELTOB", PageUnit::None, What::OB, &ZoneRow::belt},
+    {"BELTNBL", PageUnit::Velocity, What::NBL, &ZoneRow::belt},
+    {"BELTVERDICT", PageUnit::None, What::Verdict, &ZoneRow::belt},
+    {"BELTTPEN", PageUnit::Length, What::TPEN, &ZoneRow::belt},
+    {"DECKOB", PageUnit::None, What::OB, &ZoneRow::deck},
+    {"DECKNBL", PageUnit::Velocity, What::NBL, &ZoneRow::deck},
+    {"DECKVERDICT", PageUnit::None, What::Verdict, &ZoneRow::deck},
+    {"DECKTPEN", PageUnit::Length, What::TPEN, &ZoneRow::deck},
+    {"IMMUNE", PageUnit::None, What::Immune},
+};
+
+// A word for the verdicts and IMMUNE ("" for an empty cell); otherwise none.
+std::optional<std::string> word(const Column& c, const ZoneRow& row) {
+  if (c.what == What::Verdict) {
+    const std::optional<PlateRun>& run = row.*c.plate;
+    return run ? plate_verdict_word(*run) : "";
+  }
+  if (c.what == What::Immune) return row.state.guarded ? "" : row.state.immune() ? "1" : "0";
+  return std::nullopt;
 }
 
-void plate_cells(std::string& out, const std::optional<PlateRun>& run) {
-  if (!run) {
-    out += ",,,,";
-    return;
+// The number of a column, if the cell has one.
+std::optional<float> number(const Column& c, const ZoneRow& row) {
+  switch (c.what) {
+    case What::Range:
+      return static_cast<float>(row.sample.range);
+    case What::Velocity:
+      return row.sample.velocity;
+    case What::Fall:
+      return static_cast<float>(row.sample.fall);
+    default:
+      break;
   }
-  cell(out, run->OB);
-  cell(out, run->NBLTRUE);
-  out += ',';
-  out += plate_verdict_word(*run);
-  cell(out, run->TPEN);
+  const std::optional<PlateRun>& run = row.*c.plate;
+  if (!run) return std::nullopt;
+  if (c.what == What::OB) return run->OB;
+  return c.what == What::NBL ? run->NBLTRUE : run->TPEN;
+}
+
+// The column's name in the table: with its metric unit, and the range in metres.
+std::string column_name(const Column& c, bool metric) {
+  if (metric && std::string(c.name) == "range") return "range_m";
+  return sweep::with_metric_unit(c.name, c.unit, metric);
 }
 
 }  // namespace
 
-std::string table_header() {
-  return "range,velocity,fall,BELTOB,BELTNBL,BELTVERDICT,BELTTPEN,DECKOB,DECKNBL,DECKVERDICT,"
-         "DECKTPEN,IMMUNE\r\n";
+std::string table_header(const TableLayout& layout) {
+  if (layout.format != sweep::OutputFormat::Csv) return "";
+  std::string h;
+  for (const Column& c : kColumns) h += (h.empty() ? "" : ",") + column_name(c, layout.metric);
+  return h + sweep::csv_line_end(layout.crlf);
 }
 
 const char* plate_verdict_word(const PlateRun& run) {
@@ -45,15 +98,40 @@ const char* plate_verdict_word(const PlateRun& run) {
   return sweep::verdict_word(run.verdict);
 }
 
-void append_table_row(std::string& out, const ZoneRow& row) {
-  out += format_number(static_cast<float>(row.sample.range));
-  cell(out, row.sample.velocity);
-  cell(out, static_cast<float>(row.sample.fall));
-  plate_cells(out, row.belt);
-  plate_cells(out, row.deck);
-  out += ',';
-  if (!row.state.guarded) out += row.state.immune() ? '1' : '0';
-  out += "\r\n";
+void append_table_row(std::string& out, const TableLayout& layout, const ZoneRow& row) {
+  if (layout.format == sweep::OutputFormat::Csv) {
+    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+      const Column& c = kColumns[i];
+      if (i > 0) out += ',';
+      if (const std::optional<std::string> w = word(c, row)) {
+        out += *w;
+      } else if (const std::optional<float> v = number(c, row)) {
+        out += sweep::page_value_text(*v, c.unit, layout.metric);
+      }
+    }
+    out += sweep::csv_line_end(layout.crlf);
+    return;
+  }
+  sweep::JsonLine line(out);
+  for (const Column& c : kColumns) {
+    const std::string name = column_name(c, layout.metric);
+    const std::optional<std::string> w = word(c, row);
+    const std::optional<float> v = w ? std::nullopt : number(c, row);
+    if (w && !w->empty()) {
+      // IMMUNE is a number, 1 or 0; a verdict a string.
+      if (c.what == What::Immune) {
+        line.printed(name, *w);
+      } else {
+        line.text(name, *w);
+      }
+    } else if (v) {
+      line.printed(name, sweep::page_value_text(*v, c.unit, layout.metric));
+    } else {
+      line.null(name);
+    }
+  }
+  line.text("version", kVersion);
+  line.finish();
 }
 
 }  // namespace nbl::zone

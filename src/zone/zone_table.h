@@ -1,18 +1,27 @@
-// The zone's rows as CSV: the range, then each plate's obliquity, NBL, verdict
-// and thickness penetrated, then whether the ship is immune there.
+// The zone's rows as CSV or JSON Lines: the range, then each plate's
+// obliquity, NBL, verdict and thickness penetrated, then whether the ship is
+// immune there.
 #pragma once
 
 #include <string>
 
+#include "sweep/options.h"
 #include "zone/zone_rows.h"
 
 namespace nbl::zone {
 
-// The header record, CR LF at its end.
-std::string table_header();
+// What every row of one table has, from the sweep's options.
+struct TableLayout {
+  sweep::OutputFormat format = sweep::OutputFormat::Csv;
+  bool crlf = false;
+  bool metric = false;  // metres, m/s and mm
+};
 
-// One record per range; a plate not given has empty cells.
-void append_table_row(std::string& out, const ZoneRow& row);
+// The CSV header record; nothing for JSON Lines.
+std::string table_header(const TableLayout& layout);
+
+// One record or object per range; a plate not given has empty cells (null).
+void append_table_row(std::string& out, const TableLayout& layout, const ZoneRow& row);
 
 // The VERDICT word of a plate: the sweep's, or why it lies beyond the model.
 const char* plate_verdict_word(const PlateRun& run);

@@ -1,5 +1,6 @@
 # The real nblzone binary: a table of the example range table gives a header
-# and one CSV record per range on stdout and nothing on stderr; a refused
+# and one CSV record per range (LF, or CR LF with --crlf) on stdout and
+# nothing on stderr; a refused
 # option gives exit status 2 and one line on stderr; an output that cannot be
 # written gives exit status 3 and its reason. Standard input is always an
 # empty file.
@@ -21,14 +22,20 @@ function(run_zone expected)
   set(last_err "${err}" PARENT_SCOPE)
 endfunction()
 
-run_zone(0 ${ship})
-string(REGEX MATCHALL "0d0a" crlf "${last_hex}")
-string(REGEX MATCHALL "0a" lf "${last_hex}")
-list(LENGTH crlf records)
-list(LENGTH lf lines)
-if(NOT records EQUAL 40 OR NOT lines EQUAL 40 OR NOT last_err STREQUAL "")
-  message(FATAL_ERROR "39 ranges gave ${records} CR LF records, ${lines} lines, stderr [${last_err}]")
-endif()
+foreach(ends "" --crlf)
+  run_zone(0 ${ship} ${ends})
+  string(REGEX MATCHALL "0d0a" crlf "${last_hex}")
+  string(REGEX MATCHALL "0a" lf "${last_hex}")
+  list(LENGTH crlf records)
+  list(LENGTH lf lines)
+  set(expected 0)
+  if(ends STREQUAL "--crlf")
+    set(expected 40)
+  endif()
+  if(NOT records EQUAL expected OR NOT lines EQUAL 40 OR NOT last_err STREQUAL "")
+    message(FATAL_ERROR "39 ranges ${ends} gave ${records} CR LF records, ${lines} lines, stderr [${last_err}]")
+  endif()
+endforeach()
 if(NOT last_out MATCHES "^range,velocity,fall,BELTOB,BELTNBL,BELTVERDICT,BELTTPEN,DECKOB,DECKNBL,DECKVERDICT,DECKTPEN,IMMUNE\n2000,2399,0.93,0.93,")
   message(FATAL_ERROR "unexpected start of the table: ${last_out}")
 endif()

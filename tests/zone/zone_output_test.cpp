@@ -4,6 +4,7 @@
 // table sampled every 10 yards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,18 +26,16 @@ Args args_for(Args ship, const Args& more = {}) {
   return args;
 }
 
-TEST(ZoneTable, HeaderAndRecordsAsTheSweepWritesThem) {
+TEST(ZoneTable, HeaderAndOneRecordPerRange) {
   const testing::Outcome o = testing::zone(args_for({"--belt", "12.2", "--deck", "5.3"}));
   ASSERT_EQ(o.status, kExitDone) << o.err;
   EXPECT_EQ(o.err, "");
   const std::string header =
       "range,velocity,fall,BELTOB,BELTNBL,BELTVERDICT,BELTTPEN,DECKOB,DECKNBL,DECKVERDICT,"
-      "DECKTPEN,IMMUNE\r\n";
+      "DECKTPEN,IMMUNE\n";
   EXPECT_EQ(o.out.substr(0, header.size()), header);
-  // One CR LF record per row of the table.
-  std::size_t records = 0;
-  for (std::size_t at = 0; (at = o.out.find("\r\n", at)) != std::string::npos; at += 2) ++records;
-  EXPECT_EQ(records, 6u);
+  // One record per row of the table.
+  EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 6);
   EXPECT_EQ(o.out.back(), '\n');
 }
 
