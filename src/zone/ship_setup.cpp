@@ -11,10 +11,10 @@ namespace nbl::zone {
 
 namespace {
 
-std::string refused(const std::string& given, const char* input, const RunParameters& held,
-                    const char* more = "") {
-  return given + ": refused (accepted: " + sweep::accepted_values(*sweep::find_input(input), held) +
-         more + ")";
+std::string refused(const ZoneRequest& r, const std::string& given, const char* input,
+                    const RunParameters& held, const char* more = "") {
+  return given + ": refused (accepted: " +
+         sweep::accepted_text(*sweep::find_input(input), held, r.inputs.metric) + more + ")";
 }
 
 // The plate's entries, or the message of a refused value.
@@ -32,14 +32,14 @@ std::string set_up_plate(const ZoneRequest& r, const PlateOptions& options, Plat
     // the zone counts as never penetrated. The solve of the thickness
     // penetrated holds any thickness accepted: one calibre.
     if (!(calibres(plate.T, p.D) > 6))
-      return refused(options.text, "thickness", p, "; thicker plates are beyond the model");
+      return refused(r, options.text, "thickness", p, "; thicker plates are beyond the model");
     plate.beyond_six_calibres = true;
     plate.entries.type(Question::T, p.D);
     set_startup_values(p);
     outcome = apply_entries(plate.entries, p);
   }
-  if (outcome.refused == Question::QUAL) return refused(options.quality_text, "quality", p);
-  if (outcome.refused == Question::PE) return refused(options.elongation_text, "elongation", p);
+  if (outcome.refused == Question::QUAL) return refused(r, options.quality_text, "quality", p);
+  if (outcome.refused == Question::PE) return refused(r, options.elongation_text, "elongation", p);
   if (outcome.refused) return sweep::refused_input(r.inputs, *outcome.refused, p);
   if (std::string error = sweep::unasked_input(r.inputs, outcome.asked); !error.empty())
     return error;

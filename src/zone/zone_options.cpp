@@ -331,13 +331,13 @@ std::string zone_help_text() {
       "the deck's is 90 - f. Each obliquity is taken as the dialog takes a typed one\n"
       "(3 decimals, 80 held as 79.9999).\n"
       "\n"
-      "Projectile and coverings: the options of nblsweep (see nblsweep --help), each\n"
-      "with the start-up value unless given:\n";
+      "Projectile and coverings: the options of nblsweep, with their values and\n"
+      "start-up values (see nblsweep --help):\n";
   std::string names;
   for (const sweep::InputOption& o : sweep::input_options()) {
     if (set_by_zone(o.name)) continue;
     if (!names.empty()) names += ", ";
-    names += "--" + std::string(o.name) + (o.field ? " X" : "");
+    names += "--" + std::string(o.name);
   }
   text += indented(names, 2);
   std::string refusals;
@@ -345,7 +345,8 @@ std::string zone_help_text() {
     if (!refusals.empty()) refusals += ", ";
     refusals += "--" + std::string(s.name);
   }
-  text += indented("The zone sets the others itself, so " + refusals + " are refused.", 0);
+  text += indented(
+      "Refused, since the zone sets them itself or runs on one thread: " + refusals + ".", 0);
   text = text +
          "\n"
          "CSV columns: range, velocity, fall, then for the belt and for the deck the\n"

@@ -51,6 +51,7 @@ TEST(ZoneOptions, InputsTheZoneSetsItselfAreRefused) {
       {{"--vary", "velocity=1000:2000:100"}, "the range is what varies"},
       {{"--solve", "thickness"}, "solved at every range"},
       {{"--cases", "cases.csv"}, "one projectile and one ship"},
+      {{"--jobs", "4"}, "one thread"},
   };
   for (const auto& c : cases) {
     const std::string name = c.args[0].substr(0, c.args[0].find('='));
@@ -75,6 +76,7 @@ TEST(ZoneOptions, ZoneValuesOutOfRangeOrMissing) {
       {with_ship({"--plan-angle", "90.5"}),
        "--plan-angle 90.5: refused (accepted: -90 to 90 degrees)"},
       {with_ship({"--step", "0"}), "--step 0: refused (accepted: above 0 yards)"},
+      {with_ship({"--metric", "--step", "-1"}), "--step -1: refused (accepted: above 0 metres)"},
       {with_ship({"--step", "ten"}), "--step ten: not a number"},
       {with_ship({"--step", "1e999"}), "--step 1e999: not a finite number"},
       {with_ship({"--step", "0.01"}), "--step 0.01: more than 1000000 ranges in " + table},
@@ -103,6 +105,8 @@ TEST(ZoneOptions, EachPlateThroughTheDialogsRulesWithTheDiameter) {
        {"--belt 0.007: refused (accepted: 0.001 to 6 calibers of the 16-inch diameter",
         "beyond the model"}},
       {{"--range-table", table, "--deck", "-1"}, {"--deck -1: refused"}},
+      {{"--range-table", table, "--metric", "--deck", "0.01"},
+       {"--deck 0.01: refused (accepted: 0.001 to 6 calibers", " mm"}},
       {{"--range-table", table, "--deck", "2", "--deck-quality", "0"},
        {"--deck-quality 0: refused (accepted: above 0"}},
       {{"--range-table", table, "--belt", "2", "--belt-elongation", "9.9996"},
@@ -152,7 +156,8 @@ TEST(ZoneOptions, HelpAndVersion) {
   EXPECT_EQ(help.status, kExitDone);
   for (const char* text :
        {"--range-table FILE", "--belt-incline DEG", "--plan-angle DEG", "--step YARDS", "--summary",
-        "--svg FILE", "beyond-80", "beyond-6-calibres", "--diameter X", "Exit status:"})
+        "--svg FILE", "beyond-80", "beyond-6-calibres", "--diameter,", "--format csv|jsonl",
+        "--metric", "Exit status:"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   std::istringstream lines(help.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
