@@ -10,6 +10,7 @@
 
 #include "dialog/entries.h"
 #include "model/run_parameters.h"
+#include "sweep/solve_candidates.h"
 
 namespace nbl::sweep {
 
@@ -58,12 +59,16 @@ struct SweepRequest {
   std::vector<Given> given;  // in the order given
   std::vector<Axis> axes;    // none, one or two; the first is the outer loop and the x axis
   std::string svg_path;      // empty: no chart
-  std::size_t jobs = 0;      // threads for a large sweep; 0: every core it may run on
+  // --solve: each row answers the inverse question of its point instead of the run at the
+  // plate and obliquity given.
+  std::optional<SolvedInput> solve;
+  std::size_t jobs = 0;  // threads for a large sweep; 0: every core it may run on
   bool help = false;
   bool version = false;
   std::size_t point_count() const;
   bool is_varied(Question q) const;
   bool is_given(Question q) const;  // as a fixed value or varied
+  bool is_solved(Question q) const { return solve && solved_question(*solve) == q; }
 };
 
 // The request, or the one-line message of the first thing wrong with it.

@@ -22,6 +22,7 @@
 #include "sweep/cores.h"
 #include "sweep/options.h"
 #include "sweep/ordered_chunks.h"
+#include "sweep/solved_chart.h"
 #include "sweep/svg_chart.h"
 #include "sweep/sweep_points.h"
 
@@ -104,6 +105,7 @@ std::string fixed_inputs(const SweepRequest& r) {
   bool covering = false;
   for (const InputOption& o : input_options()) {
     const Question q = o.question;
+    if (r.is_solved(q)) continue;
     if (r.is_varied(q)) {
       covering = covering || is_covering(q);
       continue;
@@ -142,6 +144,28 @@ ChartSetup chart_setup(const SweepRequest& r) {
   return setup;
 }
 
+// The chart of a solved sweep: the answer against the one varied input.
+SolvedChartSetup solved_chart_setup(const SweepRequest& r) {
+  SolvedChartSetup s;
+  s.chart = chart_setup(r);
+  const bool thickness = *r.solve == SolvedInput::Thickness;
+  const InputOption* solved = find_input(thickness ? "thickness" : "obliquity");
+  s.solved_axis = axis_title(*solved);
+  const std::string against = std::string(" against ") + r.axes[0].option->label;
+  if (thickness) {
+    s.chart.title = "Thickest plate penetrated" + against;
+    s.pen_label = "TPEN: thickest plate, every thinner one penetrated too";
+    s.max_label = "TPENMAX: thickest plate penetrated anywhere, where it differs";
+    s.gap_label = "A gap in TPEN: not even the thinnest plate is penetrated.";
+  } else {
+    s.chart.title = "Greatest obliquity penetrated" + against;
+    s.pen_label = "OBPEN: greatest obliquity, every smaller one penetrated too";
+    s.max_label = "OBPENMAX: greatest obliquity penetrated anywhere, where it differs";
+    s.gap_label = "A gap in OBPEN: the plate stops the shot at 0 degrees.";
+  }
+  return s;
+}
+
 // Sweeps smaller than this run on one thread: starting more would cost more
 // than it saves.
 constexpr std::size_t kParallelPoints = 10000;
@@ -150,14 +174,21 @@ constexpr std::size_t kParallelPoints = 10000;
 constexpr std::size_t kSlotsPerJob = 4;
 // The first chunks are run through the model while they are checked and kept
 // until they are written, so a sweep of up to this many chunks (131,072
-// points, more than a 316 x 316 map) derives each point once; beyond them,
-// points are derived again after the check. About 10 MB of rows at most.
+// points, more than a 316 x 316 map; 4,096 solved points) derives each point
+// once; beyond them, points are derived again after the check (a solved one
+// is solved only then). About 10 MB of rows at most.
 constexpr std::size_t kKeptChunks = 128;
+
+// A solved point runs a few hundred candidates where a plain point runs one:
+// counted as this many points for the threshold above.
+constexpr std::size_t kSolvedPointWeight = 100;
 
 ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
   ChunkPlan plan;
   plan.chunks = grid.chunks();
-  plan.jobs = grid.size() < kParallelPoints ? 1 : (r.jobs > 0 ? r.jobs : usable_cores());
+  const std::size_t weight = r.solve ? kSolvedPointWeight : 1;
+  const bool small = grid.size() < (kParallelPoints + weight - 1) / weight;
+  plan.jobs = small ? 1 : (r.jobs > 0 ? r.jobs : usable_cores());
   plan.jobs = std::min(plan.jobs, plan.chunks);
   plan.window = kSlotsPerJob * plan.jobs;
   return plan;
@@ -197,7 +228,7 @@ std::string check_points(const SweepRequest& r, const Grid& grid, const PointRun
           return false;
         }
         asked |= c.asked;
-        progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
+        progress.at(std::min(grid.size(), (k + 1) * grid.chunk_size()));
         return true;
       });
   if (!error.empty()) return error;
@@ -212,6 +243,7 @@ std::string check_points(const SweepRequest& r, const Grid& grid, const PointRun
 
 ChartKind chart_kind(const SweepRequest& r) {
   if (r.svg_path.empty()) return ChartKind::None;
+  if (r.solve) return ChartKind::Solved;
   return r.axes.size() == 2 ? ChartKind::Map : ChartKind::Curves;
 }
 
@@ -239,6 +271,8 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
     chart_write([&] { map = std::make_unique<MapChart>(setup, chart_file->sink()); });
   std::vector<ChartPoint> curve;
   if (kind == ChartKind::Curves) curve.reserve(grid.size());
+  std::vector<SolvedCurve> solved(kind == ChartKind::Solved ? 1 : 0);
+  if (kind == ChartKind::Solved) solved[0].points.reserve(grid.size());
 
   const ChunkPlan plan = plan_for(r, grid);
   std::vector<RowChunk> slots(grid.chunks() > kept.size() ? plan.window : 0);
@@ -259,8 +293,10 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
             for (Verdict v : c.verdicts) map->add(v);
           });
         curve.insert(curve.end(), c.curve.begin(), c.curve.end());
+        if (!solved.empty())
+          solved[0].points.insert(solved[0].points.end(), c.solved.begin(), c.solved.end());
         if (k < kept.size()) c = RowChunk{};  // written: its memory goes back
-        progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
+        progress.at(std::min(grid.size(), (k + 1) * grid.chunk_size()));
         return true;
       });
   table.flush();
@@ -268,6 +304,8 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
   chart_write([&] {
     if (map) {
       map->finish();
+    } else if (kind == ChartKind::Solved) {
+      write_solved_chart(solved_chart_setup(r), r.axes[0].values, solved, chart_file->sink());
     } else {
       write_curve_chart(setup, r.axes[0].values, curve, chart_file->sink());
     }

@@ -9,6 +9,7 @@
 #include "console/number_text.h"
 #include "model/model.h"
 #include "model/model_results.h"
+#include "sweep/solve.h"
 
 namespace nbl::sweep {
 
@@ -36,8 +37,8 @@ const char* verdict_word(Verdict v) {
 
 // A row is built in a fixed buffer and appended to the chunk in one piece:
 // two varied inputs and eleven values of at most kNumberTextMax characters,
-// the verdict word, the commas and the line end.
-constexpr std::size_t kMaxRowBytes = 13 * (kNumberTextMax + 1) + 16;
+// the verdict word, the commas and the line end, and a solved sweep's cells.
+constexpr std::size_t kMaxRowBytes = 13 * (kNumberTextMax + 1) + 16 + kSolvedCellsMax;
 
 char* put_text(char* out, std::string_view text) {
   std::copy(text.begin(), text.end(), out);
@@ -49,16 +50,8 @@ char* cell(char* out, bool printed, float value) {
   return printed ? write_number(out, value) : out;
 }
 
-void append_row(std::string& out, const Grid& grid, std::size_t n, const ModelResults& m,
-                const PageValues& v) {
-  const SweepRequest& r = grid.request();
-  char row[kMaxRowBytes];
-  char* end = row;
-  for (std::size_t a = 0; a < r.axes.size(); ++a) {
-    if (a > 0) *end++ = ',';
-    end = write_number(end, r.axes[a].value(grid.index(n, a)));
-  }
-  char* const results = end;
+// The values of the results page, each after a comma.
+char* page_cells(char* end, const ModelResults& m, const PageValues& v) {
   end = cell(end, v.nbl_printed, m.NBLM79);
   end = cell(end, v.nbl_printed, m.NBLTRUE);
   end = cell(end, v.nbl_printed && v.nose_first_printed, m.NBLNF);
@@ -71,6 +64,29 @@ void append_row(std::string& out, const Grid& grid, std::size_t n, const ModelRe
   end = cell(end, v.exit_printed, v.exit.EXPRINTED);
   end = cell(end, v.exit_printed, v.exit.DEFPRINTED);
   end = cell(end, v.exit_printed, v.exit.VRPRINTED);
+  return end;
+}
+
+// A solved point without a run at its answer: the page's cells empty, the
+// verdict `guarded` where a candidate's page stopped the solve.
+char* no_page_cells(char* end, bool guarded) {
+  end = put_text(end, ",,,,,,");
+  if (guarded) end = put_text(end, verdict_word(Verdict::Guarded));
+  return put_text(end, ",,,,,");
+}
+
+// The row of point n: its varied inputs, then `cells` writes the rest.
+template <typename Cells>
+void append_row(std::string& out, const Grid& grid, std::size_t n, Cells cells) {
+  const SweepRequest& r = grid.request();
+  char row[kMaxRowBytes];
+  char* end = row;
+  for (std::size_t a = 0; a < r.axes.size(); ++a) {
+    if (a > 0) *end++ = ',';
+    end = write_number(end, r.axes[a].value(grid.index(n, a)));
+  }
+  char* const results = end;
+  end = cells(end);
   // RFC 4180 ends every record with CR LF. No cell holds a comma, a quote or
   // a line break, so none is quoted.
   end = put_text(end, "\r\n");
@@ -84,18 +100,20 @@ ChartPoint curve_point(const ModelResults& m, const PageValues& v) {
   ChartPoint c;
   c.verdict = v.verdict;
   c.velocity = v.velocity;
-  // A guarded run is a gap in every NBL curve, even where the page printed
-  // the NBL lines before it stopped.
+  // A guarded run is a gap in the true and nose-first curves, even where the
+  // page printed the NBL lines before it stopped; the bare-nosed M79 NBL does
+  // not depend on what stopped the page, so its curve goes on wherever the
+  // page prints it.
   const bool drawn = v.nbl_printed && v.verdict != Verdict::Guarded;
   c.true_nbl = drawn ? m.NBLTRUE : kNone;
-  c.m79_nbl = drawn ? m.NBLM79 : kNone;
+  c.m79_nbl = v.nbl_printed ? m.NBLM79 : kNone;
   c.nose_first_nbl = drawn ? (v.nose_first_printed ? m.NBLNF : m.NBLTRUE) : kNone;
   return c;
 }
 
 std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k) {
-  const std::size_t first = k * kChunkPoints;
-  return {first, std::min(grid.size(), first + kChunkPoints)};
+  const std::size_t first = k * grid.chunk_size();
+  return {first, std::min(grid.size(), first + grid.chunk_size())};
 }
 
 }  // namespace
@@ -128,12 +146,14 @@ void PointRunner::prepare(RowChunk& out) const {
   out.csv.reserve(kChunkPoints * kRowBytes);
   if (chart_ == ChartKind::Curves) out.curve.reserve(kChunkPoints);
   if (chart_ == ChartKind::Map) out.verdicts.reserve(kChunkPoints);
+  if (chart_ == ChartKind::Solved) out.solved.reserve(kSolvedChunkPoints);
 }
 
 void PointRunner::run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked) const {
   out.csv.clear();
   out.curve.clear();
   out.verdicts.clear();
+  out.solved.clear();
   if (checked) *checked = CheckedChunk{};
   RunEntries e = grid_.request().fixed;
   const auto [first, end] = chunk_points(grid_, k);
@@ -149,10 +169,20 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked)
       }
       checked->asked |= outcome.asked;
     }
+    if (const std::optional<SolvedInput> solved = grid_.request().solve) {
+      const Solution s = solve(tables_, p, *solved);
+      append_row(out.csv, grid_, n, [&s](char* end) {
+        end = write_solved_cells(end, s);
+        return s.at_pen ? page_cells(end, s.at_pen->model, s.at_pen->page)
+                        : no_page_cells(end, s.guarded);
+      });
+      if (chart_ == ChartKind::Solved) out.solved.push_back(solved_chart_point(s));
+      continue;
+    }
     ModelResults m;
     run_model(tables_, p, m);
     const PageValues v = compute_page_values(p, m);
-    append_row(out.csv, grid_, n, m, v);
+    append_row(out.csv, grid_, n, [&](char* end) { return page_cells(end, m, v); });
     if (chart_ == ChartKind::Curves) {
       out.curve.push_back(curve_point(m, v));
     } else if (chart_ == ChartKind::Map) {
@@ -164,6 +194,7 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked)
 std::string csv_header(const SweepRequest& r) {
   std::string h;
   for (const Axis& a : r.axes) h += std::string(a.option->name) + ",";
+  if (r.solve) h += solved_header(*r.solve);
   return h + "NBLM79,NBLTRUE,NBLNF,PENMODE,VTN,VERDICT,KEDENSITY,ENERGYNBL,EX,DEF,VR\r\n";
 }
 

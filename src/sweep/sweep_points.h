@@ -14,28 +14,34 @@
 #include "model/run_parameters.h"
 #include "report/page_values.h"
 #include "sweep/options.h"
+#include "sweep/solve_rows.h"
 #include "sweep/svg_chart.h"
 
 namespace nbl::sweep {
 
 // Points a chunk holds: small enough that a window of chunks stays small,
-// large enough that handing one over costs little beside its work.
+// large enough that handing one over costs little beside its work. A solved
+// point runs a few hundred candidates, so its chunks are smaller.
 constexpr std::size_t kChunkPoints = 1024;
+constexpr std::size_t kSolvedChunkPoints = 32;
 
 // The points in row order: the first varied input slowest.
 class Grid {
  public:
   explicit Grid(const SweepRequest& r) : r_(r) {}
   std::size_t size() const { return r_.point_count(); }
-  std::size_t chunks() const { return (size() + kChunkPoints - 1) / kChunkPoints; }
+  std::size_t chunk_size() const { return r_.solve ? kSolvedChunkPoints : kChunkPoints; }
+  std::size_t chunks() const { return (size() + chunk_size() - 1) / chunk_size(); }
   std::size_t index(std::size_t n, std::size_t axis) const {
     if (r_.axes.size() == 2) return axis == 0 ? n / r_.axes[1].count : n % r_.axes[1].count;
     return n;
   }
-  // The entries of point n typed into `e`, which holds the fixed entries.
+  // The entries of point n typed into `e`, which holds the fixed entries; a
+  // solved input held at a value any point accepts.
   void type_point(std::size_t n, RunEntries& e) const {
     for (std::size_t a = 0; a < r_.axes.size(); ++a)
       e.type(r_.axes[a].option->question, r_.axes[a].value(index(n, a)));
+    if (r_.solve) hold_solved_input(*r_.solve, e);
   }
   const SweepRequest& request() const { return r_; }
 
@@ -54,13 +60,14 @@ struct CheckedChunk {
 // The dialog's rules alone, no model, on the points of chunk k.
 void check_chunk(const Grid& grid, std::size_t k, CheckedChunk& out);
 
-enum class ChartKind { None, Curves, Map };
+enum class ChartKind { None, Curves, Map, Solved };
 
 // The rows of one chunk and the chart's share of it.
 struct RowChunk {
   std::string csv;
-  std::vector<ChartPoint> curve;  // a curve chart: each point
-  std::vector<Verdict> verdicts;  // a map: each point's verdict
+  std::vector<ChartPoint> curve;         // a curve chart: each point
+  std::vector<Verdict> verdicts;         // a map: each point's verdict
+  std::vector<SolvedChartPoint> solved;  // a solved sweep's chart: each point
 };
 
 // Runs points through the model; one for the whole sweep, shared by every
