@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "console/number_text.h"
+
 namespace nbl::sweep::chart {
 
 const VerdictStyle* style_of(Verdict v) {
@@ -219,21 +221,18 @@ void Series::end() {
   d_.raw("</g>\n");
 }
 
-void beyond_highest_velocity(Document& d, const LinearScale& s, bool y) {
-  const double limit = s(kHighestVelocity);
-  const std::string label = "above 3500 ft/sec: beyond any striking velocity";
-  if (y) {
-    if (!(limit > kTop + 0.5)) return;
-    const double bottom = std::min(limit, kBottom);
-    d.rect(kLeft, kTop, kRight, bottom, "fill=\"url(#beyond)\" class=\"beyond\"");
-    d.line(kLeft, bottom, kRight, bottom, "stroke=\"#777\" stroke-width=\"1.2\"");
-    if (bottom - kTop > 16) d.text(kRight - 8, kTop + 16, 12, label, "end", "fill=\"#555\"");
-  } else {
-    if (!(limit < kRight - 0.5)) return;
-    const double left = std::max(limit, kLeft);
-    d.rect(left, kTop, kRight, kBottom, "fill=\"url(#beyond)\" class=\"beyond\"");
-    d.line(left, kTop, left, kBottom, "stroke=\"#777\" stroke-width=\"1.2\"");
-  }
+void beyond_highest_velocity(Document& d, const LinearScale& sy, double highest,
+                             const std::string& unit) {
+  const double limit = sy(highest);
+  if (!(limit > kTop + 0.5)) return;
+  const double bottom = std::min(limit, kBottom);
+  d.rect(kLeft, kTop, kRight, bottom, "fill=\"url(#beyond)\" class=\"beyond\"");
+  d.line(kLeft, bottom, kRight, bottom, "stroke=\"#777\" stroke-width=\"1.2\"");
+  if (bottom - kTop > 16)
+    d.text(kRight - 8, kTop + 16, 12,
+           "above " + format_number(static_cast<float>(highest)) + " " + unit +
+               ": beyond any striking velocity",
+           "end", "fill=\"#555\"");
 }
 
 }  // namespace nbl::sweep::chart

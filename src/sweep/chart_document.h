@@ -24,8 +24,6 @@ constexpr double kLeft = 90, kTop = 104, kRight = 752, kBottom = 598;
 constexpr double kLegendX = 774;
 // The pale bands of a curve chart, and their legend swatches.
 constexpr const char* kBandOpacity = "0.22";
-// The highest striking velocity the dialog accepts, ft/sec: an NBL above it cannot be reached.
-constexpr double kHighestVelocity = 3500;
 
 struct VerdictStyle {
   Verdict verdict;
@@ -121,8 +119,9 @@ void series(Document& d, const std::string& attributes, const std::vector<float>
   s.end();
 }
 
-// A striking velocity axis that reaches above the highest velocity: that part of the plot
-// hatched and named, nothing there being reachable. `y` says which axis it is.
-void beyond_highest_velocity(Document& d, const LinearScale& s, bool y);
+// A curve chart's velocity axis (y) that reaches above the highest striking velocity: that
+// part of the plot hatched and named, nothing there being reachable.
+void beyond_highest_velocity(Document& d, const LinearScale& sy, double highest,
+                             const std::string& unit);
 
 }  // namespace nbl::sweep::chart

@@ -1,5 +1,5 @@
-// The cells a solved sweep adds to each row: the answer of the inverse question at the point,
-// before the values of the results page at that answer.
+// What a solved sweep keeps of each point besides its row: the solved input held while the
+// point is checked, and what its chart draws.
 #pragma once
 
 #include <cmath>
@@ -16,16 +16,6 @@ namespace nbl::sweep {
 // half-inch shot and must not stop the sweep.
 void hold_solved_input(SolvedInput input, RunEntries& e);
 
-// "TPEN,T,TPENNEXT,TPENMAX,TPENGAPS,TPENLIMIT," or the obliquity's OBPEN... names.
-const char* solved_header(SolvedInput input);
-
-// Characters solved_cells writes at most.
-constexpr std::size_t kSolvedCellsMax = 6 * 14;
-
-// ",TPEN,T,TPENNEXT,TPENMAX,TPENGAPS,TPENLIMIT" of the solution at `out`; the end of the text.
-// A guarded solution leaves every cell empty; so do answers there are none of.
-char* write_solved_cells(char* out, const Solution& s);
-
 // What a solved sweep's chart draws of one point: NaN where there is no answer.
 struct SolvedChartPoint {
   float pen = std::numeric_limits<float>::quiet_NaN();  // TPEN as typed
@@ -33,6 +23,7 @@ struct SolvedChartPoint {
   bool guarded = false;
 };
 
-SolvedChartPoint solved_chart_point(const Solution& s);
+// TPEN and TPENMAX as the table has them: thicknesses in mm with `metric`.
+SolvedChartPoint solved_chart_point(const Solution& s, SolvedInput input, bool metric);
 
 }  // namespace nbl::sweep

@@ -143,7 +143,7 @@ void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
   // The verdict at the striking velocity, as pale bands behind the curves: one
   // band for each run of points with the same verdict, up to the highest
   // striking velocity at most.
-  const double band_top = std::clamp(sy(kHighestVelocity), kTop, kBottom);
+  const double band_top = std::clamp(sy(setup.highest_velocity), kTop, kBottom);
   d.raw(std::string("<g class=\"verdicts\" fill-opacity=\"") + kBandOpacity + "\">\n");
   for (std::size_t i = 0; i < points.size();) {
     std::size_t j = i;
@@ -153,9 +153,9 @@ void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
     i = j + 1;
   }
   d.raw("</g>\n");
-  beyond_highest_velocity(d, sy, true);
+  beyond_highest_velocity(d, sy, setup.highest_velocity, setup.velocity_unit);
   x_axis(d, xt, sx, setup.x.title, true);
-  y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (ft/sec)", true);
+  y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (" + setup.velocity_unit + ")", true);
   const auto draw = [&](const char* css, float ChartPoint::*value) {
     series(
         d, "class=\"series " + std::string(css) + "\" data-series=\"" + css + "\"", xs,
