@@ -171,26 +171,35 @@ def check_velocity_limit(name, root, yticks):
 
 
 def check_solved(nblsweep, work, name, args, solved):
-    """A solved sweep's chart: the pen series is the TPEN column (OBPEN), the
-    penmax series TPENMAX where it differs from TPEN, gaps where there is no
-    value; guarded points are grey bands."""
+    """A solved sweep's chart: for each case, the pen series is the TPEN column
+    (OBPEN), the penmax series TPENMAX where it differs from TPEN, gaps where
+    there is no value; guarded points are grey bands."""
     path = os.path.join(work, name + ".svg")
     rows = sweep(nblsweep, path, args)
     root = ET.parse(path).getroot()
-    varied = next(iter(rows[0].keys()))
+    keys = list(rows[0].keys())
+    varied = keys[1] if keys[0] == "case" else keys[0]
     pen, top = solved + "PEN", solved + "PENMAX"
     xs = [float(r[varied]) for r in rows]
     values = [0.0] + [float(r[c]) for r in rows for c in (pen, top) if r[c] != ""]
     check_round_ticks(ticks(root, "xtick"), min(xs), max(xs), name + " x")
     check_round_ticks(ticks(root, "ytick"), min(values), max(values), name + " y")
     to_x, to_y = scale(ticks(root, "xtick")), scale(ticks(root, "ytick"))
-    groups = {g.get("data-series"): g for g in root.iter(SVG + "g") if g.get("data-series")}
-    assert set(groups) == {"pen", "penmax"}, set(groups)
+    cases = {}
     for r in rows:
         r["apart"] = r[top] if r[top] != r[pen] else ""
-    check_series(name, groups, {"pen": (pen, value_runs(rows, pen)),
-                                "penmax": ("apart", value_runs(rows, "apart"))},
-                 varied, xs, values, to_x, to_y)
+        cases.setdefault(r.get("case", ""), []).append(r)
+    groups = {}
+    for g in root.iter(SVG + "g"):
+        if g.get("data-series"):
+            groups.setdefault(g.get("data-case", ""), {})[g.get("data-series")] = g
+    assert set(groups) == set(cases), f"{name}: curves {set(groups)}, cases {set(cases)}"
+    for case, case_rows in cases.items():
+        assert set(groups[case]) == {"pen", "penmax"}, set(groups[case])
+        check_series(f"{name} {case}", groups[case],
+                     {"pen": (pen, value_runs(case_rows, pen)),
+                      "penmax": ("apart", value_runs(case_rows, "apart"))},
+                     varied, xs, values, to_x, to_y)
     bands = next(g for g in root.iter(SVG + "g") if g.get("class") == "verdicts")
     assert bool(bands.findall(SVG + "rect")) == any(r["VERDICT"] == "guarded" for r in rows)
     return rows
@@ -365,6 +374,14 @@ def main():
                          "--solve", "thickness"],
                         "T")
     assert any(r["VERDICT"] == "guarded" for r in rows) and rows[-1]["VERDICT"] != "guarded"
+    # One pair of curves for each case of a cases file.
+    cases = os.path.join(work, "cases.csv")
+    with open(cases, "w", encoding="utf-8") as f:
+        f.write("case,hood,windscreen\nhooded,50,25\nbare,,\n")
+    rows = check_solved(nblsweep, work, "solved_cases",
+                        ["--cases", cases, "--vary", "velocity=1000:3500:100",
+                         "--solve", "thickness"], "T")
+    assert {r["case"] for r in rows} == {"hooded", "bare"}
     print("charts ok")
 
 
