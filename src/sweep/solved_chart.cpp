@@ -28,6 +28,23 @@ bool guarded_anywhere(const std::vector<SolvedCurve>& curves, std::size_t i) {
   return false;
 }
 
+// Lines of at most `width` characters, broken between words.
+std::vector<std::string> words(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines(1);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+      lines.emplace_back();
+    if (!lines.back().empty()) lines.back() += ' ';
+    lines.back() += word;
+    start = end + 1;
+  }
+  return lines;
+}
+
 // TPENMAX where it differs from TPEN.
 float max_apart(const SolvedChartPoint& p) {
   return p.max == p.pen ? std::numeric_limits<float>::quiet_NaN() : p.max;
@@ -93,7 +110,7 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<float>&
     d.line(kLegendX, y - 4, kLegendX + 30, y - 4,
            "class=\"series " + std::string(css) + "\" stroke=\"" + colour + "\"");
     double line_y = y;
-    for (const std::string& line : wrap(label, 26)) {
+    for (const std::string& line : words(label, 27)) {
       d.text(kLegendX + 38, line_y, 12, line, "start");
       line_y += 15;
     }
@@ -108,7 +125,7 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<float>&
     if (any_max_apart) key("penmax", colour_of(k), setup.max_label);
   }
   y += 8;
-  for (const std::string& line : wrap(setup.gap_label, 34)) {
+  for (const std::string& line : words(setup.gap_label, 34)) {
     d.text(kLegendX, y, 11, line, "start", "fill=\"#555\"");
     y += 14;
   }
