@@ -103,17 +103,19 @@ class Series {
   std::size_t in_run_ = 0;
 };
 
-// The series of value(i) at xs[i] for every point, NaN being a gap.
+// The series of value(i) for every point, NaN being a gap. Each point stands at its place on
+// the grid, as the band behind it does: the value the run was given is that place in single
+// precision, which a step finer than that precision can put far beyond the grid's ends.
 template <typename Value>
-void series(Document& d, const std::string& attributes, const std::vector<float>& xs,
-            std::size_t count, Value value, const LinearScale& sx, const LinearScale& sy) {
+void series(Document& d, const std::string& attributes, const ChartAxis& ax, std::size_t count,
+            Value value, const LinearScale& sx, const LinearScale& sy) {
   Series s(d, attributes);
   for (std::size_t i = 0; i < count; ++i) {
     const float v = value(i);
     if (v != v || v - v != 0) {  // NaN or infinite
       s.gap();
     } else {
-      s.point(sx(xs[i]), sy(v));
+      s.point(sx(ax.from + static_cast<double>(i) * ax.step), sy(v));
     }
   }
   s.end();

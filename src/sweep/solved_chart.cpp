@@ -52,10 +52,11 @@ float max_apart(const SolvedChartPoint& p) {
 
 }  // namespace
 
-void write_solved_chart(const SolvedChartSetup& setup, const std::vector<float>& xs,
-                        const std::vector<SolvedCurve>& curves, OutputSink& sink) {
+void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedCurve>& curves,
+                        OutputSink& sink) {
   Document d(setup.chart, sink);
   const ChartAxis& ax = setup.chart.x;
+  const std::size_t points = ax.count;
   const auto [x_lo, x_hi] = extent(ax);
   const Ticks xt = round_ticks(x_lo, x_hi);
   // From 0 up: the answers read as plates or angles, not as differences.
@@ -76,13 +77,13 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<float>&
   // Points without an answer because a candidate's page stopped before its verdict.
   bool any_guarded = false;
   d.raw(std::string("<g class=\"verdicts\" fill-opacity=\"") + kBandOpacity + "\">\n");
-  for (std::size_t i = 0; i < xs.size();) {
+  for (std::size_t i = 0; i < points;) {
     if (!guarded_anywhere(curves, i)) {
       ++i;
       continue;
     }
     std::size_t j = i;
-    while (j + 1 < xs.size() && guarded_anywhere(curves, j + 1)) ++j;
+    while (j + 1 < points && guarded_anywhere(curves, j + 1)) ++j;
     d.rect(sx(cell(ax, i).first), kTop, sx(cell(ax, j).second), kBottom, "class=\"guarded\"");
     any_guarded = true;
     i = j + 1;
@@ -95,10 +96,10 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<float>&
     const std::string stroke = std::string(" stroke=\"") + colour_of(k) + "\"";
     const std::string named = c.name.empty() ? "" : " data-case=\"" + escape(c.name) + "\"";
     series(
-        d, "class=\"series penmax\" data-series=\"penmax\"" + named + stroke, xs, c.points.size(),
+        d, "class=\"series penmax\" data-series=\"penmax\"" + named + stroke, ax, c.points.size(),
         [&](std::size_t i) { return max_apart(c.points[i]); }, sx, sy);
     series(
-        d, "class=\"series pen\" data-series=\"pen\"" + named + stroke, xs, c.points.size(),
+        d, "class=\"series pen\" data-series=\"pen\"" + named + stroke, ax, c.points.size(),
         [&](std::size_t i) { return c.points[i].pen; }, sx, sy);
   }
   frame(d);
@@ -137,7 +138,7 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<float>&
     d.text(kLegendX + 26, y + 15, 11, "a page stopped the solve", "start", "fill=\"#555\"");
     y += 36;
   }
-  d.text(kLegendX, y + 8, 11, std::to_string(xs.size()) + (xs.size() == 1 ? " point" : " points"),
+  d.text(kLegendX, y + 8, 11, std::to_string(points) + (points == 1 ? " point" : " points"),
          "start", "fill=\"#555\"");
   d.finish();
 }

@@ -24,9 +24,9 @@ struct SolvedChartSetup {
   std::string gap_label;    // what a gap in the TPEN curve means
 };
 
-// The whole chart; xs holds the varied input's value at each point. Each write may throw
+// The whole chart, point i of each curve at the grid's place i. Each write may throw
 // OutputFailed.
-void write_solved_chart(const SolvedChartSetup& setup, const std::vector<float>& xs,
-                        const std::vector<SolvedCurve>& curves, OutputSink& sink);
+void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedCurve>& curves,
+                        OutputSink& sink);
 
 }  // namespace nbl::sweep

@@ -121,8 +121,8 @@ std::string tick_label(double value, double step) {
   return fixed.size() <= exponent.size() ? fixed : exponent;
 }
 
-void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
-                       const std::vector<ChartPoint>& points, OutputSink& sink) {
+void write_curve_chart(const ChartSetup& setup, const std::vector<ChartPoint>& points,
+                       OutputSink& sink) {
   Document d(setup, sink);
   const auto [x_lo, x_hi] = extent(setup.x);
   const Ticks xt = round_ticks(x_lo, x_hi);
@@ -158,7 +158,7 @@ void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
   y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (" + setup.velocity_unit + ")", true);
   const auto draw = [&](const char* css, float ChartPoint::*value) {
     series(
-        d, "class=\"series " + std::string(css) + "\" data-series=\"" + css + "\"", xs,
+        d, "class=\"series " + std::string(css) + "\" data-series=\"" + css + "\"", setup.x,
         points.size(), [&](std::size_t i) { return points[i].*value; }, sx, sy);
   };
   draw("vs", &ChartPoint::velocity);

@@ -368,9 +368,9 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
     if (map) {
       map->finish();
     } else if (kind == ChartKind::Solved) {
-      write_solved_chart(solved_chart_setup(r), r.axes[0].entered, solved, chart_file->sink());
+      write_solved_chart(solved_chart_setup(r), solved, chart_file->sink());
     } else {
-      write_curve_chart(setup, r.axes[0].entered, curve, chart_file->sink());
+      write_curve_chart(setup, curve, chart_file->sink());
     }
   });
   chart_file->commit();
