@@ -66,6 +66,7 @@ struct ChartSetup {
   ChartAxis x;
   std::optional<ChartAxis> y;            // a second varied input makes a map
   std::string velocity_unit = "ft/sec";  // of the NBL curves
+  double highest_velocity = 3500;        // the dialog's highest striking velocity, in that unit
 };
 
 // The whole curve chart of one varied input, its points in sweep order, point
@@ -73,53 +74,6 @@ struct ChartSetup {
 // kept until the end.
 void write_curve_chart(const ChartSetup& setup, const std::vector<ChartPoint>& points,
                        OutputSink& sink);
-
-// A chart of curves against one quantity in the look of the sweep's charts,
-// for the tools built on the sweep: each curve with gaps where it has no
-// value, horizontal levels, and stretches of the x axis shaded in a verdict's
-// colour, each stretch with its label above the plot. The y axis starts at 0.
-struct LineChart {
-  std::string title;
-  std::string fixed_inputs;
-  std::string x_title, y_title;
-  std::vector<float> xs;  // in increasing order
-  // A curve or a level: its class and stroke (CSS declarations), and its
-  // legend entry.
-  struct Look {
-    std::string css;
-    std::string stroke;
-    std::string label;
-    std::string detail;  // a second, smaller legend line; may be empty
-  };
-  struct Curve {
-    Look look;
-    std::vector<float> ys;  // one per x; NaN where there is no value
-  };
-  std::vector<Curve> curves;
-  struct Level {
-    Look look;
-    float y = 0;
-  };
-  std::vector<Level> levels;
-  struct Stretch {
-    double from = 0, to = 0;
-    Verdict shade = Verdict::None;
-    std::string label;  // above the plot; may be empty
-  };
-  std::vector<Stretch> stretches;
-  // The legend of the shades, in order, under its heading: a swatch and its
-  // words.
-  std::string shades_heading;
-  struct Shade {
-    Verdict shade = Verdict::None;
-    std::string label;
-    std::string detail;
-  };
-  std::vector<Shade> shades;
-  std::string count;  // under the legend: "381 ranges"
-};
-
-void write_line_chart(const LineChart& chart, OutputSink& sink);
 
 // A penetration map of two varied inputs, written as its points come: the
 // head at once, each rectangle of merged cells as soon as it is complete, the

@@ -10,6 +10,7 @@
 #include "model/model.h"
 #include "model/model_results.h"
 #include "sweep/metric_units.h"
+#include "sweep/solve.h"
 
 namespace nbl::sweep {
 
@@ -28,11 +29,13 @@ ChartPoint curve_point(const ModelResults& m, const PageValues& v, bool metric) 
   ChartPoint c;
   c.verdict = v.verdict;
   c.velocity = speed(v.velocity);
-  // A guarded run is a gap in every NBL curve, even where the page printed
-  // the NBL lines before it stopped.
+  // A guarded run is a gap in the true and nose-first curves, even where the
+  // page printed the NBL lines before it stopped; the bare-nosed M79 NBL does
+  // not depend on what stopped the page, so its curve goes on wherever the
+  // page prints it.
   const bool drawn = v.nbl_printed && v.verdict != Verdict::Guarded;
   c.true_nbl = drawn ? speed(m.NBLTRUE) : kNone;
-  c.m79_nbl = drawn ? speed(m.NBLM79) : kNone;
+  c.m79_nbl = v.nbl_printed ? speed(m.NBLM79) : kNone;
   c.nose_first_nbl = drawn ? speed(v.nose_first_printed ? m.NBLNF : m.NBLTRUE) : kNone;
   return c;
 }
@@ -54,8 +57,8 @@ void start_check(const Grid& grid, std::size_t first, CheckedChunk& out) {
 }
 
 std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k) {
-  const std::size_t first = k * kChunkPoints;
-  return {first, std::min(grid.size(), first + kChunkPoints)};
+  const std::size_t first = k * grid.chunk_size();
+  return {first, std::min(grid.size(), first + grid.chunk_size())};
 }
 
 }  // namespace
@@ -89,12 +92,14 @@ void PointRunner::prepare(RowChunk& out) const {
   out.csv.reserve(kChunkPoints * kRowBytes);
   if (chart_ == ChartKind::Curves) out.curve.reserve(kChunkPoints);
   if (chart_ == ChartKind::Map) out.verdicts.reserve(kChunkPoints);
+  if (chart_ == ChartKind::Solved) out.solved.reserve(kSolvedChunkPoints);
 }
 
 void PointRunner::run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked) const {
   out.csv.clear();
   out.curve.clear();
   out.verdicts.clear();
+  out.solved.clear();
   RunEntries e;
   const auto [first, end] = chunk_points(grid_, k);
   if (checked) start_check(grid_, first, *checked);
@@ -109,6 +114,13 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked)
         return;
       }
       note_asked(grid_, n, outcome.asked, *checked);
+    }
+    if (const std::optional<SolvedInput> solved = grid_.request().solve) {
+      const Solution s = solve(tables_, p, *solved);
+      append_solved_row(out.csv, layout_, grid_.place(n), s, p);
+      if (chart_ == ChartKind::Solved)
+        out.solved.push_back(solved_chart_point(s, *solved, layout_.metric));
+      continue;
     }
     ModelResults m;
     run_model(tables_, p, m);

@@ -12,6 +12,7 @@
 #include "model/run_parameters.h"
 #include "report/page_values.h"
 #include "sweep/options.h"
+#include "sweep/solve.h"
 
 namespace nbl::sweep {
 
@@ -20,9 +21,11 @@ struct RowLayout {
   OutputFormat format = OutputFormat::Csv;
   bool crlf = false;
   bool metric = false;
-  bool cases = false;               // a first column `case`
-  std::vector<std::string> varied;  // the varied inputs' names, with metric units
-  std::vector<std::string> names;   // of the page's values, with metric units
+  bool cases = false;                // a first column `case`
+  std::vector<std::string> varied;   // the varied inputs' names, with metric units
+  std::vector<std::string> names;    // of the page's values, with metric units
+  std::optional<SolvedInput> solve;  // --solve: the answer's cells after the varied inputs
+  std::vector<std::string> solved;   // their names, with metric units (TPEN_mm)
 };
 RowLayout row_layout(const SweepRequest& r);
 
@@ -39,6 +42,12 @@ std::string table_header(const RowLayout& layout);
 // allocates nothing beyond the growth of `out`.
 void append_point_row(std::string& out, const RowLayout& layout, const PointPlace& place,
                       const RunParameters& p, const ModelResults& m, const PageValues& v);
+
+// The row of a solved point: its answer, then the page's values of the run
+// at TPEN (OBPEN), or none where there is no such run. `held` is the point's
+// record as the dialog made it, the solved input held at the value checked.
+void append_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
+                       const Solution& s, const RunParameters& held);
 
 // The verdict as the tables name it: none, base-first, nose-first,
 // impossible, guarded.
