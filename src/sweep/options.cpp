@@ -10,6 +10,7 @@
 #include "console/number_text.h"
 #include "console/text_to_number.h"
 #include "sweep/metric_units.h"
+#include "sweep/word_wrap.h"
 
 namespace nbl::sweep {
 
@@ -285,23 +286,6 @@ struct Parser {
     return "";
   }
 };
-
-// The words of `text` in lines of at most `width` characters.
-std::vector<std::string> words_in_lines(const std::string& text, std::size_t width) {
-  std::vector<std::string> lines(1);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
-      lines.emplace_back();
-    if (!lines.back().empty()) lines.back() += ' ';
-    lines.back() += word;
-    start = end + 1;
-  }
-  return lines;
-}
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(std::max(width, text.size() + 1), ' ');

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "sweep/chart_document.h"
+#include "sweep/word_wrap.h"
 
 namespace nbl::sweep {
 
@@ -26,23 +27,6 @@ bool guarded_anywhere(const std::vector<SolvedCurve>& curves, std::size_t i) {
     if (i < c.points.size() && c.points[i].guarded) return true;
   }
   return false;
-}
-
-// Lines of at most `width` characters, broken between words.
-std::vector<std::string> words(const std::string& text, std::size_t width) {
-  std::vector<std::string> lines(1);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
-      lines.emplace_back();
-    if (!lines.back().empty()) lines.back() += ' ';
-    lines.back() += word;
-    start = end + 1;
-  }
-  return lines;
 }
 
 // TPENMAX where it differs from TPEN.
@@ -111,7 +95,7 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedC
     d.line(kLegendX, y - 4, kLegendX + 30, y - 4,
            "class=\"series " + std::string(css) + "\" stroke=\"" + colour + "\"");
     double line_y = y;
-    for (const std::string& line : words(label, 27)) {
+    for (const std::string& line : words_in_lines(label, 27)) {
       d.text(kLegendX + 38, line_y, 12, line, "start");
       line_y += 15;
     }
@@ -126,7 +110,7 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedC
     if (any_max_apart) key("penmax", colour_of(k), setup.max_label);
   }
   y += 8;
-  for (const std::string& line : words(setup.gap_label, 34)) {
+  for (const std::string& line : words_in_lines(setup.gap_label, 34)) {
     d.text(kLegendX, y, 11, line, "start", "fill=\"#555\"");
     y += 14;
   }
