@@ -7,6 +7,7 @@
 
 #include "console/exit_status.h"
 #include "console/text_to_number.h"
+#include "sweep/word_wrap.h"
 
 namespace nbl::zone {
 
@@ -276,21 +277,10 @@ constexpr std::size_t kHelpColumn = 24;
 
 // The words of `text` after `indent` blanks, in lines of at most 80 characters.
 std::string indented(const std::string& text, std::size_t indent) {
-  std::string out, line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!line.empty() && indent + line.size() + 1 + word.size() > 80) {
-      out += std::string(indent, ' ') + line + "\n";
-      line.clear();
-    }
-    if (!line.empty()) line += ' ';
-    line += word;
-    start = end + 1;
-  }
-  return out + std::string(indent, ' ') + line + "\n";
+  std::string out;
+  for (const std::string& line : sweep::words_in_lines(text, 80 - indent))
+    out += std::string(indent, ' ') + line + "\n";
+  return out;
 }
 
 }  // namespace
