@@ -148,12 +148,6 @@ constexpr std::size_t kParallelPoints = 10000;
 // Chunks held at once for each thread: enough that none waits for the
 // writer, few enough that the memory stays a few megabytes.
 constexpr std::size_t kSlotsPerJob = 4;
-// The first chunks are run through the model while they are checked and kept
-// until they are written, so a sweep of up to this many chunks (131,072
-// points, more than a 316 x 316 map) derives each point once; beyond them,
-// points are derived again after the check. About 10 MB of rows at most.
-constexpr std::size_t kKeptChunks = 128;
-
 ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
   ChunkPlan plan;
   plan.chunks = grid.chunks();
@@ -165,26 +159,17 @@ ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
 
 // Every point derived as the dialog would, before anything is written; the
 // message of the first refused value in row order, or of an input the dialog
-// never asks, or "". The rows of the first chunks are made on the way, into
-// `kept`.
-std::string check_points(const SweepRequest& r, const Grid& grid, const PointRunner& runner,
-                         std::vector<RowChunk>& kept, ProgressLine& progress) {
+// never asks, or "". The check walks the dialog alone: from its first varied
+// question on, which costs little beside running the model, so the points are
+// run through the model only as they are written.
+std::string check_points(const SweepRequest& r, const Grid& grid, ProgressLine& progress) {
   const ChunkPlan plan = plan_for(r, grid);
   std::vector<CheckedChunk> slots(plan.window);
-  kept.resize(std::min(grid.chunks(), kKeptChunks));
   std::uint32_t asked = 0;  // the questions asked at any point
   std::string error;
   progress.begin("checking", grid.size());
   run_ordered_chunks(
-      plan,
-      [&](std::size_t k, std::size_t slot) {
-        if (k < kept.size()) {
-          runner.prepare(kept[k]);
-          runner.run_chunk(k, kept[k], &slots[slot]);
-        } else {
-          check_chunk(grid, k, slots[slot]);
-        }
-      },
+      plan, [&](std::size_t k, std::size_t slot) { check_chunk(grid, k, slots[slot]); },
       [&](std::size_t k, std::size_t slot) {
         const CheckedChunk& c = slots[slot];
         if (c.refused_point) {
@@ -219,7 +204,7 @@ ChartKind chart_kind(const SweepRequest& r) {
 // the table and ChartFailed for the chart. Rows go out in order as their
 // chunks are done; a map's cells go to the chart file as they are merged.
 void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& runner,
-                 std::vector<RowChunk>& kept, OutputSink& out, ProgressLine& progress) {
+                 OutputSink& out, ProgressLine& progress) {
   // Made before any row is written: a chart that cannot be written stops the
   // tool before its table.
   std::unique_ptr<ChartFile> chart_file;
@@ -241,25 +226,21 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
   if (kind == ChartKind::Curves) curve.reserve(grid.size());
 
   const ChunkPlan plan = plan_for(r, grid);
-  std::vector<RowChunk> slots(grid.chunks() > kept.size() ? plan.window : 0);
+  std::vector<RowChunk> slots(plan.window);
   for (RowChunk& slot : slots) runner.prepare(slot);
   progress.begin("computing", grid.size());
   BlockBuffer table(out);
   table.append(csv_header(r));
   run_ordered_chunks(
-      plan,
+      plan, [&](std::size_t k, std::size_t slot) { runner.run_chunk(k, slots[slot]); },
       [&](std::size_t k, std::size_t slot) {
-        if (k >= kept.size()) runner.run_chunk(k, slots[slot]);
-      },
-      [&](std::size_t k, std::size_t slot) {
-        RowChunk& c = k < kept.size() ? kept[k] : slots[slot];
+        const RowChunk& c = slots[slot];
         table.append(c.csv);
         if (map)
           chart_write([&] {
             for (Verdict v : c.verdicts) map->add(v);
           });
         curve.insert(curve.end(), c.curve.begin(), c.curve.end());
-        if (k < kept.size()) c = RowChunk{};  // written: its memory goes back
         progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
         return true;
       });
@@ -297,13 +278,12 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
     }
     const Grid grid(r);
     const PointRunner runner(grid, chart_kind(r));
-    std::vector<RowChunk> kept;
-    if (const std::string error = check_points(r, grid, runner, kept, progress); !error.empty()) {
+    if (const std::string error = check_points(r, grid, progress); !error.empty()) {
       progress.finish();
       err << "nblsweep: " << error << "\n";
       return kExitUsage;
     }
-    write_sweep(r, grid, runner, kept, out, progress);
+    write_sweep(r, grid, runner, out, progress);
     progress.finish();
     return kExitDone;
   } catch (const OutputFailed& failed) {

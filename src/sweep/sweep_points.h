@@ -70,15 +70,13 @@ class PointRunner {
   PointRunner(const Grid& grid, ChartKind chart);
   // Room for a chunk's rows, made once per slot.
   void prepare(RowChunk& out) const;
-  // The rows of chunk k. With `checked`, the points are checked on the way
-  // as check_chunk would, and the chunk stops at a refused point.
-  void run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked = nullptr) const;
+  // The rows of chunk k, whose points have passed check_chunk.
+  void run_chunk(std::size_t k, RowChunk& out) const;
 
  private:
   const Grid& grid_;
   ChartKind chart_;
   CoefficientTables tables_;
-  RunParameters startup_;
 };
 
 // The CSV header line.
