@@ -65,6 +65,13 @@ bench:
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/nbl_bench
 
+.PHONY: solve-proof
+# The inverse questions' bisection against the scan of every candidate on SOLVE_POINTS random
+# runs of each kind (thickness and obliquity), on JOBS threads.
+SOLVE_POINTS ?= 2500
+solve-proof: build
+	./$(BUILD_DIR)/tests/nbl_solve_proof $(SOLVE_POINTS) $(JOBS)
+
 .PHONY: fuzz
 # The libFuzzer target on the whole dialog (clang, its own build folder) for
 # FUZZ_SECONDS, from the seed sessions in fuzz/corpus; what it learns stays in

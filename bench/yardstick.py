@@ -120,8 +120,8 @@ G_FPS2 = 32.174
 DEG_TO_RAD = math.pi / 180.0
 RAD_TO_DEG = 180.0 / math.pi
 
-HEADER = "obliquity,velocity,NBLM79,NBLTRUE,NBLNF,PENMODE,VTN,VERDICT,KEDENSITY,ENERGYNBL,EX,DEF,VR\r\n"
-ROW = "%.2f,%.1f,%.0f,%.0f,%.0f,%d,%.4f,%s,%.0f,%.0f,%.1f,%.1f,%.0f\r\n"
+HEADER = "obliquity,velocity,NBLM79,NBLTRUE,NBLNF,PENMODE,VTN,VERDICT,KEDENSITY,ENERGYNBL,EX,DEF,VR\n"
+ROW = "%.2f,%.1f,%.0f,%.0f,%.0f,%d,%.4f,%s,%.0f,%.0f,%.1f,%.1f,%.0f\n"
 
 
 def lookup(xs, ys, x):

@@ -29,11 +29,6 @@ constexpr float kScaleSlope = 0.04f;
 constexpr float kLightWeightBelow = 1;
 constexpr double kLightWeightDecimals = 100000;
 
-// Plate thickness limits, calibres. The rule compares with 6.00000001, which single precision
-// holds as 6: a plate of 6 calibres passes, and is then held at 5.99999 calibres.
-constexpr float kThinnestCalibres = 0.001f;
-constexpr float kThickestCalibres = 6.00000001f;
-static_assert(kThickestCalibres == 6.0f);
 constexpr float kThickestHeldCalibres = 5.99999f;
 
 constexpr float kObliquityHeldAs = 79.9999f;
@@ -46,8 +41,6 @@ constexpr float kMk35ShatterAtNormal = 0.66f;
 constexpr float kHardCap2ShatterAtNormal = 0.528f;
 constexpr float kSoftCapShatterAtNormal = 0.33f;
 
-constexpr float kUserNblMaximum = 3500;  // ft/sec
-
 // The shattered-cap weight-change multiplier CAPMULT by hardness: soft/tough, hard, and hard
 // with a deeply notched edge or a face of 600 Brinell and up.
 constexpr float kSoftCapMult = 0.5f;
@@ -57,13 +50,6 @@ constexpr float kNotchedCapMult = 0.75f;
 // The plate thicknesses from which the plate face destroys a hood and a windscreen, calibres.
 constexpr float kHoodDestroyedFrom = 0.1f;
 constexpr float kWindscreenDestroyedFrom = 0.03f;
-
-// The largest diameter whose size scaling factor stays real and whose cube stays finite.
-float largest_diameter() {
-  const double scaling = kScaleReference * std::exp(1 / single(kScaleSlope));
-  const double cube = std::cbrt(static_cast<double>(std::numeric_limits<float>::max()));
-  return static_cast<float>(std::min(scaling, cube));
-}
 
 }  // namespace
 
@@ -75,6 +61,12 @@ std::optional<float> accept_diameter(float typed) {
   const float ratio = static_cast<float>(d / single(kScaleReference));
   if (!(1 - single(kScaleSlope) * std::log(static_cast<double>(ratio)) > 0)) return std::nullopt;
   return D;
+}
+
+float largest_diameter() {
+  const double scaling = kScaleReference * std::exp(1 / single(kScaleSlope));
+  const double cube = std::cbrt(static_cast<double>(std::numeric_limits<float>::max()));
+  return static_cast<float>(std::min(scaling, cube));
 }
 
 std::string diameter_words() {

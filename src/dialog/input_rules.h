@@ -13,10 +13,17 @@ struct RunParameters;
 // Each accept_* takes the typed value as stored in single precision and gives the value to
 // store, or nothing when the entry is refused; the *_words beside it say what it accepts.
 std::optional<float> accept_diameter(float typed);
+// The largest diameter whose size scaling factor stays real and whose cube stays finite.
+float largest_diameter();
 std::string diameter_words();
 std::optional<float> accept_weight(float typed, float D);
 bool weight_usable(float WT, float D);  // WT / D^3 stays finite
 std::string weight_words(float D);
+// Plate thickness limits, calibres. The rule compares with 6.00000001, which single precision
+// holds as 6: a plate of 6 calibres passes, and is then held at 5.99999 calibres.
+constexpr float kThinnestCalibres = 0.001f;
+constexpr float kThickestCalibres = 6.00000001f;
+static_assert(kThickestCalibres == 6.0f);
 std::optional<float> accept_thickness(float typed, float D);
 std::string thickness_words(float D);
 // The thinnest and thickest plate of the thickness limit lines, inches, as the dialog prints
@@ -27,6 +34,8 @@ float thickest_plate(float D);
 // selects the cap's default, above 1 is refused.
 std::optional<float> accept_shatter_thickness(float typed, float SOFTCAP, float CAPNUM);
 std::string shatter_thickness_words();
+// The largest bare-nosed NBL from another source, ft/sec.
+constexpr float kUserNblMaximum = 3500;
 std::optional<float> accept_user_nbl(float typed);
 std::string user_nbl_words();
 

@@ -190,6 +190,8 @@ class Reader {
 
 }  // namespace
 
+std::string shown_in_message(std::string_view text) { return shown(text); }
+
 std::optional<std::size_t> CsvTable::column(std::string_view name) const {
   const auto it = std::find(columns.begin(), columns.end(), name);
   if (it == columns.end()) return std::nullopt;

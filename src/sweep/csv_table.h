@@ -47,6 +47,10 @@ CsvRead read_csv_text(std::string_view text, std::string source);
 // read gives `cannot read PATH: REASON`.
 CsvRead read_csv_file(const std::string& path);
 
+// A cell's text fit for a one-line message: line breaks, tabs and other
+// control characters as escapes (\n, \t, \x01).
+std::string shown_in_message(std::string_view text);
+
 // The caller's check of the header: "" when every column is in `allowed` or
 // `required` and every one of `required` is there; otherwise the message of
 // the first unknown column, or else of the first missing required one, each

@@ -9,6 +9,7 @@
 #include "console/exit_status.h"
 #include "console/number_text.h"
 #include "console/text_to_number.h"
+#include "sweep/metric_units.h"
 
 namespace nbl::sweep {
 
@@ -124,10 +125,26 @@ std::string parse_axis(const std::string& text, Axis& axis) {
   const double steps = std::floor((axis.to - axis.from) / axis.step + 1e-9);
   if (!(steps + 1 <= kMaxPoints)) return where + points_text(steps + 1);
   axis.count = static_cast<std::size_t>(steps) + 1;
-  axis.values.reserve(axis.count);
-  for (std::size_t i = 0; i < axis.count; ++i)
-    axis.values.push_back(static_cast<float>(text_to_number(axis.value_text(i))));
   return "";
+}
+
+// The values of every given input and varied point as the dialog takes them,
+// once the units are known.
+void settle_values(SweepRequest& request) {
+  for (const Given& g : request.given) {
+    if (g.option->field)
+      request.fixed.type(g.option->question, *typed_value(*g.option, g.text, request.metric));
+  }
+  for (Axis& axis : request.axes) {
+    axis.values.reserve(axis.count);
+    axis.entered.reserve(axis.count);
+    for (std::size_t i = 0; i < axis.count; ++i) {
+      const std::string text = axis.value_text(i);
+      const float typed = *typed_value(*axis.option, text, request.metric);
+      axis.values.push_back(typed);
+      axis.entered.push_back(request.metric ? static_cast<float>(text_to_number(text)) : typed);
+    }
+  }
 }
 
 struct Parser {
@@ -153,9 +170,12 @@ struct Parser {
       name = name.substr(0, eq);
     }
     const InputOption* input = find_input(name);
-    const bool tool_option = name == "vary" || name == "svg" || name == "jobs";
-    const bool takes_value = tool_option || (input && input->field);
-    if (!tool_option && input == nullptr) return "unknown option --" + name + " (see --help)";
+    const bool tool_value =
+        name == "vary" || name == "svg" || name == "jobs" || name == "cases" || name == "format";
+    const bool tool_flag = name == "crlf" || name == "metric";
+    const bool takes_value = tool_value || (input && input->field);
+    if (!tool_value && !tool_flag && input == nullptr)
+      return "unknown option --" + name + " (see --help)";
     if (!takes_value && value) return "--" + name + " takes no value";
     if (takes_value && !value) {
       if (i + 1 >= args.size()) return "--" + name + " needs a value";
@@ -178,14 +198,31 @@ struct Parser {
     }
     if (name == "jobs") return take_jobs(*value);
     if (!seen.insert(name).second) return "--" + name + " is given twice";
+    if (name == "cases") {
+      if (value->empty()) return "--cases needs a file name";
+      request.cases_path = *value;
+      return "";
+    }
+    if (name == "format") {
+      if (*value == "csv") {
+        request.format = OutputFormat::Csv;
+      } else if (*value == "jsonl") {
+        request.format = OutputFormat::Jsonl;
+      } else {
+        return "--format " + *value + ": expected csv or jsonl";
+      }
+      return "";
+    }
+    if (name == "crlf" || name == "metric") {
+      (name == "crlf" ? request.crlf : request.metric) = true;
+      return "";
+    }
     if (!input->field) {
       request.fixed.answer(input->question, true);
       request.given.push_back({input, ""});
       return "";
     }
-    if (!is_plain_number(*value)) return "--" + name + " " + *value + ": not a number";
-    // Stored as single precision, as the dialog stores a typed number.
-    request.fixed.type(input->question, static_cast<float>(text_to_number(*value)));
+    if (!typed_value(*input, *value, false)) return "--" + name + " " + *value + ": not a number";
     request.given.push_back({input, *value});
     return "";
   }
@@ -207,6 +244,10 @@ struct Parser {
       return "--edge and --soft-cap exclude each other: a soft/tough cap has no cap edge effect";
     if (!request.svg_path.empty() && request.axes.empty())
       return "--svg needs one or two --vary inputs to draw";
+    if (!request.svg_path.empty() && !request.cases_path.empty())
+      return "--svg and --cases exclude each other: a chart draws one case";
+    if (request.crlf && request.format != OutputFormat::Csv)
+      return "--crlf is for CSV: JSON Lines end every line in LF";
     if (request.axes.size() == 2 &&
         static_cast<double>(request.axes[0].count) * static_cast<double>(request.axes[1].count) >
             kMaxPoints) {
@@ -279,6 +320,21 @@ bool SweepRequest::is_given(Question q) const {
   return is_varied(q);
 }
 
+std::optional<float> typed_value(const InputOption& option, std::string_view text, bool metric) {
+  if (!option.field || !is_plain_number(text)) return std::nullopt;
+  double value = text_to_number(text);
+  if (const MetricInput* m = metric_input(option.question); metric && m)
+    value = to_dialog_units(*m, value);
+  // Stored as single precision, as the dialog stores a typed number.
+  return static_cast<float>(value);
+}
+
+std::string accepted_text(const InputOption& option, const RunParameters& held, bool metric) {
+  if (const MetricInput* m = metric_input(option.question); metric && m)
+    return metric_accepted_values(*m, held);
+  return accepted_values(option, held);
+}
+
 Parsed parse_options(const std::vector<std::string>& args) {
   Parser parser;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -286,6 +342,7 @@ Parsed parse_options(const std::vector<std::string>& args) {
   }
   if (parser.request.help || parser.request.version) return {parser.request, ""};
   if (std::string error = parser.check(); !error.empty()) return {std::nullopt, error};
+  settle_values(parser.request);
   return {parser.request, ""};
 }
 
@@ -293,15 +350,17 @@ std::string help_text() {
   RunParameters startup;
   set_startup_values(startup);
   std::string text =
-      "usage: nblsweep [INPUTS] [--vary NAME=FROM:TO:STEP [--vary ...]] [--svg FILE]\n"
-      "                [--jobs N]\n"
+      "usage: nblsweep [INPUTS] [--vary NAME=FROM:TO:STEP [--vary ...]] [--cases FILE]\n"
+      "                [--format csv|jsonl] [--crlf] [--metric] [--svg FILE] [--jobs N]\n"
       "       nblsweep --help | --version\n"
       "\n"
       "Runs the calculator's dialog rules and penetration model for every point of\n"
-      "one or two varied inputs and writes one CSV row per point on stdout. An input\n"
-      "not given keeps the calculator's start-up value, as ENTER does in a first run;\n"
-      "each value is rounded, clamped and derived as the dialog does, and a value the\n"
-      "dialog would refuse stops the tool with exit status 2.\n"
+      "one or two varied inputs, for each case of a cases file, and writes one CSV\n"
+      "row (or JSON object) per point on stdout. An input not given keeps the\n"
+      "calculator's start-up value, as ENTER does in a first run; each value is\n"
+      "rounded, clamped and derived as the dialog does, and a value the dialog would\n"
+      "refuse stops the tool with exit status 2, as does a bad cases file, before\n"
+      "any row is written.\n"
       "\n"
       "  input                 unit      start-up  meaning\n";
   constexpr std::size_t kMeaningColumn = 44;
@@ -320,17 +379,50 @@ std::string help_text() {
       "  --vary NAME=FROM:TO:STEP\n"
       "                 vary the input --NAME from FROM to TO in steps of STEP; once\n"
       "                 or twice (the first varies slowest), at most 1000000 points\n"
+      "  --cases FILE   one case per row of the CSV file FILE (RFC 4180 quoting, LF or\n"
+      "                 CR LF): a header of input names, as the options above\n"
+      "                 without the dashes (diameter, cap-number, soft-cap, ...), and\n"
+      "                 an optional column case naming the row; each cell is taken\n"
+      "                 as its option would be, Y or N for a Y/N answer, and an\n"
+      "                 empty cell keeps the command line's value, or else the\n"
+      "                 start-up value; every case is swept by --vary\n"
+      "  --format FORMAT\n"
+      "                 csv (the default) or jsonl: one JSON object per point\n"
+      "  --crlf         end CSV records in CR LF, as RFC 4180 has them (LF without)\n"
+      "  --metric       diameter and thickness in mm, weight in kg, user-nbl and\n"
+      "                 velocity in m/s (taken to the nearest whole ft/sec), on the\n"
+      "                 command line and in the cases file, converted before the\n"
+      "                 dialog's rules; in the output NBLs, ENERGYNBL and VR in whole\n"
+      "                 m/s, KEDENSITY in whole J/cm^3, and the names of those\n"
+      "                 columns end in their unit (NBLTRUE_m/s, velocity_m/s)\n"
       "  --svg FILE     also draw the sweep: for one varied input the true, M79 and\n"
-      "                 nose-first NBL against it, for two a penetration map\n"
+      "                 nose-first NBL against it, for two a penetration map; not\n"
+      "                 with --cases\n"
       "  --jobs N       threads for a sweep of 10000 points or more (default: every\n"
       "                 core the tool may run on); the output is the same for any N\n"
       "  --help         this text\n"
       "  --version      the version\n"
       "\n"
-      "CSV columns: the varied inputs as entered, then NBLM79, NBLTRUE, NBLNF,\n"
-      "PENMODE, VTN, VERDICT, KEDENSITY, ENERGYNBL, EX, DEF, VR: each as the results\n"
-      "page prints it, empty where the page prints no value (NBLNF when the page\n"
-      "says \"TRUE NAVY B.L. (Never Base-First)\").\n"
+      "CSV columns: case with --cases (the row's name, or its number among the\n"
+      "cases), the varied inputs as entered, then NBLM79, NBLTRUE, NBLNF, PENMODE,\n"
+      "VTN, VERDICT, KEDENSITY, ENERGYNBL, EX, DEF, VR: each as the results page\n"
+      "prints it, empty where the page prints no value (NBLNF when the page says\n"
+      "\"TRUE NAVY B.L. (Never Base-First)\"). Every record ends in LF (CR LF with\n"
+      "--crlf); a case name holding a comma, a quote or a line break is quoted.\n"
+      "\n"
+      "JSON Lines: one object per point, each line valid JSON. case and the varied\n"
+      "inputs as in the CSV; the run as the dialog stored it, after its rounding and\n"
+      "clamps, in inches, pounds and ft/sec whatever the units: D, WT, T, QUAL, PE,\n"
+      "OB, TD, TDRAW, WSPCT, WSMULT, HOODPCT, CAPPCT, CAPNUM, SOFTCAP, CAPMULT,\n"
+      "TDECAP, SHATMULT, TSHAT, TSHATOB, INTACTOK, INTMULT, EDGEOK, EDGEDROP,\n"
+      "EDGETMULT, USERNBL, VS and PENWT, each in the shortest text that reads back\n"
+      "to the same single-precision value; what the plate did to the coverings, 1\n"
+      "or 0: WSDESTROYED, HOODDESTROYED, CAPSHAT, DECAPPED, EDGEHIT; the CSV's page\n"
+      "values and NFTN, the % NBL changes WSCHANGE, HOODCHANGE, CAPCHANGE,\n"
+      "EDGEDROPUSED and TOTALCHANGE, KENORMAL and ENERGYRATIO, each with the digits\n"
+      "the page prints (2.840192E+37 is a JSON number) and null where the page\n"
+      "prints none; with --metric D_mm and T_mm (to 0.1 mm), VS_m/s and\n"
+      "USERNBL_m/s; and version, the tool's version.\n"
       "\n"
       "PENMODE, how the projectile goes through (the page's exit lines follow it):\n"
       "   0  never base-first: obliquity 45 degrees or less, or a user NBL; nose\n"

@@ -45,7 +45,8 @@ struct Axis {
   // the dialog reads a typed number.
   std::string value_text(std::size_t i) const;
   float value(std::size_t i) const { return values[i]; }
-  std::vector<float> values;  // every point's value, worked out once
+  std::vector<float> values;   // every point's value as the dialog takes it, worked out once
+  std::vector<float> entered;  // every point's value as typed, in the units of the command line
 };
 
 struct Given {
@@ -53,18 +54,33 @@ struct Given {
   std::string text;  // the value as given; empty for a Y/N answer
 };
 
+enum class OutputFormat { Csv, Jsonl };
+
 struct SweepRequest {
   RunEntries fixed;          // the inputs given as fixed values
   std::vector<Given> given;  // in the order given
   std::vector<Axis> axes;    // none, one or two; the first is the outer loop and the x axis
   std::string svg_path;      // empty: no chart
-  std::size_t jobs = 0;      // threads for a large sweep; 0: every core it may run on
+  std::string cases_path;    // --cases FILE; empty: the one case of the command line
+  OutputFormat format = OutputFormat::Csv;
+  bool crlf = false;     // CSV records end in CR LF, not LF
+  bool metric = false;   // inputs and outputs in mm, kg, m/s and J/cm^3
+  std::size_t jobs = 0;  // threads for a large sweep; 0: every core it may run on
   bool help = false;
   bool version = false;
   std::size_t point_count() const;
   bool is_varied(Question q) const;
   bool is_given(Question q) const;  // as a fixed value or varied
 };
+
+// The value that an input's text gives the dialog as a typed number: the
+// text read as the dialog reads one (in metric, turned into the dialog's unit
+// first), stored in single precision; nothing when the text is not a plain
+// number. A Y/N answer has no value.
+std::optional<float> typed_value(const InputOption& option, std::string_view text, bool metric);
+
+// The accepted values of an input in the units of the request.
+std::string accepted_text(const InputOption& option, const RunParameters& held, bool metric);
 
 // The request, or the one-line message of the first thing wrong with it.
 struct Parsed {

@@ -396,7 +396,7 @@ void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
   }
   d.raw("</g>\n");
   x_axis(d, xt, sx, setup.x.title, true);
-  y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (ft/sec)", true);
+  y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (" + setup.velocity_unit + ")", true);
   series(d, "vs", xs, points, &ChartPoint::velocity, sx, sy);
   series(d, "m79", xs, points, &ChartPoint::m79_nbl, sx, sy);
   series(d, "true", xs, points, &ChartPoint::true_nbl, sx, sy);

@@ -64,7 +64,8 @@ struct ChartSetup {
   std::string title;
   std::string fixed_inputs;  // what stays the same at every point
   ChartAxis x;
-  std::optional<ChartAxis> y;  // a second varied input makes a map
+  std::optional<ChartAxis> y;            // a second varied input makes a map
+  std::string velocity_unit = "ft/sec";  // of the NBL curves
 };
 
 // The whole curve chart of one varied input, its points in sweep order with

@@ -1,6 +1,6 @@
 // The sweep: options checked, every point derived by the dialog's rules to
 // find refused values before anything is written (the first chunks run
-// through the model on the way), then every point written as a CSV row; both
+// through the model on the way), then every point written as a row; both
 // passes on every core for a large sweep.
 #include "sweep/sweep.h"
 
@@ -11,6 +11,7 @@
 #include "console/block_buffer.h"
 #include "console/exit_status.h"
 #include "console/number_text.h"
+#include "console/text_to_number.h"
 #include "console/version.h"
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
@@ -18,12 +19,15 @@
 #include "model/model_results.h"
 #include "model/run_parameters.h"
 #include "report/page_values.h"
+#include "sweep/cases_file.h"
 #include "sweep/chart_file.h"
 #include "sweep/cores.h"
+#include "sweep/metric_units.h"
 #include "sweep/options.h"
 #include "sweep/ordered_chunks.h"
 #include "sweep/svg_chart.h"
 #include "sweep/sweep_points.h"
+#include "sweep/sweep_rows.h"
 
 namespace nbl::sweep {
 
@@ -58,6 +62,14 @@ void ProgressLine::finish() {
 
 namespace {
 
+const InputOption& option_of(Question q) {
+  const InputOption* option = nullptr;
+  for (const InputOption& o : input_options()) {
+    if (o.question == q) option = &o;
+  }
+  return *option;
+}
+
 std::string option_value(const SweepRequest& r, const Grid& grid, std::size_t n, Question q) {
   for (std::size_t a = 0; a < r.axes.size(); ++a) {
     if (r.axes[a].option->question == q)
@@ -69,27 +81,44 @@ std::string option_value(const SweepRequest& r, const Grid& grid, std::size_t n,
   return "";
 }
 
-std::string refusal(const SweepRequest& r, const Grid& grid, std::size_t n, Question q,
-                    const RunParameters& held) {
-  const InputOption* option = nullptr;
-  for (const InputOption& o : input_options()) {
-    if (o.question == q) option = &o;
+// ENTER where the value held cannot be kept; `in_case` starts a message
+// about the case's row.
+std::string kept_refusal(const SweepRequest& r, const CasesFile* file, const SweepCase& c,
+                         const std::string& in_case, Question q, const RunParameters& held) {
+  const InputOption& option = option_of(q);
+  if (q == Question::CAPNUM) {
+    if (file == nullptr) return "--cap above 0 needs --cap-number 1 or 2";
+    if (const std::optional<std::size_t> col = file->table.column(option.name))
+      return file->table.where(c.line, *col) + ": empty, but an AP cap (cap above 0) needs 1 or 2";
+    return file->about(c) +
+           ": an AP cap (cap above 0) needs cap-number 1 or 2: missing column \"cap-number\" "
+           "(or give --cap-number)";
   }
-  const std::string given = option_value(r, grid, n, q);
-  if (given.empty()) {
-    // ENTER where the value held cannot be kept.
-    if (q == Question::CAPNUM) return "--cap above 0 needs --cap-number 1 or 2";
-    return "--" + std::string(option->name) + " must be given here: the start-up value " +
-           format_number(held.*option->field) +
-           " cannot be kept (accepted: " + accepted_values(*option, held) + ")";
-  }
-  return given + ": refused (accepted: " + accepted_values(*option, held) + ")";
+  return in_case + "--" + std::string(option.name) + " must be given here: the start-up value " +
+         format_number(held.*option.field) +
+         " cannot be kept (accepted: " + accepted_text(option, held, r.metric) + ")";
 }
 
-std::string axis_title(const InputOption& o) {
+std::string refusal(const SweepRequest& r, const CasesFile* file, const Grid& grid, std::size_t n,
+                    Question q, const RunParameters& held) {
+  const InputOption& option = option_of(q);
+  const SweepCase& c = grid.case_of(n);
+  const std::string accepted = " (accepted: " + accepted_text(option, held, r.metric) + ")";
+  if (file && c.column[static_cast<std::size_t>(q)])
+    return file->about(c, q) + " is refused" + accepted;
+  // A value of the command line, or one it could not keep, in this case.
+  const std::string in_case = file ? file->about(c) + ": " : "";
+  const std::string given = option_value(r, grid, n, q);
+  if (given.empty()) return kept_refusal(r, file, c, in_case, q, held);
+  return in_case + given + ": refused" + accepted;
+}
+
+std::string axis_title(const InputOption& o, bool metric) {
   std::string t = o.label;
   t[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
-  return *o.unit ? t + " (" + o.unit + ")" : t;
+  const MetricInput* m = metric ? metric_input(o.question) : nullptr;
+  const std::string unit = m ? m->unit : o.unit;
+  return unit.empty() ? t : t + " (" + unit + ")";
 }
 
 // The inputs that stay the same at every point: the projectile, the plate and
@@ -116,10 +145,18 @@ std::string fixed_inputs(const SweepRequest& r) {
     covering = covering || is_covering(q);
     if (!text.empty()) text += ", ";
     text += o.label;
-    if (o.field) {
-      text += " " + format_number(typed ? *typed : startup.*o.field);
-      if (*o.short_unit) text += std::string(" ") + o.short_unit;
+    if (!o.field) continue;
+    if (const MetricInput* m = metric_input(q); r.metric && m) {
+      // As given, or the start-up value in the metric unit.
+      float shown = static_cast<float>(startup.*o.field * m->per_dialog_unit);
+      for (const Given& g : r.given) {
+        if (g.option == &o) shown = static_cast<float>(text_to_number(g.text));
+      }
+      text += " " + format_number(shown) + " " + m->unit;
+      continue;
     }
+    text += " " + format_number(typed ? *typed : startup.*o.field);
+    if (*o.short_unit) text += std::string(" ") + o.short_unit;
   }
   if (!covering) text += "; no windscreen, hood or AP cap";
   return text;
@@ -127,8 +164,8 @@ std::string fixed_inputs(const SweepRequest& r) {
 
 ChartSetup chart_setup(const SweepRequest& r) {
   ChartSetup setup;
-  const auto axis = [](const Axis& a) {
-    return ChartAxis{axis_title(*a.option), a.from, a.step, a.count};
+  const auto axis = [&r](const Axis& a) {
+    return ChartAxis{axis_title(*a.option, r.metric), a.from, a.step, a.count};
   };
   setup.x = axis(r.axes[0]);
   if (r.axes.size() == 2) {
@@ -139,6 +176,7 @@ ChartSetup chart_setup(const SweepRequest& r) {
     setup.title = std::string("True, M79 and nose-first NBL against ") + r.axes[0].option->label;
   }
   setup.fixed_inputs = fixed_inputs(r);
+  if (r.metric) setup.velocity_unit = "m/s";
   return setup;
 }
 
@@ -159,33 +197,49 @@ ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
 
 // Every point derived as the dialog would, before anything is written; the
 // message of the first refused value in row order, or of an input the dialog
-// never asks, or "". The check walks the dialog alone: from its first varied
-// question on, which costs little beside running the model, so the points are
-// run through the model only as they are written.
-std::string check_points(const SweepRequest& r, const Grid& grid, ProgressLine& progress) {
+// never asks, or "". The check walks the dialog alone, each point from its
+// first varied question on, which costs little beside running the model: the
+// points are run through the model only as they are written.
+std::string check_points(const SweepRequest& r, const CasesFile* file, const Grid& grid,
+                         ProgressLine& progress) {
   const ChunkPlan plan = plan_for(r, grid);
   std::vector<CheckedChunk> slots(plan.window);
   std::uint32_t asked = 0;  // the questions asked at any point
+  // With a cases file, those asked at any point of each case.
+  std::vector<std::uint32_t> case_asked(file ? file->cases.size() : 0, 0);
   std::string error;
   progress.begin("checking", grid.size());
   run_ordered_chunks(
-      plan, [&](std::size_t k, std::size_t slot) { check_chunk(grid, k, slots[slot]); },
+      plan,
+      [&](std::size_t k, std::size_t slot) { check_chunk(grid, k, slots[slot]); },
       [&](std::size_t k, std::size_t slot) {
         const CheckedChunk& c = slots[slot];
         if (c.refused_point) {
-          RunEntries e = r.fixed;
-          grid.type_point(*c.refused_point, e);
+          RunEntries e;
+          grid.point_entries(*c.refused_point, e);
           RunParameters held;
           set_startup_values(held);
           apply_entries(e, held);
-          error = refusal(r, grid, *c.refused_point, c.refused_question, held);
+          error = refusal(r, file, grid, *c.refused_point, c.refused_question, held);
           return false;
         }
         asked |= c.asked;
+        for (std::size_t i = 0; i < c.case_asked.size(); ++i)
+          case_asked[c.first_case + i] |= c.case_asked[i];
         progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
         return true;
       });
   if (!error.empty()) return error;
+  // A cell of an input that no point of its case asks.
+  for (std::size_t i = 0; i < case_asked.size(); ++i) {
+    EntriesOutcome of_case;
+    of_case.asked = case_asked[i];
+    const SweepCase& c = file->cases[i];
+    for (const InputOption& o : input_options()) {
+      if (file->gives(c, o.question) && !of_case.was_asked(o.question))
+        return file->about(c, o.question) + " has no effect: the dialog asks it " + o.asked;
+    }
+  }
   EntriesOutcome all;
   all.asked = asked;
   for (const InputOption& o : input_options()) {
@@ -230,9 +284,10 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
   for (RowChunk& slot : slots) runner.prepare(slot);
   progress.begin("computing", grid.size());
   BlockBuffer table(out);
-  table.append(csv_header(r));
+  table.append(table_header(row_layout(r)));
   run_ordered_chunks(
-      plan, [&](std::size_t k, std::size_t slot) { runner.run_chunk(k, slots[slot]); },
+      plan,
+      [&](std::size_t k, std::size_t slot) { runner.run_chunk(k, slots[slot]); },
       [&](std::size_t k, std::size_t slot) {
         const RowChunk& c = slots[slot];
         table.append(c.csv);
@@ -250,7 +305,7 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
     if (map) {
       map->finish();
     } else {
-      write_curve_chart(setup, r.axes[0].values, curve, chart_file->sink());
+      write_curve_chart(setup, r.axes[0].entered, curve, chart_file->sink());
     }
   });
   chart_file->commit();
@@ -276,9 +331,20 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
       out.write(std::string("nblsweep ") + kVersion + "\n");
       return kExitDone;
     }
-    const Grid grid(r);
+    std::optional<CasesFile> file;
+    if (!r.cases_path.empty()) {
+      CasesRead read = read_cases(r.cases_path, r);
+      if (!read.file) {
+        err << "nblsweep: " << read.error << "\n";
+        return kExitUsage;
+      }
+      file = std::move(read.file);
+    }
+    const std::vector<SweepCase> one_case = {command_line_case(r)};
+    const Grid grid(r, file ? file->cases : one_case);
+    const CasesFile* cases = file ? &*file : nullptr;
     const PointRunner runner(grid, chart_kind(r));
-    if (const std::string error = check_points(r, grid, progress); !error.empty()) {
+    if (const std::string error = check_points(r, cases, grid, progress); !error.empty()) {
       progress.finish();
       err << "nblsweep: " << error << "\n";
       return kExitUsage;

@@ -1,6 +1,6 @@
 // The points of a sweep in chunks: each point derived as the dialog derives
 // it, for the check of every point before anything is written, then run
-// through the model and made into its CSV row and what its chart needs.
+// through the model and made into its row and what its chart needs.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +13,10 @@
 #include "model/coefficient_tables.h"
 #include "model/run_parameters.h"
 #include "report/page_values.h"
+#include "sweep/cases_file.h"
 #include "sweep/options.h"
 #include "sweep/svg_chart.h"
+#include "sweep/sweep_rows.h"
 
 namespace nbl::sweep {
 
@@ -22,25 +24,42 @@ namespace nbl::sweep {
 // large enough that handing one over costs little beside its work.
 constexpr std::size_t kChunkPoints = 1024;
 
-// The points in row order: the first varied input slowest.
+// The points in row order: case after case (one case without a cases file),
+// within a case the first varied input slowest.
 class Grid {
  public:
-  explicit Grid(const SweepRequest& r) : r_(r) {}
-  std::size_t size() const { return r_.point_count(); }
+  Grid(const SweepRequest& r, const std::vector<SweepCase>& cases)
+      : r_(r), cases_(cases), points_(r.point_count()) {}
+  std::size_t size() const { return cases_.size() * points_; }
   std::size_t chunks() const { return (size() + kChunkPoints - 1) / kChunkPoints; }
+  std::size_t points_per_case() const { return points_; }
+  std::size_t case_index(std::size_t n) const { return n / points_; }
+  const SweepCase& case_of(std::size_t n) const { return cases_[n / points_]; }
   std::size_t index(std::size_t n, std::size_t axis) const {
-    if (r_.axes.size() == 2) return axis == 0 ? n / r_.axes[1].count : n % r_.axes[1].count;
-    return n;
+    const std::size_t k = n % points_;
+    if (r_.axes.size() == 2) return axis == 0 ? k / r_.axes[1].count : k % r_.axes[1].count;
+    return k;
   }
-  // The entries of point n typed into `e`, which holds the fixed entries.
-  void type_point(std::size_t n, RunEntries& e) const {
+  // The entries of point n: its case's, with the varied inputs typed.
+  void point_entries(std::size_t n, RunEntries& e) const {
+    e = case_of(n).entries;
     for (std::size_t a = 0; a < r_.axes.size(); ++a)
       e.type(r_.axes[a].option->question, r_.axes[a].value(index(n, a)));
+  }
+  // The case's name (with a cases file) and the varied inputs as entered.
+  PointPlace place(std::size_t n) const {
+    PointPlace place;
+    if (!r_.cases_path.empty()) place.case_name = &case_of(n).name;
+    for (std::size_t a = 0; a < r_.axes.size(); ++a)
+      place.entered[a] = r_.axes[a].entered[index(n, a)];
+    return place;
   }
   const SweepRequest& request() const { return r_; }
 
  private:
   const SweepRequest& r_;
+  const std::vector<SweepCase>& cases_;
+  std::size_t points_;
 };
 
 // What the check of one chunk found: the first point the dialog would not
@@ -49,6 +68,10 @@ struct CheckedChunk {
   std::optional<std::size_t> refused_point;
   Question refused_question = Question::D;
   std::uint32_t asked = 0;
+  // With a cases file: the questions asked at the chunk's points of each case
+  // from `first_case` on.
+  std::size_t first_case = 0;
+  std::vector<std::uint32_t> case_asked;
 };
 
 // The dialog's rules alone, no model, on the points of chunk k.
@@ -58,7 +81,7 @@ enum class ChartKind { None, Curves, Map };
 
 // The rows of one chunk and the chart's share of it.
 struct RowChunk {
-  std::string csv;
+  std::string csv;                // the rows, CSV or JSON Lines
   std::vector<ChartPoint> curve;  // a curve chart: each point
   std::vector<Verdict> verdicts;  // a map: each point's verdict
 };
@@ -76,10 +99,8 @@ class PointRunner {
  private:
   const Grid& grid_;
   ChartKind chart_;
+  RowLayout layout_;
   CoefficientTables tables_;
 };
-
-// The CSV header line.
-std::string csv_header(const SweepRequest& r);
 
 }  // namespace nbl::sweep

@@ -96,5 +96,22 @@ TEST(Allocations, NoneForEachPointOfASweep) {
   }
 }
 
+// The same for JSON Lines and for metric rows.
+TEST(Allocations, NoneForEachPointOfTheOtherFormats) {
+  const std::vector<std::vector<std::string>> formats = {
+      {"--format", "jsonl"}, {"--metric"}, {"--metric", "--format", "jsonl"}};
+  for (const std::vector<std::string>& format : formats) {
+    std::vector<std::string> smaller = {"--jobs",           "3",      "--vary",
+                                        "obliquity=0:80:1", "--vary", "velocity=1:1000:23"};
+    smaller.insert(smaller.end(), format.begin(), format.end());
+    std::vector<std::string> larger = smaller;
+    larger[5] = "velocity=1:1000:11";
+    const long more_points = 81 * (91 - 44);
+    sweep_allocations(smaller);
+    const long more_allocations = sweep_allocations(larger) - sweep_allocations(smaller);
+    EXPECT_LT(more_allocations, more_points / 100) << format.back();
+  }
+}
+
 }  // namespace
 }  // namespace nbl

@@ -20,14 +20,7 @@
 #include "screens/screens.h"
 #include "support/session_checks.h"
 #include "support/session_generator.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define NBL_UNDER_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NBL_UNDER_SANITIZER 1
-#endif
-#endif
+#include "support/under_sanitizer.h"
 
 namespace nbl::testing {
 namespace {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -20,31 +19,11 @@
 #include "model/model.h"
 #include "model/model_results.h"
 #include "model/run_parameters.h"
+#include "support/seeded_rng.h"
 
 namespace nbl::testing {
 
 namespace {
-
-// Only the engine's raw output is used: its sequence is fixed by the standard,
-// so a seed replays the same session with any library.
-class Rng {
- public:
-  explicit Rng(std::uint64_t seed) : engine_(seed) {}
-  double unit() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-  bool chance(double p) { return unit() < p; }
-  int between(int lo, int hi) {
-    return lo + static_cast<int>(engine_() % static_cast<std::uint64_t>(hi - lo + 1));
-  }
-  double uniform(double lo, double hi) { return lo + (hi - lo) * unit(); }
-  double log_uniform(double lo, double hi) { return lo * std::pow(hi / lo, unit()); }
-  template <typename T>
-  const T& pick(const std::vector<T>& items) {
-    return items[engine_() % items.size()];
-  }
-
- private:
-  std::mt19937_64 engine_;
-};
 
 // A value as a user types it: at most `places` decimals, no trailing zeros.
 std::string decimal(double value, int places) {

@@ -101,8 +101,8 @@ TEST(ChartExtremes, FuzzFoundAxesDrawFiniteCharts) {
   const struct {
     double from, step;
     std::size_t count;
-  } axes[] = {{1, 1e308, 1}, {0, 1e-323, 1}, {0, 1e-300, 1}, {0, 1e300, 1}, {1, 1, 1},
-              {0, 1e-323, 3}, {3e37, 1e37, 4}};
+  } axes[] = {{1, 1e308, 1}, {0, 1e-323, 1}, {0, 1e-300, 1}, {0, 1e300, 1},
+              {1, 1, 1},     {0, 1e-323, 3}, {3e37, 1e37, 4}};
   for (const auto& a : axes) {
     SCOPED_TRACE(std::to_string(a.from) + " step " + std::to_string(a.step));
     std::vector<float> xs;

@@ -6,7 +6,7 @@
 file(WRITE ${WORK_DIR}/empty_stdin.txt "")
 function(run_sweep expected)
   # Captured in a file and read as hex as well: CMake's text reads drop the CR
-  # of each CR LF.
+  # of a CR LF.
   execute_process(COMMAND ${NBLSWEEP} ${ARGN}
     INPUT_FILE ${WORK_DIR}/empty_stdin.txt
     OUTPUT_FILE ${WORK_DIR}/sweep_out.txt ERROR_VARIABLE err RESULT_VARIABLE status)
@@ -20,17 +20,28 @@ function(run_sweep expected)
   set(last_err "${err}" PARENT_SCOPE)
 endfunction()
 
-run_sweep(0 --vary obliquity=0:80:1)
-string(REGEX MATCHALL "0d0a" crlf "${last_hex}")
-string(REGEX MATCHALL "0a" lf "${last_hex}")
-list(LENGTH crlf records)
-list(LENGTH lf lines)
-if(NOT records EQUAL 82 OR NOT lines EQUAL 82 OR NOT last_err STREQUAL "")
-  message(FATAL_ERROR "81 points gave ${records} CR LF records, ${lines} lines, stderr [${last_err}]")
-endif()
-if(NOT last_out MATCHES "^obliquity,NBLM79,NBLTRUE,NBLNF,PENMODE,VTN,VERDICT,KEDENSITY,ENERGYNBL,EX,DEF,VR\n0,1583,1583,,0,0.9476,none,")
-  message(FATAL_ERROR "unexpected start of the table: ${last_out}")
-endif()
+# Records end in LF; with --crlf in CR LF, the same records otherwise.
+foreach(ends "" --crlf)
+  run_sweep(0 --vary obliquity=0:80:1 ${ends})
+  string(REGEX MATCHALL "0d0a" crlf "${last_hex}")
+  string(REGEX MATCHALL "0d" cr "${last_hex}")
+  string(REGEX MATCHALL "0a" lf "${last_hex}")
+  list(LENGTH crlf records)
+  list(LENGTH cr returns)
+  list(LENGTH lf lines)
+  if(ends STREQUAL "")
+    set(expected_returns 0)
+  else()
+    set(expected_returns 82)
+  endif()
+  if(NOT lines EQUAL 82 OR NOT returns EQUAL expected_returns OR NOT records EQUAL expected_returns
+     OR NOT last_err STREQUAL "")
+    message(FATAL_ERROR "81 points ${ends} gave ${lines} lines, ${returns} CR, ${records} CR LF, stderr [${last_err}]")
+  endif()
+  if(NOT last_out MATCHES "^obliquity,NBLM79,NBLTRUE,NBLNF,PENMODE,VTN,VERDICT,KEDENSITY,ENERGYNBL,EX,DEF,VR\n0,1583,1583,,0,0.9476,none,")
+    message(FATAL_ERROR "unexpected start of the table: ${last_out}")
+  endif()
+endforeach()
 
 run_sweep(2 --velocity 4000)
 if(NOT last_out STREQUAL "" OR NOT last_err MATCHES "^nblsweep: --velocity 4000: refused [^\n]*\n$")

@@ -103,6 +103,16 @@ TEST(SweepOptions, WrongOptionsAndValues) {
       {{"--cap", "10", "--cap-number", "1", "--soft-cap", "--notched"},
        {"--notched has no effect", "hard AP cap"}},
       {{"--decap", "0.1"}, {"--decap has no effect", "--cap above 0"}},
+      {{"--format", "xml"}, {"--format xml: expected csv or jsonl"}},
+      {{"--format"}, {"--format needs a value"}},
+      {{"--format", "csv", "--format", "jsonl"}, {"--format is given twice"}},
+      {{"--crlf", "--format", "jsonl"}, {"--crlf is for CSV"}},
+      {{"--crlf=yes"}, {"--crlf takes no value"}},
+      {{"--metric", "--metric"}, {"--metric is given twice"}},
+      {{"--cases="}, {"--cases needs a file name"}},
+      {{"--cases", "a.csv", "--cases", "b.csv"}, {"--cases is given twice"}},
+      {{"--cases", "a.csv", "--vary", "obliquity=0:80:1", "--svg", "c.svg"},
+       {"--svg and --cases exclude each other"}},
       {{"--jobs", "0"}, {"--jobs 0: expected a whole number from 1 to 1024"}},
       {{"--jobs", "1.5"}, {"--jobs 1.5: expected a whole number"}},
       {{"--jobs=1025"}, {"--jobs 1025: expected a whole number from 1 to 1024"}},
@@ -185,8 +195,9 @@ TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
     EXPECT_NE(line.find(" " + unit + " "), std::string::npos) << line;
     EXPECT_NE(line.find(" " + startup_value + " "), std::string::npos) << line;
   }
-  for (const char* text :
-       {"--diameter X", "--vary NAME=FROM:TO:STEP", "--svg FILE", "--jobs N", "1000000"}) {
+  for (const char* text : {"--diameter X", "--vary NAME=FROM:TO:STEP", "--svg FILE", "--jobs N",
+                           "1000000", "--cases FILE", "--format FORMAT", "--crlf", "--metric",
+                           "J/cm^3", "JSON Lines", "WSDESTROYED", "PENWT", "TDRAW"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
   // Every PENMODE value and VERDICT word the table can hold has its meaning.

@@ -39,11 +39,12 @@ std::vector<Row> run_csv(const Args& args) {
   EXPECT_EQ(run_sweep(args, out, err), kExitDone) << err.str();
   std::vector<std::string> records;
   std::string text = out.text();
-  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) {
+  EXPECT_EQ(text.find('\r'), std::string::npos) << "records end in LF alone";
+  for (std::size_t at; (at = text.find('\n')) != std::string::npos;) {
     records.push_back(text.substr(0, at));
-    text = text.substr(at + 2);
+    text = text.substr(at + 1);
   }
-  EXPECT_EQ(text, "") << "every record ends with CR LF";
+  EXPECT_EQ(text, "") << "every record ends with LF";
   std::vector<Row> rows;
   if (records.empty()) return rows;
   const std::vector<std::string> names = split(records[0], ',');

@@ -5,6 +5,8 @@
 // covering, one and two varied inputs in either order, chunk edges included.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -34,7 +36,7 @@ Sweep sweep(const Args& args) {
   s.errors = err.str();
   std::string text = out.text();
   bool header = true;
-  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos; text.erase(0, at + 2)) {
+  for (std::size_t at; (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1)) {
     if (!header) s.rows.push_back(text.substr(0, at));
     header = false;
   }
@@ -211,6 +213,79 @@ TEST(SweepPointRows, EachRowAsItsPointSweptAlone) {
   // Both kinds of sweep were met.
   EXPECT_GT(written, 30);
   EXPECT_GT(refused, 5);
+}
+
+// A case of a cases file: its row and the same inputs as options.
+struct Shell {
+  const char* row;
+  Args options;
+};
+
+const Shell kShells[] = {
+    {"bare,,,,,,,", {}},
+    {"windscreen,5.1,,,,,,", {"--windscreen", "5.1"}},
+    {"hood and windscreen,5.1,5.2,,,,,", {"--windscreen", "5.1", "--hood", "5.2"}},
+    {"hard cap,,,20,1,Y,Y,", {"--cap", "20", "--cap-number", "1", "--notched", "--edge"}},
+    {"soft cap,5.1,,13.9,2,,,Y",
+     {"--windscreen", "5.1", "--cap", "13.9", "--cap-number", "2", "--soft-cap"}},
+};
+
+// The rows of a case among the cases are those of its inputs swept alone: the
+// walk of each case's fixed inputs starts afresh where the case changes, also
+// within a chunk.
+TEST(SweepPointRows, EachCaseAsItsInputsSweptAlone) {
+  RandomSweep gen{std::mt19937(1617)};
+  const std::string path = ::testing::TempDir() + "nbl_point_rows_cases.csv";
+  for (int trial = 0; trial < 12; ++trial) {
+    std::vector<const Shell*> shells;
+    for (const Shell& shell : kShells)
+      if (gen.coin()) shells.push_back(&shell);
+    if (shells.empty()) shells.push_back(&kShells[trial % std::size(kShells)]);
+    {
+      std::ofstream file(path, std::ios::binary);
+      file << "case,windscreen,hood,cap,cap-number,notched,edge,soft-cap\n";
+      for (const Shell* shell : shells) file << shell->row << "\n";
+    }
+    // Inputs that every case asks, none refused; the velocity and the user
+    // NBL come after the coverings.
+    static const std::vector<std::string> kRanges = {"velocity=10:3500:7", "user-nbl=0:2000:500",
+                                                     "obliquity=40:80:2.5", "thickness=0.1:3:0.35",
+                                                     "weight=10:200:40"};
+    std::vector<std::string> ranges = {gen.pick(kRanges)};
+    while (trial % 3 != 0 && ranges.size() < 2) {
+      const std::string& other = gen.pick(kRanges);
+      if (other != ranges[0]) ranges.push_back(other);
+    }
+    Args fixed = {"--thickness", "0.3", "--obliquity", "70"};
+    for (const std::string& range : ranges) fixed = without(fixed, range);
+    Args varied;
+    for (const std::string& range : ranges) varied.insert(varied.end(), {"--vary", range});
+
+    Args args = fixed;
+    args.insert(args.end(), {"--cases", path});
+    args.insert(args.end(), varied.begin(), varied.end());
+    std::string name;
+    for (const std::string& a : args) name += a + " ";
+    const Sweep all = sweep(args);
+    ASSERT_EQ(all.status, kExitDone) << name << all.errors;
+    std::size_t row = 0;
+    for (const Shell* shell : shells) {
+      Args alone_args = fixed;
+      alone_args.insert(alone_args.end(), shell->options.begin(), shell->options.end());
+      alone_args.insert(alone_args.end(), varied.begin(), varied.end());
+      const Sweep alone = sweep(alone_args);
+      ASSERT_EQ(alone.status, kExitDone) << name << alone.errors;
+      const std::string case_name =
+          std::string(shell->row).substr(0, std::string(shell->row).find(','));
+      for (const std::string& expected : alone.rows) {
+        ASSERT_LT(row, all.rows.size()) << name;
+        ASSERT_EQ(all.rows[row], case_name + "," + expected) << name << "row " << row;
+        ++row;
+      }
+    }
+    EXPECT_EQ(row, all.rows.size()) << name;
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace

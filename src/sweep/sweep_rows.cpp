@@ -1,0 +1,259 @@
+// One table of the results page's values, for both formats: the CSV has the
+// first few of them, JSON Lines all of them with the run as the dialog stored
+// it.
+#include "sweep/sweep_rows.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "console/number_text.h"
+#include "console/version.h"
+#include "model/rounding.h"
+#include "sweep/csv_writer.h"
+#include "sweep/jsonl_writer.h"
+#include "sweep/metric_units.h"
+
+namespace nbl::sweep {
+
+namespace {
+
+using P = RunParameters;
+using M = ModelResults;
+using V = PageValues;
+
+bool has_covering(const P& p) { return p.WSPCT > 0 || p.HOODPCT > 0 || p.CAPPCT > 0; }
+
+// A value of the results page: when the page prints it, and what it prints.
+struct PageColumn {
+  const char* name;
+  PageUnit unit;
+  bool in_csv;
+  bool (*printed)(const P&, const V&);  // nullptr for the verdict, a word
+  float (*value)(const P&, const M&, const V&);
+};
+
+const PageColumn kPageColumns[] = {
+    {"NBLM79", PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
+     [](const P&, const M& m, const V&) { return m.NBLM79; }},
+    {"NBLTRUE", PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
+     [](const P&, const M& m, const V&) { return m.NBLTRUE; }},
+    // The page says "TRUE NAVY B.L. (Never Base-First)" in place of a number.
+    {"NBLNF", PageUnit::Velocity, true,
+     [](const P&, const V& v) { return v.nbl_printed && v.nose_first_printed; },
+     [](const P&, const M& m, const V&) { return m.NBLNF; }},
+    {"PENMODE", PageUnit::None, true, [](const P&, const V&) { return true; },
+     [](const P&, const M& m, const V&) { return m.PENMODE; }},
+    {"VTN", PageUnit::None, true, [](const P&, const V& v) { return v.ratio_printed; },
+     [](const P&, const M&, const V& v) { return v.VTN; }},
+    // "Base-First penetration not possible: ... (NF/TN) Ratio = 1" without a
+    // base-first range.
+    {"NFTN", PageUnit::None, false,
+     [](const P&, const V& v) { return v.ratio_printed && v.verdict != Verdict::Impossible; },
+     [](const P&, const M&, const V& v) { return v.nf_ratio_printed ? v.NFTN : 1.0f; }},
+    {"VERDICT", PageUnit::None, true, nullptr, nullptr},
+    // The "% NBL Change" line: a part for each covering present.
+    {"WSCHANGE", PageUnit::None, false,
+     [](const P& p, const V& v) { return v.nbl_printed && p.WSPCT > 0; },
+     [](const P&, const M&, const V& v) { return v.windscreen_change; }},
+    {"HOODCHANGE", PageUnit::None, false,
+     [](const P& p, const V& v) { return v.nbl_printed && p.HOODPCT > 0; },
+     [](const P&, const M&, const V& v) { return v.hood_change; }},
+    {"CAPCHANGE", PageUnit::None, false,
+     [](const P& p, const V& v) { return v.nbl_printed && p.CAPPCT > 0; },
+     [](const P&, const M&, const V& v) { return v.cap_change; }},
+    {"EDGEDROPUSED", PageUnit::None, false,
+     [](const P& p, const V& v) { return v.nbl_printed && p.CAPPCT > 0; },
+     [](const P& p, const M&, const V&) { return p.EDGEDROPUSED; }},
+    {"TOTALCHANGE", PageUnit::None, false,
+     [](const P& p, const V& v) { return v.nbl_printed && has_covering(p); },
+     [](const P&, const M&, const V& v) { return v.total_change; }},
+    {"KEDENSITY", PageUnit::KeDensity, true, [](const P&, const V& v) { return v.ke_printed; },
+     [](const P&, const M& m, const V&) { return m.KEDENSITY; }},
+    {"KENORMAL", PageUnit::KeDensity, false, [](const P&, const V& v) { return v.ke_printed; },
+     [](const P&, const M& m, const V&) { return m.KENORMAL; }},
+    {"ENERGYNBL", PageUnit::Velocity, true, [](const P&, const V& v) { return v.energy_printed; },
+     [](const P&, const M&, const V& v) { return v.exit.ENERGYNBL; }},
+    {"ENERGYRATIO", PageUnit::None, false, [](const P&, const V& v) { return v.energy_printed; },
+     [](const P&, const M&, const V& v) { return v.energy_ratio; }},
+    {"EX", PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
+     [](const P&, const M&, const V& v) { return v.exit.EXPRINTED; }},
+    {"DEF", PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
+     [](const P&, const M&, const V& v) { return v.exit.DEFPRINTED; }},
+    {"VR", PageUnit::Velocity, true, [](const P&, const V& v) { return v.exit_printed; },
+     [](const P&, const M&, const V& v) { return v.exit.VRPRINTED; }},
+};
+
+// The run as the dialog stored it, inputs and derived values, in the
+// dialog's units.
+struct StoredField {
+  const char* name;
+  float P::*field;
+};
+
+const StoredField kStoredInputs[] = {
+    {"D", &P::D},
+    {"WT", &P::WT},
+    {"T", &P::T},
+    {"QUAL", &P::QUAL},
+    {"PE", &P::PE},
+    {"OB", &P::OB},
+    {"TD", &P::TD},
+    {"TDRAW", &P::TDRAW},
+    {"WSPCT", &P::WSPCT},
+    {"WSMULT", &P::WSMULT},
+    {"HOODPCT", &P::HOODPCT},
+    {"CAPPCT", &P::CAPPCT},
+    {"CAPNUM", &P::CAPNUM},
+    {"SOFTCAP", &P::SOFTCAP},
+    {"CAPMULT", &P::CAPMULT},
+    {"TDECAP", &P::TDECAP},
+    {"SHATMULT", &P::SHATMULT},
+    {"TSHAT", &P::TSHAT},
+    {"TSHATOB", &P::TSHATOB},
+    {"INTACTOK", &P::INTACTOK},
+    {"INTMULT", &P::INTMULT},
+    {"EDGEOK", &P::EDGEOK},
+    {"EDGEDROP", &P::EDGEDROP},
+    {"EDGETMULT", &P::EDGETMULT},
+    {"USERNBL", &P::USERNBL},
+    {"VS", &P::VS},
+    {"PENWT", &P::PENWT},
+};
+
+// What the plate did to the coverings, after the model.
+const StoredField kCoveringStates[] = {
+    {"WSDESTROYED", &P::WSDESTROYED}, {"HOODDESTROYED", &P::HOODDESTROYED},
+    {"CAPSHAT", &P::CAPSHAT},         {"DECAPPED", &P::DECAPPED},
+    {"EDGEHIT", &P::EDGEHIT},
+};
+
+// A record is built in a fixed buffer and appended in one piece, after the
+// case's name: two varied inputs and eleven values of at most kNumberTextMax
+// characters, the verdict word, the commas and the line end.
+constexpr std::size_t kMaxRecordBytes = 13 * (kNumberTextMax + 1) + 16;
+
+char* put_text(char* out, std::string_view text) {
+  std::copy(text.begin(), text.end(), out);
+  return out + text.size();
+}
+
+void csv_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
+             const M& m, const V& v) {
+  if (layout.cases) append_csv_cell(out, *place.case_name);
+  char record[kMaxRecordBytes];
+  char* end = record;
+  for (std::size_t a = 0; a < layout.varied.size(); ++a) {
+    *end++ = ',';
+    end = write_number(end, place.entered[a]);
+  }
+  for (const PageColumn& c : kPageColumns) {
+    if (!c.in_csv) continue;
+    *end++ = ',';
+    if (c.printed == nullptr) {
+      end = put_text(end, verdict_word(v.verdict));
+    } else if (c.printed(p, v)) {
+      end = write_page_value(end, c.value(p, m, v), c.unit, layout.metric);
+    }
+  }
+  end = put_text(end, csv_line_end(layout.crlf));
+  // Without a case the record starts after its first comma.
+  const char* const start = layout.cases ? record : record + 1;
+  out.append(start, static_cast<std::size_t>(end - start));
+}
+
+// A printed number as a JSON value.
+void printed(JsonLine& line, std::string_view key, float value, PageUnit unit, bool metric) {
+  char text[kNumberTextMax];
+  line.printed(key, std::string_view(text, write_page_value(text, value, unit, metric) - text));
+}
+
+void json_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
+              const M& m, const V& v) {
+  JsonLine line(out);
+  if (layout.cases) line.text("case", *place.case_name);
+  for (std::size_t a = 0; a < layout.varied.size(); ++a)
+    printed(line, layout.varied[a], place.entered[a], PageUnit::None, false);
+  for (const StoredField& f : kStoredInputs) line.stored(f.name, p.*f.field);
+  for (const StoredField& f : kCoveringStates) line.stored(f.name, p.*f.field);
+  for (std::size_t i = 0; i < std::size(kPageColumns); ++i) {
+    const PageColumn& c = kPageColumns[i];
+    const std::string& name = layout.names[i];
+    if (c.printed == nullptr) {
+      line.text(name, verdict_word(v.verdict));
+    } else if (c.printed(p, v)) {
+      printed(line, name, c.value(p, m, v), c.unit, layout.metric);
+    } else {
+      line.null(name);
+    }
+  }
+  if (layout.metric) {
+    // The run's projectile, plate and velocities as the page prints them, in metric.
+    printed(line, "D_mm", R(p.D, 1000), PageUnit::Length, true);
+    printed(line, "T_mm", R(p.T, 1000), PageUnit::Length, true);
+    printed(line, "VS_m/s", R(p.VS, 1), PageUnit::Velocity, true);
+    if (p.USERNBL > 0) {
+      printed(line, "USERNBL_m/s", p.USERNBL, PageUnit::Velocity, true);
+    } else {
+      line.null("USERNBL_m/s");
+    }
+  }
+  line.text("version", kVersion);
+  line.finish();
+}
+
+}  // namespace
+
+const char* verdict_word(Verdict v) {
+  switch (v) {
+    case Verdict::None:
+      return "none";
+    case Verdict::BaseFirst:
+      return "base-first";
+    case Verdict::NoseFirst:
+      return "nose-first";
+    case Verdict::Impossible:
+      return "impossible";
+    case Verdict::Guarded:
+      break;
+  }
+  return "guarded";
+}
+
+RowLayout row_layout(const SweepRequest& r) {
+  RowLayout layout;
+  layout.format = r.format;
+  layout.crlf = r.crlf;
+  layout.metric = r.metric;
+  layout.cases = !r.cases_path.empty();
+  for (const Axis& a : r.axes)
+    layout.varied.push_back(with_metric_unit(a.option->name, a.option->question, r.metric));
+  for (const PageColumn& c : kPageColumns)
+    layout.names.push_back(with_metric_unit(c.name, c.unit, r.metric));
+  return layout;
+}
+
+std::string table_header(const RowLayout& layout) {
+  if (layout.format != OutputFormat::Csv) return "";
+  std::string h = layout.cases ? "case," : "";
+  for (const std::string& name : layout.varied) h += name + ",";
+  bool first = true;
+  for (std::size_t i = 0; i < std::size(kPageColumns); ++i) {
+    if (!kPageColumns[i].in_csv) continue;
+    if (!first) h += ',';
+    first = false;
+    h += layout.names[i];
+  }
+  return h + csv_line_end(layout.crlf);
+}
+
+void append_point_row(std::string& out, const RowLayout& layout, const PointPlace& place,
+                      const RunParameters& p, const ModelResults& m, const PageValues& v) {
+  if (layout.format == OutputFormat::Jsonl) {
+    json_row(out, layout, place, p, m, v);
+  } else {
+    csv_row(out, layout, place, p, m, v);
+  }
+}
+
+}  // namespace nbl::sweep
