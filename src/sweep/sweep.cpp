@@ -210,8 +210,7 @@ std::string check_points(const SweepRequest& r, const CasesFile* file, const Gri
   std::string error;
   progress.begin("checking", grid.size());
   run_ordered_chunks(
-      plan,
-      [&](std::size_t k, std::size_t slot) { check_chunk(grid, k, slots[slot]); },
+      plan, [&](std::size_t k, std::size_t slot) { check_chunk(grid, k, slots[slot]); },
       [&](std::size_t k, std::size_t slot) {
         const CheckedChunk& c = slots[slot];
         if (c.refused_point) {
@@ -286,8 +285,7 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
   BlockBuffer table(out);
   table.append(table_header(row_layout(r)));
   run_ordered_chunks(
-      plan,
-      [&](std::size_t k, std::size_t slot) { runner.run_chunk(k, slots[slot]); },
+      plan, [&](std::size_t k, std::size_t slot) { runner.run_chunk(k, slots[slot]); },
       [&](std::size_t k, std::size_t slot) {
         const RowChunk& c = slots[slot];
         table.append(c.csv);
