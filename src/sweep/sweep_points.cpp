@@ -140,13 +140,14 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   out.verdicts.clear();
   PointWalk walk(grid_);
   ModelAlongVelocity model;
+  RowWriter rows(layout_);
   const auto [first, end] = chunk_points(grid_, k);
   for (std::size_t n = first; n < end; ++n) {
     RunParameters p;
     walk.walk(n, p);  // checked: nothing is refused
     const ModelResults m = model.run(tables_, p);
     const PageValues v = compute_page_values(p, m);
-    append_point_row(out.csv, layout_, grid_.place(n), p, m, v);
+    rows.append(out.csv, grid_.place(n), p, m, v);
     if (chart_ == ChartKind::Curves) {
       out.curve.push_back(curve_point(m, v, layout_.metric));
     } else if (chart_ == ChartKind::Map) {
