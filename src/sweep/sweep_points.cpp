@@ -53,50 +53,86 @@ void start_check(const Grid& grid, std::size_t first, CheckedChunk& out) {
   out.case_asked.clear();
 }
 
-// The dialog's walk for the points of one chunk: each case's fixed inputs
-// once, and at each point only the questions from its first varied one on.
-// When the inner input's question comes after the outer one's, the questions
-// between them are walked once for each value of the outer input.
+// The dialog's walk for the points of one chunk, in row order from its first
+// point: each case's fixed inputs once, and at each point only the questions
+// from its first varied one on. When the inner input's question comes after
+// the outer one's, the questions between them are walked once for each value
+// of the outer input. The point's place is stepped along, not divided out.
 class PointWalk {
  public:
-  explicit PointWalk(const Grid& grid) : grid_(grid) {
-    const std::vector<Axis>& axes = grid.request().axes;
-    if (axes.empty()) return;
-    const Question outer = axes.front().option->question;
-    const Question inner = axes.back().option->question;
-    first_varied_ = std::min(outer, inner);
-    if (outer < inner) per_outer_ = inner;
+  PointWalk(const Grid& grid, std::size_t first) : grid_(grid), axes_(grid.request().axes) {
+    if (!axes_.empty()) {
+      const Question outer = axes_.front().option->question;
+      const Question inner = axes_.back().option->question;
+      first_varied_ = std::min(outer, inner);
+      if (outer < inner) per_outer_ = inner;
+    }
+    const std::size_t points = grid.points_per_case();
+    case_ = first / points;
+    const std::size_t k = first % points;
+    if (axes_.size() == 2) {
+      at_[0] = k / axes_[1].count;
+      at_[1] = k % axes_[1].count;
+    } else if (axes_.size() == 1) {
+      at_[0] = k;
+    }
   }
 
-  EntriesOutcome walk(std::size_t n, RunParameters& p) {
-    grid_.point_entries(n, entries_);
-    const std::size_t c = grid_.case_index(n);
-    if (c != case_index_) {
-      case_index_ = c;
+  // The record and outcome of the next point.
+  EntriesOutcome next(RunParameters& p) {
+    if (started_) step();
+    started_ = true;
+    if (case_ != walked_case_) {
+      walked_case_ = case_;
+      entries_ = grid_.case_at(case_).entries;
       fixed_ = EntriesWalk(kStartupParameters);
       fixed_.walk_to(entries_, first_varied_);
-      outer_index_ = kNone;
+      walked_outer_ = kNone;
     }
+    for (std::size_t a = 0; a < axes_.size(); ++a)
+      entries_.type(axes_[a].option->question, axes_[a].value(at_[a]));
     if (!per_outer_) return fixed_.finish(entries_, p);
-    const std::size_t outer = grid_.index(n, 0);
-    if (outer != outer_index_) {
-      outer_index_ = outer;
+    if (at_[0] != walked_outer_) {
+      walked_outer_ = at_[0];
       outer_ = fixed_;
       outer_.walk_to(entries_, *per_outer_);
     }
     return outer_.finish(entries_, p);
   }
 
+  // Where the point `next` gave last stands.
+  PointPlace place() const {
+    PointPlace place;
+    if (!grid_.request().cases_path.empty()) place.case_name = &grid_.case_at(case_).name;
+    for (std::size_t a = 0; a < axes_.size(); ++a) place.entered[a] = axes_[a].entered[at_[a]];
+    return place;
+  }
+
  private:
   static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+  // To the next point in row order: the last varied input fastest, then the
+  // case.
+  void step() {
+    for (std::size_t a = axes_.size(); a-- > 0;) {
+      if (++at_[a] < axes_[a].count) return;
+      at_[a] = 0;
+    }
+    ++case_;
+  }
+
   const Grid& grid_;
-  RunEntries entries_;
+  const std::vector<Axis>& axes_;
   Question first_varied_ = Question::D;
   std::optional<Question> per_outer_;
+  std::size_t case_ = 0;
+  std::size_t at_[2] = {0, 0};
+  bool started_ = false;
+  RunEntries entries_;
+  std::size_t walked_case_ = kNone;
   EntriesWalk fixed_{kStartupParameters};
-  std::size_t case_index_ = kNone;
+  std::size_t walked_outer_ = kNone;
   EntriesWalk outer_{kStartupParameters};
-  std::size_t outer_index_ = kNone;
 };
 
 std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k) {
@@ -107,12 +143,12 @@ std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k
 }  // namespace
 
 void check_chunk(const Grid& grid, std::size_t k, CheckedChunk& out) {
-  PointWalk walk(grid);
   const auto [first, end] = chunk_points(grid, k);
+  PointWalk walk(grid, first);
   start_check(grid, first, out);
   for (std::size_t n = first; n < end; ++n) {
     RunParameters p;
-    const EntriesOutcome outcome = walk.walk(n, p);
+    const EntriesOutcome outcome = walk.next(p);
     if (outcome.refused) {
       out.refused_point = n;
       out.refused_question = *outcome.refused;
@@ -138,16 +174,16 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   out.csv.clear();
   out.curve.clear();
   out.verdicts.clear();
-  PointWalk walk(grid_);
+  const auto [first, end] = chunk_points(grid_, k);
+  PointWalk walk(grid_, first);
   ModelAlongVelocity model;
   RowWriter rows(layout_);
-  const auto [first, end] = chunk_points(grid_, k);
   for (std::size_t n = first; n < end; ++n) {
     RunParameters p;
-    walk.walk(n, p);  // checked: nothing is refused
+    walk.next(p);  // checked: nothing is refused
     const ModelResults m = model.run(tables_, p);
     const PageValues v = compute_page_values(p, m);
-    rows.append(out.csv, grid_.place(n), p, m, v);
+    rows.append(out.csv, walk.place(), p, m, v);
     if (chart_ == ChartKind::Curves) {
       out.curve.push_back(curve_point(m, v, layout_.metric));
     } else if (chart_ == ChartKind::Map) {
