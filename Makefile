@@ -72,18 +72,32 @@ SOLVE_POINTS ?= 2500
 solve-proof: build
 	./$(BUILD_DIR)/tests/nbl_solve_proof $(SOLVE_POINTS) $(JOBS)
 
-.PHONY: fuzz
-# The libFuzzer target on the whole dialog (clang, its own build folder) for
-# FUZZ_SECONDS, from the seed sessions in fuzz/corpus; what it learns stays in
-# build-fuzz/corpus, anything it finds in build-fuzz/findings.
+.PHONY: fuzz fuzz-build fuzz-session fuzz-sweep
+# The libFuzzer targets (clang, their own build folder), each for
+# FUZZ_SECONDS: `fuzz-session` feeds arbitrary answers to the whole dialog from
+# the seed sessions in fuzz/corpus, `fuzz-sweep` arbitrary command lines to the
+# sweep tool from the seeds in fuzz/sweep_corpus, its charts confined to a
+# scratch folder; `fuzz` runs one after the other. What they learn stays in
+# build-fuzz/corpus and build-fuzz/corpus-sweep, anything they find in
+# build-fuzz/findings.
 FUZZ_SECONDS ?= 600
-fuzz:
+fuzz: fuzz-session fuzz-sweep
+
+fuzz-build:
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DNBL_FUZZ=ON -DNBL_TESTS=OFF
-	cmake --build build-fuzz --target nbl_fuzz_session -j $(JOBS)
-	mkdir -p build-fuzz/corpus build-fuzz/findings
+	cmake --build build-fuzz --target nbl_fuzz_session nbl_fuzz_sweep -j $(JOBS)
+	mkdir -p build-fuzz/corpus build-fuzz/corpus-sweep build-fuzz/findings
+
+fuzz-session: fuzz-build
 	./build-fuzz/fuzz/nbl_fuzz_session -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	  -dict=fuzz/answers.dict -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus fuzz/corpus
+	  -dict=fuzz/answers.dict -artifact_prefix=build-fuzz/findings/session- \
+	  build-fuzz/corpus fuzz/corpus
+
+fuzz-sweep: fuzz-build
+	./build-fuzz/fuzz/nbl_fuzz_sweep -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=30 \
+	  -dict=fuzz/sweep.dict -artifact_prefix=build-fuzz/findings/sweep- \
+	  build-fuzz/corpus-sweep fuzz/sweep_corpus
 
 .PHONY: check-format
 # Every single-precision bit pattern through the number text and its "%.7G"

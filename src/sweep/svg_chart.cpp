@@ -329,8 +329,11 @@ void verdict_legend(Document& d, double y, const VerdictsPresent& present,
 
 // One polyline for each run of points with a value: no value is a gap. A
 // run of one point, which a line cannot show, also gets a ring. Written
-// pair by pair, so a long curve is never held as one text.
-void series(Document& d, const char* css, const std::vector<float>& xs,
+// pair by pair, so a long curve is never held as one text. Each point stands
+// at its place on the grid, as the band behind it does: the value the run was
+// given is that place in single precision, which a step finer than that
+// precision can put far beyond the grid's ends.
+void series(Document& d, const char* css, const ChartAxis& ax,
             const std::vector<ChartPoint>& points, float ChartPoint::*value, const LinearScale& sx,
             const LinearScale& sy) {
   d.raw("<g class=\"series " + std::string(css) + "\" data-series=\"" + css + "\">\n");
@@ -347,7 +350,7 @@ void series(Document& d, const char* css, const std::vector<float>& xs,
       close();
       continue;
     }
-    const std::string x = px(sx(xs[i])), y = px(sy(v));
+    const std::string x = px(sx(ax.from + static_cast<double>(i) * ax.step)), y = px(sy(v));
     if (in_run++ == 0) {
       d.raw("<polyline points=\"");
       first_x = x;
@@ -365,8 +368,8 @@ void series(Document& d, const char* css, const std::vector<float>& xs,
 
 }  // namespace
 
-void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
-                       const std::vector<ChartPoint>& points, OutputSink& sink) {
+void write_curve_chart(const ChartSetup& setup, const std::vector<ChartPoint>& points,
+                       OutputSink& sink) {
   Document d(setup, sink);
   const auto [x_lo, x_hi] = extent(setup.x);
   const Ticks xt = round_ticks(x_lo, x_hi);
@@ -397,10 +400,10 @@ void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
   d.raw("</g>\n");
   x_axis(d, xt, sx, setup.x.title, true);
   y_axis(d, yt, sy, "Navy ballistic limit, striking velocity (" + setup.velocity_unit + ")", true);
-  series(d, "vs", xs, points, &ChartPoint::velocity, sx, sy);
-  series(d, "m79", xs, points, &ChartPoint::m79_nbl, sx, sy);
-  series(d, "true", xs, points, &ChartPoint::true_nbl, sx, sy);
-  series(d, "nf", xs, points, &ChartPoint::nose_first_nbl, sx, sy);
+  series(d, "vs", setup.x, points, &ChartPoint::velocity, sx, sy);
+  series(d, "m79", setup.x, points, &ChartPoint::m79_nbl, sx, sy);
+  series(d, "true", setup.x, points, &ChartPoint::true_nbl, sx, sy);
+  series(d, "nf", setup.x, points, &ChartPoint::nose_first_nbl, sx, sy);
   frame(d);
 
   double y = kTop + 6;

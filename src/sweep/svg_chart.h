@@ -68,11 +68,11 @@ struct ChartSetup {
   std::string velocity_unit = "ft/sec";  // of the NBL curves
 };
 
-// The whole curve chart of one varied input, its points in sweep order with
-// the varied input's value at each in `xs`. The axes need every value first,
-// so the points are kept until the end.
-void write_curve_chart(const ChartSetup& setup, const std::vector<float>& xs,
-                       const std::vector<ChartPoint>& points, OutputSink& sink);
+// The whole curve chart of one varied input, its points in sweep order, point
+// i at the grid's place i. The axes need every value first, so the points are
+// kept until the end.
+void write_curve_chart(const ChartSetup& setup, const std::vector<ChartPoint>& points,
+                       OutputSink& sink);
 
 // A penetration map of two varied inputs, written as its points come: the
 // head at once, each rectangle of merged cells as soon as it is complete, the

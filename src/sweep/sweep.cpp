@@ -303,7 +303,7 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
     if (map) {
       map->finish();
     } else {
-      write_curve_chart(setup, r.axes[0].entered, curve, chart_file->sink());
+      write_curve_chart(setup, curve, chart_file->sink());
     }
   });
   chart_file->commit();

@@ -141,27 +141,6 @@ std::string shown(std::string_view line) {
   return "[" + s + "]";
 }
 
-// A number printed as infinite or not-a-number, in any spelling: a word of
-// letters that reads inf, infinity or nan, whatever its case.
-bool names_non_finite(std::string_view line) {
-  std::size_t i = 0;
-  while (i < line.size()) {
-    if (!std::isalpha(static_cast<unsigned char>(line[i]))) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    std::string word;
-    while (end < line.size() && std::isalpha(static_cast<unsigned char>(line[end]))) {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(line[end])));
-      ++end;
-    }
-    if (word == "inf" || word == "infinity" || word == "nan") return true;
-    i = end;
-  }
-  return false;
-}
-
 // The last line of every complete results page, before its closing empty line:
 // the remaining velocity, one of the verdicts that leave it undefined, or one
 // of the lines that end a run the page cannot report.
@@ -205,6 +184,25 @@ void check_pages(std::string_view text, std::vector<std::string>& faults) {
 }
 
 }  // namespace
+
+bool names_non_finite(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (!std::isalpha(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    std::string word;
+    while (end < line.size() && std::isalpha(static_cast<unsigned char>(line[end]))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(line[end])));
+      ++end;
+    }
+    if (word == "inf" || word == "infinity" || word == "nan") return true;
+    i = end;
+  }
+  return false;
+}
 
 SessionRun run_session(const std::string& answers) {
   Recording recording;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nbl::testing {
@@ -51,5 +52,9 @@ std::vector<OwnLine> own_lines(const SessionRun& run);
 
 // Number of results pages printed.
 std::size_t page_count(const SessionRun& run);
+
+// A number printed as infinite or not-a-number, in any spelling: a word of
+// letters that reads inf, infinity or nan, whatever its case.
+bool names_non_finite(std::string_view text);
 
 }  // namespace nbl::testing

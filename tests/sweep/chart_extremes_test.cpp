@@ -105,17 +105,15 @@ TEST(ChartExtremes, FuzzFoundAxesDrawFiniteCharts) {
               {1, 1, 1},     {0, 1e-323, 3}, {3e37, 1e37, 4}};
   for (const auto& a : axes) {
     SCOPED_TRACE(std::to_string(a.from) + " step " + std::to_string(a.step));
-    std::vector<float> xs;
     std::vector<ChartPoint> points;
     for (std::size_t i = 0; i < a.count; ++i) {
-      xs.push_back(static_cast<float>(a.from + static_cast<double>(i) * a.step));
       points.push_back(curve_point());
     }
     ChartSetup curves;
     curves.title = "curves";
     curves.x = ChartAxis{"x", a.from, a.step, a.count};
     StringSink curve_chart;
-    write_curve_chart(curves, xs, points, curve_chart);
+    write_curve_chart(curves, points, curve_chart);
     expect_sane_coordinates(curve_chart.text());
 
     ChartSetup map = curves;

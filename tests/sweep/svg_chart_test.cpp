@@ -113,10 +113,8 @@ constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 
 // Point i of the test curves stands at x = i.
 std::string render_curves(const ChartSetup& setup, const std::vector<ChartPoint>& points) {
-  std::vector<float> xs;
-  for (std::size_t i = 0; i < points.size(); ++i) xs.push_back(static_cast<float>(i));
   StringSink sink;
-  write_curve_chart(setup, xs, points, sink);
+  write_curve_chart(setup, points, sink);
   return sink.text();
 }
 

@@ -1,0 +1,72 @@
+// One run of the sweep tool in-process, its charts held to a scratch folder,
+// and the checks every run must pass however wild its command line: a defined
+// status, one line for a refusal, one CSV row per point, no INF or NAN in the
+// table or the chart, a complete chart inside the picture, no temporary file
+// left and an existing chart untouched unless replaced. Used by the sweep
+// fuzzer and by the sweep tests.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace nbl::testing {
+
+// A fresh folder the sweep may write its charts into, made under /dev/shm
+// (no disk traffic for a fuzzer's many charts) or else under $TMPDIR or /tmp,
+// and removed with everything in it at the end. It holds three fixtures: an
+// existing chart "old.svg" (mode 0640), a symbolic link "link.svg" to it and
+// a folder "folder", which cannot be written as a chart.
+class ChartScratch {
+ public:
+  ChartScratch();
+  ~ChartScratch();
+  ChartScratch(const ChartScratch&) = delete;
+  ChartScratch& operator=(const ChartScratch&) = delete;
+
+  const std::string& path() const { return path_; }
+  // Back to the three fixtures alone, the old chart's bytes and mode restored.
+  void reset();
+  // The names in the folder, sorted.
+  std::vector<std::string> names() const;
+
+ private:
+  std::string path_;
+};
+
+// The bytes of the fixture "old.svg" before any run replaces it.
+extern const char* const kOldChartBytes;
+
+// The arguments with every chart file (the value after --svg, or of --svg=)
+// replaced by a name inside `folder`: the letters, digits, dots, dashes and
+// underscores of the file name (at most 255 of them), "chart.svg" when none
+// is left, the fixture "folder" for a name of dots alone. An empty name stays
+// empty, for the tool to refuse.
+std::vector<std::string> confine_charts(const std::vector<std::string>& args,
+                                        const std::string& folder);
+
+// Whether the sweep has at most `most` points, judged before the parser
+// works out every value of a range: no argument spells a longer range and the
+// parsed request has no more points. A command line that does not parse is
+// small.
+bool is_small_sweep(const std::vector<std::string>& args, std::size_t most);
+
+struct SweepRun {
+  std::vector<std::string> args;  // as run, the charts confined
+  int status = -1;
+  std::string out;  // the table or the help
+  std::string err;
+};
+
+// Resets the scratch folder and runs the tool on `args` with its charts
+// confined there. A chart the confinement missed aborts the program before
+// anything is written.
+SweepRun run_confined_sweep(const std::vector<std::string>& args, ChartScratch& scratch);
+
+// The faults of one run, each a short description; empty when it is sound.
+std::vector<std::string> sweep_faults(const SweepRun& run, const ChartScratch& scratch);
+
+// The arguments as one shell-like line, for a fault report.
+std::string command_line(const std::vector<std::string>& args);
+
+}  // namespace nbl::testing
