@@ -81,7 +81,7 @@ class RowWriter {
                   const PageValues& v, std::index_sequence<I...>);
 
   const RowLayout& layout_;
-  char records_[2][kRecordBytes];
+  char records_[2][kRecordBytes] = {};
   char* record_ = records_[1];
   char* before_ = records_[0];
   std::array<Text, kNumbers> texts_{};
