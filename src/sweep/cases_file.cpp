@@ -87,6 +87,9 @@ class RowReader {
         return where + shown_in_message(text) + " is refused: --vary " + axis.text +
                " varies this input (leave the cell empty)";
     }
+    if (request_.is_solved(option.question))
+      return where + shown_in_message(text) + " is refused: --solve " + option.name +
+             " solves for this input (leave the cell empty)";
     const std::optional<float> value = typed_value(option, text, request_.metric);
     if (!value)
       return where + quoted(text) +

@@ -10,6 +10,7 @@
 #include "console/number_text.h"
 #include "console/text_to_number.h"
 #include "sweep/metric_units.h"
+#include "sweep/word_wrap.h"
 
 namespace nbl::sweep {
 
@@ -170,8 +171,8 @@ struct Parser {
       name = name.substr(0, eq);
     }
     const InputOption* input = find_input(name);
-    const bool tool_value =
-        name == "vary" || name == "svg" || name == "jobs" || name == "cases" || name == "format";
+    const bool tool_value = name == "vary" || name == "svg" || name == "jobs" || name == "cases" ||
+                            name == "format" || name == "solve";
     const bool tool_flag = name == "crlf" || name == "metric";
     const bool takes_value = tool_value || (input && input->field);
     if (!tool_value && !tool_flag && input == nullptr)
@@ -197,6 +198,7 @@ struct Parser {
       return "";
     }
     if (name == "jobs") return take_jobs(*value);
+    if (name == "solve") return take_solve(*value);
     if (!seen.insert(name).second) return "--" + name + " is given twice";
     if (name == "cases") {
       if (value->empty()) return "--cases needs a file name";
@@ -236,15 +238,41 @@ struct Parser {
     return "";
   }
 
+  std::string take_solve(const std::string& value) {
+    if (request.solve) return "--solve is given twice";
+    if (value == "thickness") {
+      request.solve = SolvedInput::Thickness;
+    } else if (value == "obliquity") {
+      request.solve = SolvedInput::Obliquity;
+    } else {
+      return "--solve " + value + ": expected thickness or obliquity";
+    }
+    return "";
+  }
+
   // Combinations the dialog cannot produce, and sweeps too large.
   std::string check() const {
+    if (request.solve) {
+      const char* solved = *request.solve == SolvedInput::Thickness ? "thickness" : "obliquity";
+      const std::string what = std::string("--solve ") + solved;
+      const Question q = solved_question(*request.solve);
+      if (request.is_varied(q))
+        return what + " and --vary " + solved + " exclude each other: the " + solved +
+               " is what is solved for";
+      if (request.is_given(q))
+        return what + " and --" + solved + " exclude each other: the " + solved +
+               " is what is solved for";
+      if (!request.svg_path.empty() && request.axes.size() != 1)
+        return "--svg with --solve needs one --vary input: the solved " + std::string(solved) +
+               " is drawn against it";
+    }
     const bool hood = request.is_given(Q::HOODPCT), cap = request.is_given(Q::CAPPCT);
     if (hood && cap) return "--hood and --cap exclude each other: a hood replaces the AP cap";
     if (request.is_given(Q::EDGE) && request.is_given(Q::SOFTCAP))
       return "--edge and --soft-cap exclude each other: a soft/tough cap has no cap edge effect";
     if (!request.svg_path.empty() && request.axes.empty())
       return "--svg needs one or two --vary inputs to draw";
-    if (!request.svg_path.empty() && !request.cases_path.empty())
+    if (!request.svg_path.empty() && !request.cases_path.empty() && !request.solve)
       return "--svg and --cases exclude each other: a chart draws one case";
     if (request.crlf && request.format != OutputFormat::Csv)
       return "--crlf is for CSV: JSON Lines end every line in LF";
@@ -258,23 +286,6 @@ struct Parser {
     return "";
   }
 };
-
-// The words of `text` in lines of at most `width` characters.
-std::vector<std::string> words_in_lines(const std::string& text, std::size_t width) {
-  std::vector<std::string> lines(1);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
-      lines.emplace_back();
-    if (!lines.back().empty()) lines.back() += ' ';
-    lines.back() += word;
-    start = end + 1;
-  }
-  return lines;
-}
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(std::max(width, text.size() + 1), ' ');
@@ -351,7 +362,8 @@ std::string help_text() {
   set_startup_values(startup);
   std::string text =
       "usage: nblsweep [INPUTS] [--vary NAME=FROM:TO:STEP [--vary ...]] [--cases FILE]\n"
-      "                [--format csv|jsonl] [--crlf] [--metric] [--svg FILE] [--jobs N]\n"
+      "                [--format csv|jsonl] [--crlf] [--metric] [--svg FILE]\n"
+      "                [--solve thickness|obliquity] [--jobs N]\n"
       "       nblsweep --help | --version\n"
       "\n"
       "Runs the calculator's dialog rules and penetration model for every point of\n"
@@ -397,7 +409,13 @@ std::string help_text() {
       "                 columns end in their unit (NBLTRUE_m/s, velocity_m/s)\n"
       "  --svg FILE     also draw the sweep: for one varied input the true, M79 and\n"
       "                 nose-first NBL against it, for two a penetration map; not\n"
-      "                 with --cases\n"
+      "                 with --cases, except for a solved sweep: one curve per case\n"
+      "  --solve thickness | --solve obliquity\n"
+      "                 answer the inverse question at each point: the thickest\n"
+      "                 plate (or greatest obliquity) the projectile goes through at\n"
+      "                 the striking velocity, every thinner plate (smaller\n"
+      "                 obliquity) penetrated too; not with --thickness (--obliquity)\n"
+      "                 given or varied\n"
       "  --jobs N       threads for a sweep of 10000 points or more (default: every\n"
       "                 core the tool may run on); the output is the same for any N\n"
       "  --help         this text\n"
@@ -423,6 +441,24 @@ std::string help_text() {
       "the page prints (2.840192E+37 is a JSON number) and null where the page\n"
       "prints none; with --metric D_mm and T_mm (to 0.1 mm), VS_m/s and\n"
       "USERNBL_m/s; and version, the tool's version.\n"
+      "\n"
+      "With --solve thickness the varied inputs are followed by TPEN, T, TPENNEXT,\n"
+      "TPENMAX, TPENGAPS and TPENLIMIT, then the columns above for the run at TPEN.\n"
+      "The candidates are the plates the dialog accepts, 0.001 inch apart, up to 6\n"
+      "calibers; through means a base-first or nose-first verdict.\n"
+      "  TPEN       the thickest plate penetrated with every thinner one penetrated\n"
+      "             too, as typed; empty when the thinnest is not penetrated\n"
+      "  T          the thickness the dialog holds for TPEN (6 calibers: 5.99999 D)\n"
+      "  TPENNEXT   the first plate penetrated again after the first one that is\n"
+      "             not (the first penetrated when TPEN is empty); empty when none\n"
+      "  TPENMAX    the thickest plate penetrated anywhere\n"
+      "  TPENGAPS   how many stretches of plates not penetrated lie between the\n"
+      "             thinnest and the thickest penetrated plate\n"
+      "  TPENLIMIT  1 when the 6-caliber plate itself is penetrated, else 0\n"
+      "--solve obliquity gives OBPEN, OB, OBPENNEXT, OBPENMAX, OBPENGAPS and\n"
+      "OBPENLIMIT the same way, over 0 to 80 degrees in steps of 0.001 (80 held as\n"
+      "79.9999). A candidate whose page stops before its verdict ends the solve:\n"
+      "the row's VERDICT is guarded and its other cells are empty.\n"
       "\n"
       "PENMODE, how the projectile goes through (the page's exit lines follow it):\n"
       "   0  never base-first: obliquity 45 degrees or less, or a user NBL; nose\n"

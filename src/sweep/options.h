@@ -10,6 +10,7 @@
 
 #include "dialog/entries.h"
 #include "model/run_parameters.h"
+#include "sweep/solve_candidates.h"
 
 namespace nbl::sweep {
 
@@ -63,14 +64,18 @@ struct SweepRequest {
   std::string svg_path;      // empty: no chart
   std::string cases_path;    // --cases FILE; empty: the one case of the command line
   OutputFormat format = OutputFormat::Csv;
-  bool crlf = false;     // CSV records end in CR LF, not LF
-  bool metric = false;   // inputs and outputs in mm, kg, m/s and J/cm^3
+  bool crlf = false;    // CSV records end in CR LF, not LF
+  bool metric = false;  // inputs and outputs in mm, kg, m/s and J/cm^3
+  // --solve: each row answers the inverse question of its point instead of the run at the
+  // plate and obliquity given.
+  std::optional<SolvedInput> solve;
   std::size_t jobs = 0;  // threads for a large sweep; 0: every core it may run on
   bool help = false;
   bool version = false;
   std::size_t point_count() const;
   bool is_varied(Question q) const;
   bool is_given(Question q) const;  // as a fixed value or varied
+  bool is_solved(Question q) const { return solve && solved_question(*solve) == q; }
 };
 
 // The value that an input's text gives the dialog as a typed number: the

@@ -66,6 +66,7 @@ struct ChartSetup {
   ChartAxis x;
   std::optional<ChartAxis> y;            // a second varied input makes a map
   std::string velocity_unit = "ft/sec";  // of the NBL curves
+  double highest_velocity = 3500;        // the dialog's highest striking velocity, in that unit
 };
 
 // The whole curve chart of one varied input, its points in sweep order, point

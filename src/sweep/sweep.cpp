@@ -25,6 +25,7 @@
 #include "sweep/metric_units.h"
 #include "sweep/options.h"
 #include "sweep/ordered_chunks.h"
+#include "sweep/solved_chart.h"
 #include "sweep/svg_chart.h"
 #include "sweep/sweep_points.h"
 #include "sweep/sweep_rows.h"
@@ -133,6 +134,7 @@ std::string fixed_inputs(const SweepRequest& r) {
   bool covering = false;
   for (const InputOption& o : input_options()) {
     const Question q = o.question;
+    if (r.is_solved(q)) continue;
     if (r.is_varied(q)) {
       covering = covering || is_covering(q);
       continue;
@@ -176,8 +178,33 @@ ChartSetup chart_setup(const SweepRequest& r) {
     setup.title = std::string("True, M79 and nose-first NBL against ") + r.axes[0].option->label;
   }
   setup.fixed_inputs = fixed_inputs(r);
-  if (r.metric) setup.velocity_unit = "m/s";
+  if (r.metric) {
+    setup.velocity_unit = "m/s";
+    setup.highest_velocity = metric_value(3500, PageUnit::Velocity);
+  }
   return setup;
+}
+
+// The chart of a solved sweep: the answer against the one varied input.
+SolvedChartSetup solved_chart_setup(const SweepRequest& r) {
+  SolvedChartSetup s;
+  s.chart = chart_setup(r);
+  const bool thickness = *r.solve == SolvedInput::Thickness;
+  const InputOption* solved = find_input(thickness ? "thickness" : "obliquity");
+  s.solved_axis = axis_title(*solved, r.metric);
+  const std::string against = std::string(" against ") + r.axes[0].option->label;
+  if (thickness) {
+    s.chart.title = "Thickest plate penetrated" + against;
+    s.pen_label = "TPEN: thickest plate, every thinner one penetrated too";
+    s.max_label = "TPENMAX: thickest plate penetrated anywhere, where it differs";
+    s.gap_label = "A gap in TPEN: not even the thinnest plate is penetrated.";
+  } else {
+    s.chart.title = "Greatest obliquity penetrated" + against;
+    s.pen_label = "OBPEN: greatest obliquity, every smaller one penetrated too";
+    s.max_label = "OBPENMAX: greatest obliquity penetrated anywhere, where it differs";
+    s.gap_label = "A gap in OBPEN: the plate stops the shot at 0 degrees.";
+  }
+  return s;
 }
 
 // Sweeps smaller than this run on one thread: starting more would cost more
@@ -186,10 +213,16 @@ constexpr std::size_t kParallelPoints = 10000;
 // Chunks held at once for each thread: enough that none waits for the
 // writer, few enough that the memory stays a few megabytes.
 constexpr std::size_t kSlotsPerJob = 4;
+// A solved point runs a few hundred candidates where a plain point runs one:
+// counted as this many points for the threshold above.
+constexpr std::size_t kSolvedPointWeight = 100;
+
 ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
   ChunkPlan plan;
   plan.chunks = grid.chunks();
-  plan.jobs = grid.size() < kParallelPoints ? 1 : (r.jobs > 0 ? r.jobs : usable_cores());
+  const std::size_t weight = r.solve ? kSolvedPointWeight : 1;
+  const bool small = grid.size() < (kParallelPoints + weight - 1) / weight;
+  plan.jobs = small ? 1 : (r.jobs > 0 ? r.jobs : usable_cores());
   plan.jobs = std::min(plan.jobs, plan.chunks);
   plan.window = kSlotsPerJob * plan.jobs;
   return plan;
@@ -198,8 +231,8 @@ ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
 // Every point derived as the dialog would, before anything is written; the
 // message of the first refused value in row order, or of an input the dialog
 // never asks, or "". The check walks the dialog alone, each point from its
-// first varied question on, which costs little beside running the model: the
-// points are run through the model only as they are written.
+// first varied question on, which costs little beside running the model (or
+// the solver): the points are run through it only as they are written.
 std::string check_points(const SweepRequest& r, const CasesFile* file, const Grid& grid,
                          ProgressLine& progress) {
   const ChunkPlan plan = plan_for(r, grid);
@@ -225,7 +258,7 @@ std::string check_points(const SweepRequest& r, const CasesFile* file, const Gri
         asked |= c.asked;
         for (std::size_t i = 0; i < c.case_asked.size(); ++i)
           case_asked[c.first_case + i] |= c.case_asked[i];
-        progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
+        progress.at(std::min(grid.size(), (k + 1) * grid.chunk_size()));
         return true;
       });
   if (!error.empty()) return error;
@@ -250,6 +283,7 @@ std::string check_points(const SweepRequest& r, const CasesFile* file, const Gri
 
 ChartKind chart_kind(const SweepRequest& r) {
   if (r.svg_path.empty()) return ChartKind::None;
+  if (r.solve) return ChartKind::Solved;
   return r.axes.size() == 2 ? ChartKind::Map : ChartKind::Curves;
 }
 
@@ -277,6 +311,15 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
     chart_write([&] { map = std::make_unique<MapChart>(setup, chart_file->sink()); });
   std::vector<ChartPoint> curve;
   if (kind == ChartKind::Curves) curve.reserve(grid.size());
+  // A solved sweep's chart: one curve for each case.
+  std::vector<SolvedCurve> solved;
+  if (kind == ChartKind::Solved) {
+    const std::size_t per_case = grid.points_per_case();
+    for (std::size_t first = 0; first < grid.size(); first += per_case) {
+      solved.push_back({r.cases_path.empty() ? "" : grid.case_of(first).name, {}});
+      solved.back().points.reserve(per_case);
+    }
+  }
 
   const ChunkPlan plan = plan_for(r, grid);
   std::vector<RowChunk> slots(plan.window);
@@ -294,7 +337,9 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
             for (Verdict v : c.verdicts) map->add(v);
           });
         curve.insert(curve.end(), c.curve.begin(), c.curve.end());
-        progress.at(std::min(grid.size(), (k + 1) * kChunkPoints));
+        for (std::size_t i = 0; i < c.solved.size(); ++i)
+          solved[grid.case_index(k * grid.chunk_size() + i)].points.push_back(c.solved[i]);
+        progress.at(std::min(grid.size(), (k + 1) * grid.chunk_size()));
         return true;
       });
   table.flush();
@@ -302,6 +347,8 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
   chart_write([&] {
     if (map) {
       map->finish();
+    } else if (kind == ChartKind::Solved) {
+      write_solved_chart(solved_chart_setup(r), solved, chart_file->sink());
     } else {
       write_curve_chart(setup, curve, chart_file->sink());
     }

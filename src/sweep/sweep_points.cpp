@@ -10,6 +10,7 @@
 #include "model/model_along_velocity.h"
 #include "model/model_results.h"
 #include "sweep/metric_units.h"
+#include "sweep/solve.h"
 
 namespace nbl::sweep {
 
@@ -28,11 +29,13 @@ ChartPoint curve_point(const ModelResults& m, const PageValues& v, bool metric) 
   ChartPoint c;
   c.verdict = v.verdict;
   c.velocity = speed(v.velocity);
-  // A guarded run is a gap in every NBL curve, even where the page printed
-  // the NBL lines before it stopped.
+  // A guarded run is a gap in the true and nose-first curves, even where the
+  // page printed the NBL lines before it stopped; the bare-nosed M79 NBL does
+  // not depend on what stopped the page, so its curve goes on wherever the
+  // page prints it.
   const bool drawn = v.nbl_printed && v.verdict != Verdict::Guarded;
   c.true_nbl = drawn ? speed(m.NBLTRUE) : kNone;
-  c.m79_nbl = drawn ? speed(m.NBLM79) : kNone;
+  c.m79_nbl = v.nbl_printed ? speed(m.NBLM79) : kNone;
   c.nose_first_nbl = drawn ? speed(v.nose_first_printed ? m.NBLNF : m.NBLTRUE) : kNone;
   return c;
 }
@@ -89,8 +92,7 @@ class PointWalk {
       fixed_.walk_to(entries_, first_varied_);
       walked_outer_ = kNone;
     }
-    for (std::size_t a = 0; a < axes_.size(); ++a)
-      entries_.type(axes_[a].option->question, axes_[a].value(at_[a]));
+    grid_.type_varied(at_, entries_);
     if (!per_outer_) return fixed_.finish(entries_, p);
     if (at_[0] != walked_outer_) {
       walked_outer_ = at_[0];
@@ -136,8 +138,8 @@ class PointWalk {
 };
 
 std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k) {
-  const std::size_t first = k * kChunkPoints;
-  return {first, std::min(grid.size(), first + kChunkPoints)};
+  const std::size_t first = k * grid.chunk_size();
+  return {first, std::min(grid.size(), first + grid.chunk_size())};
 }
 
 }  // namespace
@@ -168,12 +170,14 @@ void PointRunner::prepare(RowChunk& out) const {
   out.csv.reserve(kChunkPoints * kRowBytes);
   if (chart_ == ChartKind::Curves) out.curve.reserve(kChunkPoints);
   if (chart_ == ChartKind::Map) out.verdicts.reserve(kChunkPoints);
+  if (chart_ == ChartKind::Solved) out.solved.reserve(kSolvedChunkPoints);
 }
 
 void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   out.csv.clear();
   out.curve.clear();
   out.verdicts.clear();
+  out.solved.clear();
   const auto [first, end] = chunk_points(grid_, k);
   PointWalk walk(grid_, first);
   ModelAlongVelocity model;
@@ -181,6 +185,13 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   for (std::size_t n = first; n < end; ++n) {
     RunParameters p;
     walk.next(p);  // checked: nothing is refused
+    if (const std::optional<SolvedInput> solved = grid_.request().solve) {
+      const Solution s = solve(tables_, p, *solved);
+      append_solved_row(out.csv, layout_, walk.place(), s, p);
+      if (chart_ == ChartKind::Solved)
+        out.solved.push_back(solved_chart_point(s, *solved, layout_.metric));
+      continue;
+    }
     const ModelResults m = model.run(tables_, p);
     const PageValues v = compute_page_values(p, m);
     rows.append(out.csv, walk.place(), p, m, v);

@@ -15,14 +15,17 @@
 #include "report/page_values.h"
 #include "sweep/cases_file.h"
 #include "sweep/options.h"
+#include "sweep/solve_rows.h"
 #include "sweep/svg_chart.h"
 #include "sweep/sweep_rows.h"
 
 namespace nbl::sweep {
 
 // Points a chunk holds: small enough that a window of chunks stays small,
-// large enough that handing one over costs little beside its work.
+// large enough that handing one over costs little beside its work. A solved
+// point runs a few hundred candidates, so its chunks are smaller.
 constexpr std::size_t kChunkPoints = 1024;
+constexpr std::size_t kSolvedChunkPoints = 32;
 
 // The points in row order: case after case (one case without a cases file),
 // within a case the first varied input slowest.
@@ -31,7 +34,8 @@ class Grid {
   Grid(const SweepRequest& r, const std::vector<SweepCase>& cases)
       : r_(r), cases_(cases), points_(r.point_count()) {}
   std::size_t size() const { return cases_.size() * points_; }
-  std::size_t chunks() const { return (size() + kChunkPoints - 1) / kChunkPoints; }
+  std::size_t chunk_size() const { return r_.solve ? kSolvedChunkPoints : kChunkPoints; }
+  std::size_t chunks() const { return (size() + chunk_size() - 1) / chunk_size(); }
   std::size_t points_per_case() const { return points_; }
   std::size_t case_index(std::size_t n) const { return n / points_; }
   const SweepCase& case_of(std::size_t n) const { return cases_[n / points_]; }
@@ -41,11 +45,19 @@ class Grid {
     if (r_.axes.size() == 2) return axis == 0 ? k / r_.axes[1].count : k % r_.axes[1].count;
     return k;
   }
-  // The entries of point n: its case's, with the varied inputs typed.
+  // The entries of point n: its case's, with the varied inputs typed, and a
+  // solved input held at a value any point accepts.
   void point_entries(std::size_t n, RunEntries& e) const {
     e = case_of(n).entries;
+    const std::size_t at[2] = {index(n, 0), index(n, 1)};
+    type_varied(at, e);
+  }
+  // Into a case's entries, the varied inputs at their points `at` (the
+  // first input's, the second's) and the solved input held.
+  void type_varied(const std::size_t (&at)[2], RunEntries& e) const {
     for (std::size_t a = 0; a < r_.axes.size(); ++a)
-      e.type(r_.axes[a].option->question, r_.axes[a].value(index(n, a)));
+      e.type(r_.axes[a].option->question, r_.axes[a].value(at[a]));
+    if (r_.solve) hold_solved_input(*r_.solve, e);
   }
   // The case's name (with a cases file) and the varied inputs as entered.
   PointPlace place(std::size_t n) const {
@@ -78,13 +90,14 @@ struct CheckedChunk {
 // The dialog's rules alone, no model, on the points of chunk k.
 void check_chunk(const Grid& grid, std::size_t k, CheckedChunk& out);
 
-enum class ChartKind { None, Curves, Map };
+enum class ChartKind { None, Curves, Map, Solved };
 
 // The rows of one chunk and the chart's share of it.
 struct RowChunk {
-  std::string csv;                // the rows, CSV or JSON Lines
-  std::vector<ChartPoint> curve;  // a curve chart: each point
-  std::vector<Verdict> verdicts;  // a map: each point's verdict
+  std::string csv;                       // the rows, CSV or JSON Lines
+  std::vector<ChartPoint> curve;         // a curve chart: each point
+  std::vector<Verdict> verdicts;         // a map: each point's verdict
+  std::vector<SolvedChartPoint> solved;  // a solved sweep's chart: each point
 };
 
 // Runs points through the model; one for the whole sweep, shared by every

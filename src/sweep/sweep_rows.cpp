@@ -130,9 +130,91 @@ const StoredField kCoveringStates[] = {
     {"EDGEHIT", &P::EDGEHIT},
 };
 
+// A record is built in a fixed buffer and appended in one piece, after the
+// case's name: two varied inputs and eleven values of at most kNumberTextMax
+// characters, the verdict word, the commas and the line end, and a solved
+// sweep's six cells.
+constexpr std::size_t kMaxRecordBytes = 19 * (kNumberTextMax + 1) + 16;
+
 char* put_text(char* out, std::string_view text) {
   std::copy(text.begin(), text.end(), out);
   return out + text.size();
+}
+
+// The record's start: the case's name, then the varied inputs, each after a
+// comma; the end of the text in `record`.
+char* csv_start(std::string& out, const RowLayout& layout, const PointPlace& place, char* record) {
+  if (layout.cases) append_csv_cell(out, *place.case_name);
+  char* end = record;
+  for (std::size_t a = 0; a < layout.varied.size(); ++a) {
+    *end++ = ',';
+    end = write_number(end, place.entered[a]);
+  }
+  return end;
+}
+
+// The page's cells, each after a comma; none of them printed without a page,
+// the verdict `guarded` where a guarded page stopped a solve.
+char* csv_page_cells(char* end, const RowLayout& layout, const P* p, const M* m, const V* v,
+                     bool guarded = false) {
+  for (const PageColumn& c : kPageColumns) {
+    if (!c.in_csv) continue;
+    *end++ = ',';
+    if (v == nullptr) {
+      if (c.printed == nullptr && guarded) end = put_text(end, verdict_word(Verdict::Guarded));
+    } else if (c.printed == nullptr) {
+      end = put_text(end, verdict_word(v->verdict));
+    } else if (c.printed(*p, *v)) {
+      end = write_page_value(end, c.value(*p, *m, *v), c.unit, layout.metric);
+    }
+  }
+  return end;
+}
+
+void csv_finish(std::string& out, const RowLayout& layout, const char* record, char* end) {
+  end = put_text(end, csv_line_end(layout.crlf));
+  // Without a case the record starts after its first comma.
+  const char* const start = layout.cases ? record : record + 1;
+  out.append(start, static_cast<std::size_t>(end - start));
+}
+
+// The answer's six values: TPEN as typed, T used, TPENNEXT, TPENMAX, TPENGAPS
+// and TPENLIMIT (OBPEN...); none where there is no answer, none at all when a
+// guarded page stopped the solve. Thicknesses in the table's unit.
+struct SolvedCell {
+  bool has = false;
+  float value = 0;
+  PageUnit unit = PageUnit::None;
+};
+
+std::array<SolvedCell, 6> solved_cells(const RowLayout& layout, const Solution& s) {
+  const PageUnit unit = *layout.solve == SolvedInput::Thickness ? PageUnit::Length : PageUnit::None;
+  const auto of = [unit](const std::optional<SolvedValue>& v, bool used = false) {
+    return v ? SolvedCell{true, used ? v->used : v->typed, unit} : SolvedCell{};
+  };
+  const bool answered = !s.guarded;
+  return {of(s.pen),
+          of(s.pen, true),
+          of(s.next),
+          of(s.max),
+          SolvedCell{answered, static_cast<float>(s.gaps), PageUnit::None},
+          SolvedCell{answered, s.limit ? 1.0f : 0.0f, PageUnit::None}};
+}
+
+void csv_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
+                    const Solution& s) {
+  char record[kMaxRecordBytes];
+  char* end = csv_start(out, layout, place, record);
+  for (const SolvedCell& c : solved_cells(layout, s)) {
+    *end++ = ',';
+    if (c.has) end = write_page_value(end, c.value, c.unit, layout.metric);
+  }
+  if (s.at_pen) {
+    end = csv_page_cells(end, layout, &s.at_pen->params, &s.at_pen->model, &s.at_pen->page);
+  } else {
+    end = csv_page_cells(end, layout, nullptr, nullptr, nullptr, s.guarded);
+  }
+  csv_finish(out, layout, record, end);
 }
 
 // A printed number as a JSON value.
@@ -141,21 +223,56 @@ void printed(JsonLine& line, std::string_view key, float value, PageUnit unit, b
   line.printed(key, std::string_view(text, write_page_value(text, value, unit, metric) - text));
 }
 
+// The object of a point; with a solve, its answer after the varied inputs and
+// the run at TPEN (OBPEN), or, without that run, the held record with the
+// solved input null and no page value.
 void json_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
-              const M& m, const V& v) {
+              const M* m, const V* v, const Solution* s = nullptr) {
   JsonLine line(out);
   if (layout.cases) line.text("case", *place.case_name);
   for (std::size_t a = 0; a < layout.varied.size(); ++a)
     printed(line, layout.varied[a], place.entered[a], PageUnit::None, false);
-  for (const StoredField& f : kStoredInputs) line.stored(f.name, p.*f.field);
-  for (const StoredField& f : kCoveringStates) line.stored(f.name, p.*f.field);
+  const float P::*solved = nullptr;
+  if (s) {
+    const std::array<SolvedCell, 6> cells = solved_cells(layout, *s);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      // The T (OB) used is the stored record's own T (OB), below.
+      if (i == 1) continue;
+      if (cells[i].has) {
+        printed(line, layout.solved[i], cells[i].value, cells[i].unit, layout.metric);
+      } else {
+        line.null(layout.solved[i]);
+      }
+    }
+    if (v == nullptr) solved = *layout.solve == SolvedInput::Thickness ? &P::T : &P::OB;
+  }
+  for (const StoredField& f : kStoredInputs) {
+    if (f.field == solved) {
+      line.null(f.name);
+    } else {
+      line.stored(f.name, p.*f.field);
+    }
+  }
+  for (const StoredField& f : kCoveringStates) {
+    if (v == nullptr) {
+      line.null(f.name);
+    } else {
+      line.stored(f.name, p.*f.field);
+    }
+  }
   for (std::size_t i = 0; i < std::size(kPageColumns); ++i) {
     const PageColumn& c = kPageColumns[i];
     const std::string& name = layout.names[i];
-    if (c.printed == nullptr) {
-      line.text(name, verdict_word(v.verdict));
-    } else if (c.printed(p, v)) {
-      printed(line, name, c.value(p, m, v), c.unit, layout.metric);
+    if (v == nullptr) {
+      if (c.printed == nullptr && s && s->guarded) {
+        line.text(name, verdict_word(Verdict::Guarded));
+      } else {
+        line.null(name);
+      }
+    } else if (c.printed == nullptr) {
+      line.text(name, verdict_word(v->verdict));
+    } else if (c.printed(p, *v)) {
+      printed(line, name, c.value(p, *m, *v), c.unit, layout.metric);
     } else {
       line.null(name);
     }
@@ -163,7 +280,11 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
   if (layout.metric) {
     // The run's projectile, plate and velocities as the page prints them, in metric.
     printed(line, "D_mm", R(p.D, 1000), PageUnit::Length, true);
-    printed(line, "T_mm", R(p.T, 1000), PageUnit::Length, true);
+    if (solved == &P::T) {
+      line.null("T_mm");
+    } else {
+      printed(line, "T_mm", R(p.T, 1000), PageUnit::Length, true);
+    }
     printed(line, "VS_m/s", R(p.VS, 1), PageUnit::Velocity, true);
     if (p.USERNBL > 0) {
       printed(line, "USERNBL_m/s", p.USERNBL, PageUnit::Velocity, true);
@@ -203,6 +324,16 @@ RowLayout row_layout(const SweepRequest& r) {
     layout.varied.push_back(with_metric_unit(a.option->name, a.option->question, r.metric));
   for (const PageColumn& c : kPageColumns)
     layout.names.push_back(with_metric_unit(c.name, c.unit, r.metric));
+  layout.solve = r.solve;
+  if (r.solve) {
+    const bool thickness = *r.solve == SolvedInput::Thickness;
+    const PageUnit unit = thickness ? PageUnit::Length : PageUnit::None;
+    const char* names[2][6] = {{"OBPEN", "OB", "OBPENNEXT", "OBPENMAX", "OBPENGAPS", "OBPENLIMIT"},
+                               {"TPEN", "T", "TPENNEXT", "TPENMAX", "TPENGAPS", "TPENLIMIT"}};
+    for (int i = 0; i < 6; ++i)
+      layout.solved.push_back(
+          with_metric_unit(names[thickness][i], i < 4 ? unit : PageUnit::None, r.metric));
+  }
   return layout;
 }
 
@@ -210,6 +341,7 @@ std::string table_header(const RowLayout& layout) {
   if (layout.format != OutputFormat::Csv) return "";
   std::string h = layout.cases ? "case," : "";
   for (const std::string& name : layout.varied) h += name + ",";
+  for (const std::string& name : layout.solved) h += name + ",";
   bool first = true;
   for (std::size_t i = 0; i < std::size(kPageColumns); ++i) {
     if (!kPageColumns[i].in_csv) continue;
@@ -218,6 +350,17 @@ std::string table_header(const RowLayout& layout) {
     h += layout.names[i];
   }
   return h + csv_line_end(layout.crlf);
+}
+
+void append_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
+                       const Solution& s, const RunParameters& held) {
+  if (layout.format == OutputFormat::Csv) {
+    csv_solved_row(out, layout, place, s);
+  } else if (s.at_pen) {
+    json_row(out, layout, place, s.at_pen->params, &s.at_pen->model, &s.at_pen->page, &s);
+  } else {
+    json_row(out, layout, place, held, nullptr, nullptr, &s);
+  }
 }
 
 // The cell of page column I: its comma and, where the page prints it, its
@@ -270,7 +413,7 @@ char* RowWriter::number(char* at, std::size_t column, float value, PageUnit unit
 void RowWriter::append(std::string& out, const PointPlace& place, const RunParameters& p,
                        const ModelResults& m, const PageValues& v) {
   if (layout_.format == OutputFormat::Jsonl) {
-    json_row(out, layout_, place, p, m, v);
+    json_row(out, layout_, place, p, &m, &v);
     return;
   }
   if (layout_.cases) append_csv_cell(out, *place.case_name);

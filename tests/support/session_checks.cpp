@@ -10,6 +10,7 @@
 #include "calculator/driver.h"
 #include "console/console.h"
 #include "console/stream_sides.h"
+#include "support/text_checks.h"
 
 namespace nbl::testing {
 
@@ -116,29 +117,6 @@ void take_out_echoes(const Recording& r, SessionRun& run) {
     from = echo.at + echo.length;
   }
   keep(r.output.size());
-}
-
-bool ends_with(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
-bool starts_with(std::string_view text, std::string_view head) {
-  return text.substr(0, head.size()) == head;
-}
-
-std::size_t count(std::string_view text, std::string_view what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string_view::npos;
-       at = text.find(what, at + what.size()))
-    ++n;
-  return n;
-}
-
-std::string shown(std::string_view line) {
-  constexpr std::size_t kShown = 120;
-  std::string s(line.substr(0, kShown));
-  if (line.size() > kShown) s += "...";
-  return "[" + s + "]";
 }
 
 // The last line of every complete results page, before its closing empty line:

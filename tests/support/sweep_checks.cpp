@@ -23,6 +23,7 @@
 #include "console/text_to_number.h"
 #include "support/json_line.h"
 #include "support/session_checks.h"
+#include "support/text_checks.h"
 #include "sweep/options.h"
 #include "sweep/sweep.h"
 #include "sweep/sweep_rows.h"
@@ -48,29 +49,6 @@ const char* const kVerdicts[] = {"none", "base-first", "nose-first", "impossible
 [[noreturn]] void harness_failure(const std::string& what) {
   std::fprintf(stderr, "sweep checks: %s\n", what.c_str());
   std::abort();
-}
-
-bool starts_with(std::string_view text, std::string_view head) {
-  return text.substr(0, head.size()) == head;
-}
-
-bool ends_with(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
-std::size_t count(std::string_view text, std::string_view what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string_view::npos;
-       at = text.find(what, at + what.size()))
-    ++n;
-  return n;
-}
-
-std::string shown(std::string_view text) {
-  constexpr std::size_t kShown = 120;
-  std::string s(text.substr(0, kShown));
-  if (text.size() > kShown) s += "...";
-  return "[" + s + "]";
 }
 
 bool is_directory(const std::string& path) {

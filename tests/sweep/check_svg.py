@@ -1,9 +1,16 @@
 """The charts of the real nblsweep binary: each SVG parses as XML; a curve
 chart holds one polyline per series for every run of points with a value, and
 its points read back through the axis ticks as the CSV's values, guarded
-points being gaps; a map's rectangles, decoded back into grid cells, give
-every cell the class of its CSV verdict and leave guarded cells out; the ticks
-are round numbers covering the data.
+points being gaps in the true and nose-first curves (the M79 curve goes on
+wherever the table has its value); its bands stop at 3500 ft/sec, the region
+above is marked, and the legend's swatches are as pale as the bands; a map's
+rectangles, decoded back into grid cells, give every cell the class of its CSV
+verdict and leave guarded cells out, its plot area is the data's extent, and
+its boundary lines, decoded back into cell edges, are exactly the edges
+between stopped and penetrated cells (true NBL) and between nose-first and
+other cells (nose-first); a solved sweep's chart draws TPEN, and TPENMAX where
+it differs, as the CSV has them; the ticks are round numbers covering the data
+(within it, for a map).
 
 usage: check_svg.py NBLSWEEP WORK_DIR
 """
@@ -11,6 +18,7 @@ import csv
 import io
 import math
 import os
+import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -38,7 +46,7 @@ def ticks(root, css):
     return found
 
 
-def check_round_ticks(found, lo, hi, what):
+def check_round_ticks(found, lo, hi, what, within=False):
     values = [v for v, _ in found]
     assert len(values) >= 2, f"{what}: ticks {values}"
     step = values[1] - values[0]
@@ -48,8 +56,14 @@ def check_round_ticks(found, lo, hi, what):
         assert abs(b - a - step) < step * 1e-6, f"{what}: uneven ticks {values}"
     for v in values:
         assert abs(v / step - round(v / step)) < 1e-6, f"{what}: tick {v} not on the step"
-    assert values[0] <= lo + step * 1e-6 and values[-1] >= hi - step * 1e-6, \
-        f"{what}: ticks {values} do not cover {lo} to {hi}"
+    if within:
+        assert values[0] >= lo - step * 1e-6 and values[-1] <= hi + step * 1e-6, \
+            f"{what}: ticks {values} beyond {lo} to {hi}"
+        assert values[0] - step < lo + step * 1e-6 and values[-1] + step > hi - step * 1e-6, \
+            f"{what}: ticks {values} leave out a step within {lo} to {hi}"
+    else:
+        assert values[0] <= lo + step * 1e-6 and values[-1] >= hi - step * 1e-6, \
+            f"{what}: ticks {values} do not cover {lo} to {hi}"
 
 
 def scale(found):
@@ -72,6 +86,7 @@ def check_curves(nblsweep, work, name, args):
     drawn = [r for r in rows if r["VERDICT"] != "guarded"]
     values = [float(r[c]) for r in drawn for c in ("NBLTRUE", "NBLM79")]
     values += [float(r["NBLNF"] or r["NBLTRUE"]) for r in drawn]
+    values += [float(r["NBLM79"]) for r in rows if r["NBLM79"] != ""]
     values += [1500 if "--velocity" not in args else float(args[args.index("--velocity") + 1])]
     check_round_ticks(ticks(root, "xtick"), min(xs), max(xs), name + " x")
     check_round_ticks(ticks(root, "ytick"), min(values), max(values), name + " y")
@@ -89,8 +104,32 @@ def check_curves(nblsweep, work, name, args):
             run.append(r)
     if run:
         runs.append(run)
-    columns = {"true": "NBLTRUE", "m79": "NBLM79", "nf": "NBLNF"}
-    for series, column in columns.items():
+    check_series(name, groups, {"true": ("NBLTRUE", runs), "nf": ("NBLNF", runs),
+                                "m79": ("NBLM79", value_runs(rows, "NBLM79"))},
+                 varied, xs, values, to_x, to_y)
+    assert len(groups["vs"].findall(SVG + "polyline")) == 1, f"{name}: velocity line broken"
+    check_velocity_limit(name, root, ticks(root, "ytick"))
+    return rows
+
+
+def value_runs(rows, column):
+    """Runs of consecutive rows with a value in the column."""
+    runs, run = [], []
+    for r in rows:
+        if r[column] == "":
+            if run:
+                runs.append(run)
+            run = []
+        else:
+            run.append(r)
+    if run:
+        runs.append(run)
+    return runs
+
+
+def check_series(name, groups, columns, varied, xs, values, to_x, to_y):
+    """Each series' polylines are the runs given, point for point."""
+    for series, (column, runs) in columns.items():
         lines = groups[series].findall(SVG + "polyline")
         assert len(lines) == len(runs), f"{name} {series}: {len(lines)} polylines, {len(runs)} runs"
         for line, run in zip(lines, runs):
@@ -101,7 +140,68 @@ def check_curves(nblsweep, work, name, args):
                 assert abs(to_x(px) - float(r[varied])) < 0.01 * (max(xs) - min(xs) + 1)
                 assert abs(to_y(py) - want) < 0.005 * (max(values) - min(values) + 1), \
                     f"{name} {series} at {r[varied]}: drawn {to_y(py)}, table {want}"
-    assert len(groups["vs"].findall(SVG + "polyline")) == 1, f"{name}: velocity line broken"
+        rings = groups[series].findall(SVG + "circle")
+        assert len(rings) == sum(len(run) == 1 for run in runs), f"{name} {series}: rings"
+
+
+def check_velocity_limit(name, root, yticks):
+    """No band above 3500 ft/sec; the region above it marked when the axis
+    reaches it; the legend's swatches filled as pale as the bands."""
+    page_y = page_position(yticks)
+    top_tick = yticks[-1][0]
+    limit_y = page_y(3500)
+    bands = next(g for g in root.iter(SVG + "g") if g.get("class") == "verdicts")
+    for band in bands.findall(SVG + "rect"):
+        assert top_tick <= 3500 or abs(float(band.get("y")) - limit_y) < 0.06, \
+            f"{name}: a band reaches above 3500 ft/sec"
+    beyond = [r for r in root.iter(SVG + "rect") if r.get("class") == "beyond"]
+    if top_tick > 3500:
+        assert len(beyond) == 1, f"{name}: the region above 3500 ft/sec is not marked"
+        assert abs(float(beyond[0].get("y")) + float(beyond[0].get("height")) - limit_y) < 0.06
+    else:
+        assert not beyond, f"{name}: a region above 3500 ft/sec marked below it"
+    opacity = bands.get("fill-opacity")
+    swatches = [r for r in root.iter(SVG + "rect")
+                if r.get("class") in ("none", "base", "nose", "impossible", "guarded")
+                and r not in bands.findall(SVG + "rect")]
+    assert swatches, f"{name}: no legend swatch"
+    for swatch in swatches:
+        assert swatch.get("fill-opacity") == opacity, \
+            f"{name}: swatch {swatch.get('class')} opacity {swatch.get('fill-opacity')}"
+
+
+def check_solved(nblsweep, work, name, args, solved):
+    """A solved sweep's chart: for each case, the pen series is the TPEN column
+    (OBPEN), the penmax series TPENMAX where it differs from TPEN, gaps where
+    there is no value; guarded points are grey bands."""
+    path = os.path.join(work, name + ".svg")
+    rows = sweep(nblsweep, path, args)
+    root = ET.parse(path).getroot()
+    keys = list(rows[0].keys())
+    varied = keys[1] if keys[0] == "case" else keys[0]
+    pen, top = solved + "PEN", solved + "PENMAX"
+    xs = [float(r[varied]) for r in rows]
+    values = [0.0] + [float(r[c]) for r in rows for c in (pen, top) if r[c] != ""]
+    check_round_ticks(ticks(root, "xtick"), min(xs), max(xs), name + " x")
+    check_round_ticks(ticks(root, "ytick"), min(values), max(values), name + " y")
+    to_x, to_y = scale(ticks(root, "xtick")), scale(ticks(root, "ytick"))
+    cases = {}
+    for r in rows:
+        r["apart"] = r[top] if r[top] != r[pen] else ""
+        cases.setdefault(r.get("case", ""), []).append(r)
+    groups = {}
+    for g in root.iter(SVG + "g"):
+        if g.get("data-series"):
+            groups.setdefault(g.get("data-case", ""), {})[g.get("data-series")] = g
+    assert set(groups) == set(cases), f"{name}: curves {set(groups)}, cases {set(cases)}"
+    for case, case_rows in cases.items():
+        assert set(groups[case]) == {"pen", "penmax"}, set(groups[case])
+        check_series(f"{name} {case}", groups[case],
+                     {"pen": (pen, value_runs(case_rows, pen)),
+                      "penmax": ("apart", value_runs(case_rows, "apart"))},
+                     varied, xs, values, to_x, to_y)
+    bands = next(g for g in root.iter(SVG + "g") if g.get("class") == "verdicts")
+    assert bool(bands.findall(SVG + "rect")) == any(r["VERDICT"] == "guarded" for r in rows)
     return rows
 
 
@@ -129,11 +229,24 @@ def check_map(nblsweep, work, name, args):
     x_name, y_name = list(rows[0].keys())[:2]
     xs = sorted({float(r[x_name]) for r in rows})
     ys = sorted({float(r[y_name]) for r in rows})
-    check_round_ticks(ticks(root, "xtick"), min(xs), max(xs), name + " x")
-    check_round_ticks(ticks(root, "ytick"), min(ys), max(ys), name + " y")
+    # A single value's extent is a step around it; the ticks then cover the value.
+    x_lo, x_hi = (min(xs), max(xs)) if len(xs) > 1 else (xs[0], xs[0])
+    y_lo, y_hi = (min(ys), max(ys)) if len(ys) > 1 else (ys[0], ys[0])
+    check_round_ticks(ticks(root, "xtick"), x_lo, x_hi, name + " x", within=len(xs) > 1)
+    check_round_ticks(ticks(root, "ytick"), y_lo, y_hi, name + " y", within=len(ys) > 1)
     to_x, to_y = page_position(ticks(root, "xtick")), page_position(ticks(root, "ytick"))
     x_centres = [to_x(x) for x in xs]
     y_centres = [to_y(y) for y in ys]
+    # The plot area is the data's extent: the first and last cells end at the frame.
+    frame = [r for r in root.iter(SVG + "rect") if r.get("fill") == "none"][-1]
+    left, top = float(frame.get("x")), float(frame.get("y"))
+    right, bottom = left + float(frame.get("width")), top + float(frame.get("height"))
+    if len(xs) > 1:
+        assert abs(x_centres[0] - left) < 0.1 and abs(x_centres[-1] - right) < 0.1, \
+            f"{name}: x extent {x_centres[0]} to {x_centres[-1]}, plot {left} to {right}"
+    if len(ys) > 1:
+        assert abs(y_centres[0] - bottom) < 0.1 and abs(y_centres[-1] - top) < 0.1, \
+            f"{name}: y extent {y_centres[0]} to {y_centres[-1]}, plot {bottom} to {top}"
     classes = {"none": "none", "base-first": "base", "nose-first": "nose",
                "impossible": "impossible", "guarded": None}
     # Row order: the first input slowest, so point n is cell (n // len(ys), n % len(ys)).
@@ -161,7 +274,56 @@ def check_map(nblsweep, work, name, args):
     for cell, css in want.items():
         assert drawn.get(cell) == css, \
             f"{name}: cell {cell} drawn as {drawn.get(cell)}, its verdict is {css}"
+    check_boundaries(name, root, want, x_centres, y_centres)
     return rows, rects
+
+
+STOPPED, THROUGH = {"none", "impossible"}, {"base", "nose"}
+ON_BOUNDARY = {
+    "true": lambda a, b: (a in STOPPED and b in THROUGH) or (a in THROUGH and b in STOPPED),
+    "nf": lambda a, b: (a == "nose" and b in STOPPED | {"base"}) or
+                       (b == "nose" and a in STOPPED | {"base"}),
+}
+
+
+def between(centres, position):
+    """The index i of the edge between cells i - 1 and i at this position."""
+    edges = [(centres[i - 1] + centres[i]) / 2 for i in range(1, len(centres))]
+    i = min(range(len(edges)), key=lambda k: abs(edges[k] - position))
+    spacing = abs(centres[1] - centres[0])
+    assert abs(edges[i] - position) < min(0.2, spacing / 4), f"no cell edge at {position}"
+    return i + 1
+
+
+def check_boundaries(name, root, want, x_centres, y_centres):
+    """Each boundary path, decoded into the cell edges it runs along, is
+    exactly the set of edges between cells on either side of that boundary."""
+    paths = {p.get("data-boundary"): p.get("d") for p in root.iter(SVG + "path")
+             if p.get("data-boundary")}
+    columns, rows = len(x_centres), len(y_centres)
+    for kind, on in ON_BOUNDARY.items():
+        expected = set()
+        for (i, j), css in want.items():
+            if i + 1 < columns and on(css, want[(i + 1, j)]):
+                expected.add(("v", i + 1, j))
+            if j + 1 < rows and on(css, want[(i, j + 1)]):
+                expected.add(("h", j + 1, i))
+        found = set()
+        for piece in re.findall(r"M([-\d.]+),([-\d.]+)([VH])([-\d.]+)", paths.get(kind, "")):
+            x, y, way, end = float(piece[0]), float(piece[1]), piece[2], float(piece[3])
+            if way == "V":
+                at = between(x_centres, x)
+                for j in covered(y_centres, y, end):
+                    assert ("v", at, j) not in found, f"{name} {kind}: edge drawn twice"
+                    found.add(("v", at, j))
+            else:
+                at = between(y_centres, y)
+                for i in covered(x_centres, x, end):
+                    assert ("h", at, i) not in found, f"{name} {kind}: edge drawn twice"
+                    found.add(("h", at, i))
+        assert found == expected, \
+            f"{name} {kind}: {len(found - expected)} edges drawn off the boundary, " \
+            f"{len(expected - found)} of it not drawn"
 
 
 def main():
@@ -175,6 +337,9 @@ def main():
             "--cap", "20", "--cap-number", "1", "--edge"]
     rows = check_curves(nblsweep, work, "curves_guarded", edge + ["--vary", "edge-drop=-150:-1:1"])
     assert any(r["VERDICT"] == "guarded" for r in rows) and rows[-1]["VERDICT"] != "guarded"
+    # The true NBL far above 3500 ft/sec at high obliquity.
+    rows = check_curves(nblsweep, work, "curves_beyond", ["--vary", "obliquity=0:70:1"])
+    assert max(float(r["NBLTRUE"]) for r in rows) > 3500
     rows, rects = check_map(nblsweep, work, "map", [
         "--obliquity", "75", "--vary", "thickness=0.04:1.6:0.04", "--vary", "velocity=50:3500:50"])
     assert {r["VERDICT"] for r in rows} == {"none", "base-first", "nose-first", "impossible"}
@@ -191,6 +356,32 @@ def main():
         check_map(nblsweep, work, "map_large_" + jobs,
                   ["--jobs", jobs, "--thickness", "0.3", "--windscreen", "5.1", "--hood", "5.2",
                    "--vary", "obliquity=0:80:0.5", "--vary", "velocity=20:3500:20"])
+    # The solved quantities: the thickness sweep has stretches apart from
+    # TPEN, the obliquity one points with no OBPEN, the edge drop guarded ones.
+    coverings = ["--windscreen", "25", "--hood", "50"]
+    rows = check_solved(nblsweep, work, "solved_thickness",
+                        coverings + ["--vary", "velocity=1000:3500:50", "--solve", "thickness"],
+                        "T")
+    assert any(r["TPENMAX"] != r["TPEN"] for r in rows)
+    assert any(r["TPENMAX"] == r["TPEN"] for r in rows)
+    rows = check_solved(nblsweep, work, "solved_obliquity",
+                        coverings + ["--thickness", "0.3", "--vary", "velocity=1000:2000:50",
+                                     "--solve", "obliquity"], "OB")
+    assert any(r["OBPEN"] == "" for r in rows) and any(r["OBPEN"] != "" for r in rows)
+    rows = check_solved(nblsweep, work, "solved_guarded",
+                        ["--diameter", "6", "--weight", "130", "--obliquity", "60", "--cap",
+                         "20", "--cap-number", "1", "--edge", "--vary", "edge-drop=-150:-1:7",
+                         "--solve", "thickness"],
+                        "T")
+    assert any(r["VERDICT"] == "guarded" for r in rows) and rows[-1]["VERDICT"] != "guarded"
+    # One pair of curves for each case of a cases file.
+    cases = os.path.join(work, "cases.csv")
+    with open(cases, "w", encoding="utf-8") as f:
+        f.write("case,hood,windscreen\nhooded,50,25\nbare,,\n")
+    rows = check_solved(nblsweep, work, "solved_cases",
+                        ["--cases", cases, "--vary", "velocity=1000:3500:100",
+                         "--solve", "thickness"], "T")
+    assert {r["case"] for r in rows} == {"hooded", "bare"}
     print("charts ok")
 
 

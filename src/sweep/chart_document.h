@@ -1,0 +1,129 @@
+// What every chart of the sweep tools shares: the page's layout, the colours of the verdicts,
+// the SVG document with its head, axes, frame, legend swatches and series of points.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "console/block_buffer.h"
+#include "console/output_sink.h"
+#include "report/page_values.h"
+#include "sweep/svg_chart.h"
+
+namespace nbl::sweep::chart {
+
+constexpr double kWidth = 1000;
+constexpr double kHeight = 700;
+// The plot area; the legend stands to its right.
+constexpr double kLeft = 90, kTop = 104, kRight = 752, kBottom = 598;
+constexpr double kLegendX = 774;
+// The pale bands of a curve chart, and their legend swatches.
+constexpr const char* kBandOpacity = "0.22";
+
+struct VerdictStyle {
+  Verdict verdict;
+  const char* css;  // class name
+  const char* colour;
+  const char* label;   // the verdict's word in the table
+  const char* detail;  // what it means
+};
+
+// Cool colours where the plate stops the shot, warm where it is penetrated.
+constexpr VerdictStyle kVerdicts[] = {
+    {Verdict::Impossible, "impossible", "#3d5a80", "impossible", "true NBL above 3500 ft/sec"},
+    {Verdict::None, "none", "#98c1d9", "none", "VS below the true NBL"},
+    {Verdict::BaseFirst, "base", "#f4a259", "base-first", "true NBL <= VS < nose-first NBL"},
+    {Verdict::NoseFirst, "nose", "#c8403a", "nose-first", "VS at or above nose-first NBL"},
+    {Verdict::Guarded, "guarded", "#d9d9d9", "guarded", "not computed: no verdict"},
+};
+
+const VerdictStyle* style_of(Verdict v);
+
+// The verdicts that occur, one flag each.
+using VerdictsPresent = std::array<bool, std::size(kVerdicts)>;
+
+// A coordinate with one decimal, as "%.1f" writes it.
+std::string px(double v);
+std::string escape(const std::string& text);
+// Lines of at most `width` characters, broken after "; " or ", ".
+std::vector<std::string> wrap(const std::string& text, std::size_t width);
+
+// The extent of a varied input's cells: the grid itself, or one step around a single value.
+std::pair<double, double> extent(const ChartAxis& a);
+// The edges of cell i along an axis: halfway to its neighbours, within the extent.
+std::pair<double, double> cell(const ChartAxis& a, std::size_t i);
+
+class Document {
+ public:
+  // The head: the title, the styles and the fixed inputs.
+  Document(const ChartSetup& setup, OutputSink& sink);
+  void raw(std::string_view s) { out_.append(s); }
+  // The body is plain text; it is escaped here.
+  void text(double x, double y, double size, const std::string& body, const char* anchor,
+            const std::string& extra = "");
+  // Edges rounded first and sizes taken from them, so neighbouring cells meet without a seam.
+  void rect(double x0, double y0, double x1, double y1, std::string_view attributes);
+  void line(double x0, double y0, double x1, double y1, const std::string& attributes);
+  void finish();
+
+ private:
+  BlockBuffer out_;
+};
+
+void x_axis(Document& d, const Ticks& ticks, const LinearScale& sx, const std::string& title,
+            bool grid);
+void y_axis(Document& d, const Ticks& ticks, const LinearScale& sy, const std::string& title,
+            bool grid);
+void frame(Document& d);
+
+// The swatches of the verdicts that occur, filled as the chart fills them (`opacity`, or
+// opaque when empty), then the number of points; the height they take.
+double verdict_legend(Document& d, double y, const VerdictsPresent& present,
+                      const std::string& heading, const std::string& count,
+                      const char* opacity = "");
+
+// A curve of points: one polyline for each run of points with a value, no value being a gap;
+// a run of one point, which a line cannot show, also gets a ring. Written pair by pair.
+class Series {
+ public:
+  // `attributes` go on the group: its class and data-series name at least.
+  Series(Document& d, const std::string& attributes);
+  void point(double x, double y);
+  void gap();
+  void end();
+
+ private:
+  Document& d_;
+  std::string first_x_, first_y_;
+  std::size_t in_run_ = 0;
+};
+
+// The series of value(i) for every point, NaN being a gap. Each point stands at its place on
+// the grid, as the band behind it does: the value the run was given is that place in single
+// precision, which a step finer than that precision can put far beyond the grid's ends.
+template <typename Value>
+void series(Document& d, const std::string& attributes, const ChartAxis& ax, std::size_t count,
+            Value value, const LinearScale& sx, const LinearScale& sy) {
+  Series s(d, attributes);
+  for (std::size_t i = 0; i < count; ++i) {
+    const float v = value(i);
+    if (v != v || v - v != 0) {  // NaN or infinite
+      s.gap();
+    } else {
+      s.point(sx(ax.from + static_cast<double>(i) * ax.step), sy(v));
+    }
+  }
+  s.end();
+}
+
+// A curve chart's velocity axis (y) that reaches above the highest striking velocity: that
+// part of the plot hatched and named, nothing there being reachable.
+void beyond_highest_velocity(Document& d, const LinearScale& sy, double highest,
+                             const std::string& unit);
+
+}  // namespace nbl::sweep::chart

@@ -1,0 +1,30 @@
+// The solved input of a point as it is checked, and its chart point.
+#include "sweep/solve_rows.h"
+
+#include "model/run_parameters.h"
+#include "sweep/metric_units.h"
+
+namespace nbl::sweep {
+
+void hold_solved_input(SolvedInput input, RunEntries& e) {
+  if (input == SolvedInput::Obliquity) {
+    e.type(Question::OB, 0);
+    return;
+  }
+  RunParameters startup;
+  set_startup_values(startup);
+  e.type(Question::T, e.typed(Question::D).value_or(startup.D));
+}
+
+SolvedChartPoint solved_chart_point(const Solution& s, SolvedInput input, bool metric) {
+  const auto shown = [&](float v) {
+    return metric && input == SolvedInput::Thickness ? metric_value(v, PageUnit::Length) : v;
+  };
+  SolvedChartPoint p;
+  p.guarded = s.guarded;
+  if (s.pen) p.pen = shown(s.pen->typed);
+  if (s.max) p.max = shown(s.max->typed);
+  return p;
+}
+
+}  // namespace nbl::sweep
