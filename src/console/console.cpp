@@ -7,6 +7,7 @@ namespace nbl {
 
 void Console::show(std::string_view text) {
   output_.write(text);
+  if (!keeps_row_) return;
   const std::size_t line_end = text.find_last_of('\n');
   if (line_end == std::string_view::npos) {
     row_.append(text);

@@ -33,6 +33,9 @@ class InputSide {
   virtual bool would_block() const { return true; }
   // Whether the side echoes typed lines itself (a terminal does).
   virtual bool echoes_lines() const = 0;
+  // Whether the side reads `row`; one that does not (batch lines) spares the
+  // console keeping it.
+  virtual bool reads_row() const { return true; }
 };
 
 // Where text goes: a terminal, a pipe or file, or a test's buffer.
@@ -56,7 +59,8 @@ class OutputSide {
 
 class Console {
  public:
-  Console(InputSide& input, OutputSide& output) : input_(input), output_(output) {}
+  Console(InputSide& input, OutputSide& output)
+      : input_(input), output_(output), keeps_row_(input.reads_row()) {}
 
   void set_text_colour(int colour);
   void set_text_mode(int columns, int lines);
@@ -88,6 +92,7 @@ class Console {
 
   InputSide& input_;
   OutputSide& output_;
+  const bool keeps_row_;
   std::string row_;
 };
 

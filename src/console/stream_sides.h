@@ -21,6 +21,7 @@ class StreamInput : public InputSide {
   std::string read_key(std::string_view row) override;
   bool would_block() const override;
   bool echoes_lines() const override { return false; }
+  bool reads_row() const override { return false; }
 
  private:
   std::istream& in_;

@@ -1,29 +1,122 @@
 // The dialog's steps on written-down answers, in the order and with the
 // branches of run_dialog: the cap questions only without a hood, the cap
-// effects only with a cap, the baseline and velocity always last.
+// effects only with a cap, the baseline and velocity always last. One step per
+// question, in the order asked, so that a walk can stop before any question
+// and go on from there.
 #include "dialog/entries.h"
 
 #include "dialog/input_rules.h"
-#include "model/run_parameters.h"
 
 namespace nbl {
 
 namespace {
 
+using Branches = EntriesWalk::Branches;
+
 class Walk {
  public:
-  explicit Walk(RunParameters& p) : p_(p) {}
+  Walk(const RunEntries& e, RunParameters& p, EntriesOutcome& outcome, Branches& b)
+      : e_(e), p_(p), outcome_(outcome), b_(b) {}
+
+  // Questions first to before `end`; false when an entry was refused.
+  bool steps(int first, int end) {
+    for (int q = first; q < end; ++q) {
+      if (!step(static_cast<Question>(q))) return false;
+    }
+    return true;
+  }
+
+  // The striking velocity without what the dialog derives after it.
+  bool velocity_alone() { return number(Question::VS); }
+
+ private:
+  // Question q where the branches taken ask it, and what the dialog derives
+  // right after it.
+  bool step(Question q) {
+    using Q = Question;
+    switch (q) {
+      case Q::D:
+      case Q::QUAL:
+      case Q::PE:
+      case Q::USERNBL:
+        return number(q);
+      case Q::WT:
+        return number(q) && then(derive_weight_ratio_and_scale);
+      case Q::T:
+        return number(q) && then(derive_thickness_calibres);
+      case Q::OB:
+        return number(q) && then(derive_angles_and_raw_thickness);
+      case Q::WSPCT:
+        if (!number(q)) return false;
+        b_.windscreen = apply_windscreen_choice(p_);
+        return true;
+      case Q::WSMULT:
+        return !b_.windscreen || number(q);
+      case Q::HOODPCT:
+        if (!number(q)) return false;
+        b_.hood = apply_hood_choice(p_);
+        return true;
+      case Q::CAPPCT:
+        if (b_.hood) return true;
+        if (!number(q)) return false;
+        b_.cap = apply_cap_choice(p_);
+        return true;
+      case Q::CAPNUM:
+        if (!b_.cap) return true;
+        if (!number(q)) return false;
+        p_.CAPBASEPCT = cap_base_percent(p_);
+        return true;
+      case Q::SOFTCAP:
+        if (b_.cap) b_.soft = answer(q);
+        return true;
+      case Q::NOTCHED:
+        if (b_.cap) set_cap_hardness(p_, b_.soft, !b_.soft && answer(q));
+        return true;
+      case Q::TDECAP:
+        if (!b_.cap) return true;
+        if (!number(q)) return false;
+        p_.DECAPPED = decapped(p_);
+        return true;
+      case Q::SHATMULT:
+        return !b_.cap || number(q);
+      case Q::TSHAT:
+        return !b_.cap || shatter_thickness();
+      case Q::INTACT:
+        if (b_.cap) {
+          b_.intact = answer(q);
+          set_intact_effect(p_, b_.intact);
+        }
+        return true;
+      case Q::INTMULT:
+        return !b_.cap || !b_.intact || number(q);
+      case Q::EDGE:
+        if (b_.cap) edge_choice();
+        return true;
+      case Q::EDGEDROP:
+        return !b_.edge || number(q);
+      case Q::EDGETMULT:
+        return !b_.edge || (number(q) && then(decide_edge_hit));
+      case Q::VS:
+        return number(q) && then(derive_penetrator_weight);
+    }
+    return true;
+  }
+
+  bool then(void (*derive)(RunParameters&)) {
+    derive(p_);
+    return true;
+  }
 
   // One numeric question by its row: a typed value passes its rule or stops the
   // walk; ENTER keeps the value held when the question allows it.
-  bool number(const RunEntries& e, Question q) {
+  bool number(Question q) {
     mark(q);
     const NumericQuestion& row = numeric_question(q);
     float& value = p_.*row.field;
-    if (const std::optional<float> typed = e.typed(q)) {
-      const std::optional<float> kept = accept_entry(row, *typed, p_);
-      if (!kept) return refuse(q);
-      value = *kept;
+    if (e_.is_typed(q)) {
+      float kept = 0;
+      if (!accept_entry(row, e_.value(q), p_, kept)) return refuse(q);
+      value = kept;
     } else if (!may_keep(row, p_)) {
       return refuse(q);
     }
@@ -32,103 +125,83 @@ class Walk {
   }
 
   // One Y/N question; ANSWER holds the last answer, as at the keyboard.
-  bool answer(const RunEntries& e, Question q) {
+  bool answer(Question q) {
     mark(q);
-    const bool yes = e.yes(q);
+    const bool yes = e_.yes(q);
     p_.ANSWER = yes ? 1.0f : 0.0f;
     return yes;
   }
 
-  EntriesOutcome outcome() const { return outcome_; }
+  // The shatter thickness at the obliquity is worked out before the question.
+  bool shatter_thickness() {
+    const float TMK35SHAT = mk35_shatter_thickness(p_.OB);
+    if (!number(Question::TSHAT)) return false;
+    settle_shatter_thickness(p_, TMK35SHAT);
+    return true;
+  }
 
- private:
+  // A soft cap has no edge effect, and the question is not asked.
+  void edge_choice() {
+    b_.edge = p_.SOFTCAP != 1 && answer(Question::EDGE);
+    if (b_.edge) {
+      p_.EDGEOK = 1;
+    } else {
+      restore_edge_defaults(p_);
+    }
+  }
+
   void mark(Question q) { outcome_.asked |= 1u << static_cast<int>(q); }
   bool refuse(Question q) {
     outcome_.refused = q;
     return false;
   }
 
+  const RunEntries& e_;
   RunParameters& p_;
-  EntriesOutcome outcome_;
+  EntriesOutcome& outcome_;
+  Branches& b_;
 };
-
-bool projectile_and_plate(Walk& w, const RunEntries& e, RunParameters& p) {
-  if (!w.number(e, Question::D) || !w.number(e, Question::WT)) return false;
-  derive_weight_ratio_and_scale(p);
-  if (!w.number(e, Question::T)) return false;
-  derive_thickness_calibres(p);
-  if (!w.number(e, Question::QUAL) || !w.number(e, Question::PE) || !w.number(e, Question::OB))
-    return false;
-  derive_angles_and_raw_thickness(p);
-  return true;
-}
-
-// False when an entry was refused; `hood` tells whether a hood was chosen.
-bool windscreen_and_hood(Walk& w, const RunEntries& e, RunParameters& p, bool& hood) {
-  if (!w.number(e, Question::WSPCT)) return false;
-  if (apply_windscreen_choice(p) && !w.number(e, Question::WSMULT)) return false;
-  if (!w.number(e, Question::HOODPCT)) return false;
-  hood = apply_hood_choice(p);
-  return true;
-}
-
-// False when an entry was refused; `cap` tells whether a cap was chosen.
-bool cap_selection(Walk& w, const RunEntries& e, RunParameters& p, bool& cap) {
-  if (!w.number(e, Question::CAPPCT)) return false;
-  cap = apply_cap_choice(p);
-  if (!cap) return true;
-  if (!w.number(e, Question::CAPNUM)) return false;
-  p.CAPBASEPCT = cap_base_percent(p);
-  const bool soft = w.answer(e, Question::SOFTCAP);
-  set_cap_hardness(p, soft, !soft && w.answer(e, Question::NOTCHED));
-  if (!w.number(e, Question::TDECAP)) return false;
-  p.DECAPPED = decapped(p);
-  return true;
-}
-
-bool cap_shatter_and_intact(Walk& w, const RunEntries& e, RunParameters& p) {
-  if (!w.number(e, Question::SHATMULT)) return false;
-  const float TMK35SHAT = mk35_shatter_thickness(p.OB);
-  if (!w.number(e, Question::TSHAT)) return false;
-  settle_shatter_thickness(p, TMK35SHAT);
-  const bool intact = w.answer(e, Question::INTACT);
-  set_intact_effect(p, intact);
-  return !intact || w.number(e, Question::INTMULT);
-}
-
-bool cap_edge(Walk& w, const RunEntries& e, RunParameters& p) {
-  if (p.SOFTCAP == 1 || !w.answer(e, Question::EDGE)) {
-    restore_edge_defaults(p);
-    return true;
-  }
-  p.EDGEOK = 1;
-  if (!w.number(e, Question::EDGEDROP) || !w.number(e, Question::EDGETMULT)) return false;
-  decide_edge_hit(p);
-  return true;
-}
-
-bool baseline_and_velocity(Walk& w, const RunEntries& e, RunParameters& p) {
-  if (!w.number(e, Question::USERNBL) || !w.number(e, Question::VS)) return false;
-  derive_penetrator_weight(p);
-  return true;
-}
-
-bool walk_dialog(Walk& w, const RunEntries& e, RunParameters& p) {
-  if (!projectile_and_plate(w, e, p)) return false;
-  bool hood = false;
-  if (!windscreen_and_hood(w, e, p, hood)) return false;
-  bool cap = false;
-  if (!hood && !cap_selection(w, e, p, cap)) return false;
-  if (cap && (!cap_shatter_and_intact(w, e, p) || !cap_edge(w, e, p))) return false;
-  return baseline_and_velocity(w, e, p);
-}
 
 }  // namespace
 
 EntriesOutcome apply_entries(const RunEntries& entries, RunParameters& params) {
-  Walk walk(params);
-  walk_dialog(walk, entries, params);
-  return walk.outcome();
+  EntriesOutcome outcome;
+  Branches branches;
+  Walk(entries, params, outcome, branches).steps(0, kQuestionCount);
+  return outcome;
+}
+
+void EntriesWalk::walk_to(const RunEntries& entries, Question next) {
+  const int end = static_cast<int>(next);
+  if (outcome_.refused || next_ >= end) return;
+  Walk(entries, params_, outcome_, branches_).steps(next_, end);
+  next_ = end;
+  // The velocity's rule reads nothing the run holds, so the velocity can be
+  // taken into the record with the penetrator weight derived already.
+  const NumericQuestion& velocity = numeric_question(Question::VS);
+  penetrator_derived_ = !outcome_.refused && next == Question::VS && velocity.range &&
+                        !velocity.keep_allowed && !velocity.held_as;
+  if (penetrator_derived_) {
+    with_penetrator_ = params_;
+    derive_penetrator_weight(with_penetrator_);
+  }
+}
+
+EntriesOutcome EntriesWalk::finish(const RunEntries& entries, RunParameters& params) const {
+  EntriesOutcome outcome = outcome_;
+  if (outcome.refused) {
+    params = params_;
+    return outcome;
+  }
+  Branches branches = branches_;
+  if (penetrator_derived_) {
+    params = with_penetrator_;
+    if (!Walk(entries, params, outcome, branches).velocity_alone()) params = params_;
+    return outcome;
+  }
+  params = params_;
+  Walk(entries, params, outcome, branches).steps(next_, kQuestionCount);
+  return outcome;
 }
 
 }  // namespace nbl

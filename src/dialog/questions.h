@@ -71,16 +71,29 @@ const NumericQuestion* find_numeric_question(Question q);
 // The row of a question known to be numeric.
 const NumericQuestion& numeric_question(Question q);
 
-// The rule on a typed value: what to keep, or nothing when it is refused, also when the value
-// would not be finite. When given, `clamped` tells whether a ceiling replaced the value. Inline,
-// like may_keep: both walks of the dialog run them at every question.
+// The rule on a typed value: the value to keep into `kept`, or false when it is refused, also
+// when the value would not be finite. When given, `clamped` tells whether a ceiling replaced the
+// value. Inline, like may_keep: both walks of the dialog run them at every question; the value
+// comes back apart from the verdict, which keeps a packed optional out of the walk.
+inline bool accept_entry(const NumericQuestion& q, float typed, const RunParameters& held,
+                         float& kept, bool* clamped = nullptr) {
+  if (clamped) *clamped = false;
+  if (q.range) {
+    if (!accept_in_range(*q.range, typed, kept, clamped)) return false;
+  } else if (const std::optional<float> accepted = q.accept(typed, held)) {
+    kept = *accepted;
+  } else {
+    return false;
+  }
+  // An entry that would hold an infinite value is refused like any other.
+  return std::isfinite(kept);
+}
+
+// The same rule: what to keep, or nothing when it is refused.
 inline std::optional<float> accept_entry(const NumericQuestion& q, float typed,
                                          const RunParameters& held, bool* clamped = nullptr) {
-  if (clamped) *clamped = false;
-  const std::optional<float> kept =
-      q.range ? accept_in_range(*q.range, typed, clamped) : q.accept(typed, held);
-  // An entry that would hold an infinite value is refused like any other.
-  if (kept && !std::isfinite(*kept)) return std::nullopt;
+  float kept = 0;
+  if (!accept_entry(q, typed, held, kept, clamped)) return std::nullopt;
   return kept;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "model/rounding.h"
@@ -41,25 +40,27 @@ struct Range {
   float ceiling = kNoLimit;
 };
 
-// The value to keep of a typed value (stored as a float), or nothing when it is refused; when
-// given, `clamped` tells whether the ceiling replaced it. A value whose rounding overflows single
-// precision comes back infinite; the caller refuses it.
+// The value to keep of a typed value (stored as a float) into `kept`, or false when it is
+// refused; when given, `clamped` tells whether the ceiling replaced it. A value whose rounding
+// overflows single precision comes back infinite; the caller refuses it.
 // Inline: both walks of the dialog run it for every typed value.
-inline std::optional<float> accept_in_range(const Range& r, float typed, bool* clamped = nullptr) {
+inline bool accept_in_range(const Range& r, float typed, float& kept, bool* clamped = nullptr) {
   const auto holds = [&r](float v) {
     const bool low_ok = r.low.included ? v >= r.low.value : v > r.low.value;
     const bool high_ok = r.high.included ? v <= r.high.value : v < r.high.value;
     return low_ok && high_ok;
   };
   if (r.k == kWholeNumbers) {
-    if (!is_whole(typed) || !holds(typed)) return std::nullopt;
-    return typed;
+    if (!is_whole(typed) || !holds(typed)) return false;
+    kept = typed;
+    return true;
   }
   const float rounded = R(typed, r.k);
-  if (!holds(r.tested == Tested::AfterRounding ? rounded : typed)) return std::nullopt;
+  if (!holds(r.tested == Tested::AfterRounding ? rounded : typed)) return false;
   const bool above_ceiling = rounded > r.ceiling;
   if (clamped) *clamped = above_ceiling;
-  return above_ceiling ? r.ceiling : rounded;
+  kept = above_ceiling ? r.ceiling : rounded;
+  return true;
 }
 
 // What the range accepts, with its unit ("" for none), for example "0 to 25 percent after

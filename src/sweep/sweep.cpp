@@ -213,13 +213,6 @@ constexpr std::size_t kParallelPoints = 10000;
 // Chunks held at once for each thread: enough that none waits for the
 // writer, few enough that the memory stays a few megabytes.
 constexpr std::size_t kSlotsPerJob = 4;
-// The first chunks are run through the model while they are checked and kept
-// until they are written, so a sweep of up to this many chunks (131,072
-// points, more than a 316 x 316 map; 4,096 solved points) derives each point
-// once; beyond them, points are derived again after the check (a solved one
-// is solved only then). About 10 MB of rows at most.
-constexpr std::size_t kKeptChunks = 128;
-
 // A solved point runs a few hundred candidates where a plain point runs one:
 // counted as this many points for the threshold above.
 constexpr std::size_t kSolvedPointWeight = 100;
@@ -237,29 +230,20 @@ ChunkPlan plan_for(const SweepRequest& r, const Grid& grid) {
 
 // Every point derived as the dialog would, before anything is written; the
 // message of the first refused value in row order, or of an input the dialog
-// never asks, or "". The rows of the first chunks are made on the way, into
-// `kept`.
+// never asks, or "". The check walks the dialog alone, each point from its
+// first varied question on, which costs little beside running the model (or
+// the solver): the points are run through it only as they are written.
 std::string check_points(const SweepRequest& r, const CasesFile* file, const Grid& grid,
-                         const PointRunner& runner, std::vector<RowChunk>& kept,
                          ProgressLine& progress) {
   const ChunkPlan plan = plan_for(r, grid);
   std::vector<CheckedChunk> slots(plan.window);
-  kept.resize(std::min(grid.chunks(), kKeptChunks));
   std::uint32_t asked = 0;  // the questions asked at any point
   // With a cases file, those asked at any point of each case.
   std::vector<std::uint32_t> case_asked(file ? file->cases.size() : 0, 0);
   std::string error;
   progress.begin("checking", grid.size());
   run_ordered_chunks(
-      plan,
-      [&](std::size_t k, std::size_t slot) {
-        if (k < kept.size()) {
-          runner.prepare(kept[k]);
-          runner.run_chunk(k, kept[k], &slots[slot]);
-        } else {
-          check_chunk(grid, k, slots[slot]);
-        }
-      },
+      plan, [&](std::size_t k, std::size_t slot) { check_chunk(grid, k, slots[slot]); },
       [&](std::size_t k, std::size_t slot) {
         const CheckedChunk& c = slots[slot];
         if (c.refused_point) {
@@ -301,7 +285,7 @@ ChartKind chart_kind(const SweepRequest& r) {
 // the table and ChartFailed for the chart. Rows go out in order as their
 // chunks are done; a map's cells go to the chart file as they are merged.
 void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& runner,
-                 std::vector<RowChunk>& kept, OutputSink& out, ProgressLine& progress) {
+                 OutputSink& out, ProgressLine& progress) {
   // Made before any row is written: a chart that cannot be written stops the
   // tool before its table.
   std::unique_ptr<ChartFile> chart_file;
@@ -332,18 +316,15 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
   }
 
   const ChunkPlan plan = plan_for(r, grid);
-  std::vector<RowChunk> slots(grid.chunks() > kept.size() ? plan.window : 0);
+  std::vector<RowChunk> slots(plan.window);
   for (RowChunk& slot : slots) runner.prepare(slot);
   progress.begin("computing", grid.size());
   BlockBuffer table(out);
   table.append(table_header(row_layout(r)));
   run_ordered_chunks(
-      plan,
+      plan, [&](std::size_t k, std::size_t slot) { runner.run_chunk(k, slots[slot]); },
       [&](std::size_t k, std::size_t slot) {
-        if (k >= kept.size()) runner.run_chunk(k, slots[slot]);
-      },
-      [&](std::size_t k, std::size_t slot) {
-        RowChunk& c = k < kept.size() ? kept[k] : slots[slot];
+        const RowChunk& c = slots[slot];
         table.append(c.csv);
         if (map)
           chart_write([&] {
@@ -352,7 +333,6 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
         curve.insert(curve.end(), c.curve.begin(), c.curve.end());
         for (std::size_t i = 0; i < c.solved.size(); ++i)
           solved[grid.case_index(k * grid.chunk_size() + i)].points.push_back(c.solved[i]);
-        if (k < kept.size()) c = RowChunk{};  // written: its memory goes back
         progress.at(std::min(grid.size(), (k + 1) * grid.chunk_size()));
         return true;
       });
@@ -418,14 +398,12 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
     const Grid grid(r, file ? file->cases : one_case);
     const CasesFile* cases = file ? &*file : nullptr;
     const PointRunner runner(grid, chart_kind(r));
-    std::vector<RowChunk> kept;
-    if (const std::string error = check_points(r, cases, grid, runner, kept, progress);
-        !error.empty()) {
+    if (const std::string error = check_points(r, cases, grid, progress); !error.empty()) {
       progress.finish();
       err << "nblsweep: " << error << "\n";
       return kExitUsage;
     }
-    write_sweep(r, grid, runner, kept, out, progress);
+    write_sweep(r, grid, runner, out, progress);
     progress.finish();
     return kExitDone;
   } catch (const OutputFailed& failed) {

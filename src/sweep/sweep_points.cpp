@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/number_text.h"
-#include "model/model.h"
+#include "model/model_along_velocity.h"
 #include "model/model_results.h"
 #include "sweep/metric_units.h"
 #include "sweep/solve.h"
@@ -56,6 +56,87 @@ void start_check(const Grid& grid, std::size_t first, CheckedChunk& out) {
   out.case_asked.clear();
 }
 
+// The dialog's walk for the points of one chunk, in row order from its first
+// point: each case's fixed inputs once, and at each point only the questions
+// from its first varied one on. When the inner input's question comes after
+// the outer one's, the questions between them are walked once for each value
+// of the outer input. The point's place is stepped along, not divided out.
+class PointWalk {
+ public:
+  PointWalk(const Grid& grid, std::size_t first) : grid_(grid), axes_(grid.request().axes) {
+    if (!axes_.empty()) {
+      const Question outer = axes_.front().option->question;
+      const Question inner = axes_.back().option->question;
+      first_varied_ = std::min(outer, inner);
+      if (outer < inner) per_outer_ = inner;
+    }
+    const std::size_t points = grid.points_per_case();
+    case_ = first / points;
+    const std::size_t k = first % points;
+    if (axes_.size() == 2) {
+      at_[0] = k / axes_[1].count;
+      at_[1] = k % axes_[1].count;
+    } else if (axes_.size() == 1) {
+      at_[0] = k;
+    }
+  }
+
+  // The record and outcome of the next point.
+  EntriesOutcome next(RunParameters& p) {
+    if (started_) step();
+    started_ = true;
+    if (case_ != walked_case_) {
+      walked_case_ = case_;
+      entries_ = grid_.case_at(case_).entries;
+      fixed_ = EntriesWalk(kStartupParameters);
+      fixed_.walk_to(entries_, first_varied_);
+      walked_outer_ = kNone;
+    }
+    grid_.type_varied(at_, entries_);
+    if (!per_outer_) return fixed_.finish(entries_, p);
+    if (at_[0] != walked_outer_) {
+      walked_outer_ = at_[0];
+      outer_ = fixed_;
+      outer_.walk_to(entries_, *per_outer_);
+    }
+    return outer_.finish(entries_, p);
+  }
+
+  // Where the point `next` gave last stands.
+  PointPlace place() const {
+    PointPlace place;
+    if (!grid_.request().cases_path.empty()) place.case_name = &grid_.case_at(case_).name;
+    for (std::size_t a = 0; a < axes_.size(); ++a) place.entered[a] = axes_[a].entered[at_[a]];
+    return place;
+  }
+
+ private:
+  static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+  // To the next point in row order: the last varied input fastest, then the
+  // case.
+  void step() {
+    for (std::size_t a = axes_.size(); a-- > 0;) {
+      if (++at_[a] < axes_[a].count) return;
+      at_[a] = 0;
+    }
+    ++case_;
+  }
+
+  const Grid& grid_;
+  const std::vector<Axis>& axes_;
+  Question first_varied_ = Question::D;
+  std::optional<Question> per_outer_;
+  std::size_t case_ = 0;
+  std::size_t at_[2] = {0, 0};
+  bool started_ = false;
+  RunEntries entries_;
+  std::size_t walked_case_ = kNone;
+  EntriesWalk fixed_{kStartupParameters};
+  std::size_t walked_outer_ = kNone;
+  EntriesWalk outer_{kStartupParameters};
+};
+
 std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k) {
   const std::size_t first = k * grid.chunk_size();
   return {first, std::min(grid.size(), first + grid.chunk_size())};
@@ -64,14 +145,12 @@ std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k
 }  // namespace
 
 void check_chunk(const Grid& grid, std::size_t k, CheckedChunk& out) {
-  RunEntries e;
   const auto [first, end] = chunk_points(grid, k);
+  PointWalk walk(grid, first);
   start_check(grid, first, out);
   for (std::size_t n = first; n < end; ++n) {
-    grid.point_entries(n, e);
     RunParameters p;
-    set_startup_values(p);
-    const EntriesOutcome outcome = apply_entries(e, p);
+    const EntriesOutcome outcome = walk.next(p);
     if (outcome.refused) {
       out.refused_point = n;
       out.refused_question = *outcome.refused;
@@ -85,7 +164,6 @@ PointRunner::PointRunner(const Grid& grid, ChartKind chart)
     : grid_(grid), chart_(chart), layout_(row_layout(grid.request())) {
   fill_thickness_and_covering_tables(tables_);
   fill_obliquity_tables(tables_);
-  set_startup_values(startup_);
 }
 
 void PointRunner::prepare(RowChunk& out) const {
@@ -95,37 +173,28 @@ void PointRunner::prepare(RowChunk& out) const {
   if (chart_ == ChartKind::Solved) out.solved.reserve(kSolvedChunkPoints);
 }
 
-void PointRunner::run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked) const {
+void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   out.csv.clear();
   out.curve.clear();
   out.verdicts.clear();
   out.solved.clear();
-  RunEntries e;
   const auto [first, end] = chunk_points(grid_, k);
-  if (checked) start_check(grid_, first, *checked);
+  PointWalk walk(grid_, first);
+  ModelAlongVelocity model;
+  RowWriter rows(layout_);
   for (std::size_t n = first; n < end; ++n) {
-    grid_.point_entries(n, e);
-    RunParameters p = startup_;
-    const EntriesOutcome outcome = apply_entries(e, p);
-    if (checked) {
-      if (outcome.refused) {
-        checked->refused_point = n;
-        checked->refused_question = *outcome.refused;
-        return;
-      }
-      note_asked(grid_, n, outcome.asked, *checked);
-    }
+    RunParameters p;
+    walk.next(p);  // checked: nothing is refused
     if (const std::optional<SolvedInput> solved = grid_.request().solve) {
       const Solution s = solve(tables_, p, *solved);
-      append_solved_row(out.csv, layout_, grid_.place(n), s, p);
+      append_solved_row(out.csv, layout_, walk.place(), s, p);
       if (chart_ == ChartKind::Solved)
         out.solved.push_back(solved_chart_point(s, *solved, layout_.metric));
       continue;
     }
-    ModelResults m;
-    run_model(tables_, p, m);
+    const ModelResults m = model.run(tables_, p);
     const PageValues v = compute_page_values(p, m);
-    append_point_row(out.csv, layout_, grid_.place(n), p, m, v);
+    rows.append(out.csv, walk.place(), p, m, v);
     if (chart_ == ChartKind::Curves) {
       out.curve.push_back(curve_point(m, v, layout_.metric));
     } else if (chart_ == ChartKind::Map) {

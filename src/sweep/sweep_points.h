@@ -39,6 +39,7 @@ class Grid {
   std::size_t points_per_case() const { return points_; }
   std::size_t case_index(std::size_t n) const { return n / points_; }
   const SweepCase& case_of(std::size_t n) const { return cases_[n / points_]; }
+  const SweepCase& case_at(std::size_t c) const { return cases_[c]; }
   std::size_t index(std::size_t n, std::size_t axis) const {
     const std::size_t k = n % points_;
     if (r_.axes.size() == 2) return axis == 0 ? k / r_.axes[1].count : k % r_.axes[1].count;
@@ -48,8 +49,14 @@ class Grid {
   // solved input held at a value any point accepts.
   void point_entries(std::size_t n, RunEntries& e) const {
     e = case_of(n).entries;
+    const std::size_t at[2] = {index(n, 0), index(n, 1)};
+    type_varied(at, e);
+  }
+  // Into a case's entries, the varied inputs at their points `at` (the
+  // first input's, the second's) and the solved input held.
+  void type_varied(const std::size_t (&at)[2], RunEntries& e) const {
     for (std::size_t a = 0; a < r_.axes.size(); ++a)
-      e.type(r_.axes[a].option->question, r_.axes[a].value(index(n, a)));
+      e.type(r_.axes[a].option->question, r_.axes[a].value(at[a]));
     if (r_.solve) hold_solved_input(*r_.solve, e);
   }
   // The case's name (with a cases file) and the varied inputs as entered.
@@ -100,16 +107,14 @@ class PointRunner {
   PointRunner(const Grid& grid, ChartKind chart);
   // Room for a chunk's rows, made once per slot.
   void prepare(RowChunk& out) const;
-  // The rows of chunk k. With `checked`, the points are checked on the way
-  // as check_chunk would, and the chunk stops at a refused point.
-  void run_chunk(std::size_t k, RowChunk& out, CheckedChunk* checked = nullptr) const;
+  // The rows of chunk k, whose points have passed check_chunk.
+  void run_chunk(std::size_t k, RowChunk& out) const;
 
  private:
   const Grid& grid_;
   ChartKind chart_;
   RowLayout layout_;
   CoefficientTables tables_;
-  RunParameters startup_;
 };
 
 }  // namespace nbl::sweep

@@ -4,6 +4,8 @@
 #include "sweep/sweep_rows.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -33,7 +35,7 @@ struct PageColumn {
   float (*value)(const P&, const M&, const V&);
 };
 
-const PageColumn kPageColumns[] = {
+constexpr PageColumn kPageColumns[] = {
     {"NBLM79", PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
      [](const P&, const M& m, const V&) { return m.NBLM79; }},
     {"NBLTRUE", PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
@@ -174,14 +176,6 @@ void csv_finish(std::string& out, const RowLayout& layout, const char* record, c
   // Without a case the record starts after its first comma.
   const char* const start = layout.cases ? record : record + 1;
   out.append(start, static_cast<std::size_t>(end - start));
-}
-
-void csv_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
-             const M& m, const V& v) {
-  char record[kMaxRecordBytes];
-  char* end = csv_start(out, layout, place, record);
-  end = csv_page_cells(end, layout, &p, &m, &v);
-  csv_finish(out, layout, record, end);
 }
 
 // The answer's six values: TPEN as typed, T used, TPENNEXT, TPENMAX, TPENGAPS
@@ -358,15 +352,6 @@ std::string table_header(const RowLayout& layout) {
   return h + csv_line_end(layout.crlf);
 }
 
-void append_point_row(std::string& out, const RowLayout& layout, const PointPlace& place,
-                      const RunParameters& p, const ModelResults& m, const PageValues& v) {
-  if (layout.format == OutputFormat::Jsonl) {
-    json_row(out, layout, place, p, &m, &v);
-  } else {
-    csv_row(out, layout, place, p, m, v);
-  }
-}
-
 void append_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
                        const Solution& s, const RunParameters& held) {
   if (layout.format == OutputFormat::Csv) {
@@ -376,6 +361,75 @@ void append_solved_row(std::string& out, const RowLayout& layout, const PointPla
   } else {
     json_row(out, layout, place, held, nullptr, nullptr, &s);
   }
+}
+
+// The cell of page column I: its comma and, where the page prints it, its
+// number; nothing but the comma for a value the page does not print. Unrolled
+// over the columns, so that the column's rule and value are known here.
+template <std::size_t I>
+char* RowWriter::csv_cell(char* end, std::size_t& column, const RunParameters& p,
+                          const ModelResults& m, const PageValues& v) {
+  constexpr PageColumn c = kPageColumns[I];
+  if constexpr (!c.in_csv) {
+    return end;
+  } else if constexpr (c.printed == nullptr) {
+    *end++ = ',';
+    return put_text(end, verdict_word(v.verdict));
+  } else {
+    *end++ = ',';
+    const std::size_t at = column++;
+    if (!c.printed(p, v)) {
+      texts_[at].size = 0;
+      return end;
+    }
+    return number(end, at, c.value(p, m, v), c.unit, layout_.metric);
+  }
+}
+
+template <std::size_t... I>
+char* RowWriter::csv_cells(char* end, std::size_t column, const RunParameters& p,
+                           const ModelResults& m, const PageValues& v, std::index_sequence<I...>) {
+  ((end = csv_cell<I>(end, column, p, m, v)), ...);
+  return end;
+}
+
+char* RowWriter::number(char* at, std::size_t column, float value, PageUnit unit, bool metric) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  Text& t = texts_[column];
+  char* end;
+  if (t.size != 0 && t.bits == bits) {
+    std::memcpy(at, before_ + t.at, kCopyBytes);
+    end = at + t.size;
+  } else {
+    end = write_page_value(at, value, unit, metric);
+    t.bits = bits;
+    t.size = static_cast<std::uint8_t>(end - at);
+  }
+  t.at = static_cast<std::uint16_t>(at - record_);
+  return end;
+}
+
+void RowWriter::append(std::string& out, const PointPlace& place, const RunParameters& p,
+                       const ModelResults& m, const PageValues& v) {
+  if (layout_.format == OutputFormat::Jsonl) {
+    json_row(out, layout_, place, p, &m, &v);
+    return;
+  }
+  if (layout_.cases) append_csv_cell(out, *place.case_name);
+  before_ = record_;
+  record_ = records_[record_ == records_[0] ? 1 : 0];
+  char* end = record_;
+  std::size_t column = 0;
+  for (std::size_t a = 0; a < layout_.varied.size(); ++a) {
+    *end++ = ',';
+    end = number(end, column++, place.entered[a], PageUnit::None, false);
+  }
+  end = csv_cells(end, column, p, m, v, std::make_index_sequence<std::size(kPageColumns)>{});
+  end = put_text(end, csv_line_end(layout_.crlf));
+  // Without a case the record starts after its first comma.
+  const char* const start = layout_.cases ? record_ : record_ + 1;
+  out.append(start, static_cast<std::size_t>(end - start));
 }
 
 }  // namespace nbl::sweep

@@ -5,12 +5,16 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "console/number_text.h"
 #include "model/model_results.h"
 #include "model/run_parameters.h"
 #include "report/page_values.h"
+#include "sweep/metric_units.h"
 #include "sweep/options.h"
 #include "sweep/solve.h"
 
@@ -38,10 +42,53 @@ struct PointPlace {
 // The CSV header record; nothing for JSON Lines.
 std::string table_header(const RowLayout& layout);
 
-// The row of one point, after its results page's values were worked out; it
-// allocates nothing beyond the growth of `out`.
-void append_point_row(std::string& out, const RowLayout& layout, const PointPlace& place,
-                      const RunParameters& p, const ModelResults& m, const PageValues& v);
+// Writes the rows of points one after the other. From one point to the next
+// most numbers of a CSV record stay the same (a varied input that did not
+// change, the NBL values along the velocity), and the same bits give the same
+// text: a number equal to the same cell's in the record before is copied from
+// there, not written again.
+class RowWriter {
+ public:
+  explicit RowWriter(const RowLayout& layout) : layout_(layout) {}
+
+  // The row of one point, after its results page's values were worked out; it
+  // allocates nothing beyond the growth of `out`.
+  void append(std::string& out, const PointPlace& place, const RunParameters& p,
+              const ModelResults& m, const PageValues& v);
+
+ private:
+  // A CSV record's numbers: two varied inputs and the page's values.
+  static constexpr std::size_t kNumbers = 13;
+  // A copied text is copied whole, in one move of this many bytes.
+  static constexpr std::size_t kCopyBytes = 16;
+  static_assert(kNumberTextMax <= kCopyBytes);
+  // A record is built in a fixed buffer and appended in one piece, after the
+  // case's name: its numbers of at most kNumberTextMax characters, the
+  // verdict word, the commas and the line end, and room to copy the last
+  // text whole.
+  static constexpr std::size_t kRecordBytes = kNumbers * (kNumberTextMax + 1) + 16 + kCopyBytes;
+
+  // Where a column's text stands in the record before.
+  struct Text {
+    std::uint32_t bits = 0;
+    std::uint16_t at = 0;
+    std::uint8_t size = 0;  // 0: the record before has no number there
+  };
+
+  char* number(char* at, std::size_t column, float value, PageUnit unit, bool metric);
+  template <std::size_t I>
+  char* csv_cell(char* end, std::size_t& column, const RunParameters& p, const ModelResults& m,
+                 const PageValues& v);
+  template <std::size_t... I>
+  char* csv_cells(char* end, std::size_t column, const RunParameters& p, const ModelResults& m,
+                  const PageValues& v, std::index_sequence<I...>);
+
+  const RowLayout& layout_;
+  char records_[2][kRecordBytes] = {};
+  char* record_ = records_[1];
+  char* before_ = records_[0];
+  std::array<Text, kNumbers> texts_{};
+};
 
 // The row of a solved point: its answer, then the page's values of the run
 // at TPEN (OBPEN), or none where there is no such run. `held` is the point's

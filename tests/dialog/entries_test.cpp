@@ -8,7 +8,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <random>
 #include <utility>
+#include <vector>
 
 #include "dialog/dialog.h"
 #include "model/run_parameters.h"
@@ -135,6 +137,86 @@ TEST(Entries, StopWhereTheDialogWouldAskAgain) {
     ASSERT_TRUE(outcome.refused.has_value()) << c.name;
     EXPECT_EQ(*outcome.refused, c.refused) << c.name;
     EXPECT_FALSE(outcome.was_asked(Q::VS) && c.refused != Q::VS) << c.name;
+  }
+}
+
+// A value for question q: ENTER, a value its rule takes, or one it refuses;
+// the coverings and effects on and off, so that every branch is walked.
+struct RandomEntries {
+  std::mt19937 random;
+
+  std::optional<float> value(Question q) {
+    using Q = Question;
+    static const std::vector<std::pair<Question, std::vector<float>>> kValues = {
+        {Q::D, {3, 6, 0.25f, 0.0004f}},  {Q::WT, {15, 130, 0.5f, -1}},
+        {Q::T, {3, 0.3f, 1.5f, 18, 40}}, {Q::QUAL, {1, 1.2f, 0}},
+        {Q::PE, {25, 40, 9.9996f}},      {Q::OB, {0, 60, 72.5f, 80, 81}},
+        {Q::WSPCT, {0, 5.1f, 30}},       {Q::WSMULT, {1, 0.5f, 0}},
+        {Q::HOODPCT, {0, 5.2f, 60}},     {Q::CAPPCT, {0, 20, 13.9f, 0.0004f, 51}},
+        {Q::CAPNUM, {1, 2, 3}},          {Q::TDECAP, {0.0805f, 0.25f, 0.3f}},
+        {Q::SHATMULT, {1, 1.4f, -1}},    {Q::TSHAT, {0.66f, 0, 0.2f, 2}},
+        {Q::INTMULT, {1, 3, 0}},         {Q::EDGEDROP, {-12, -150, 1}},
+        {Q::EDGETMULT, {1, 1.5f, 0.1f}}, {Q::USERNBL, {0, 1000, 4000}},
+        {Q::VS, {1500, 855, 3500, 0}},
+    };
+    for (const auto& [question, values] : kValues) {
+      if (question != q) continue;
+      // Mostly values taken, so that most walks go far.
+      const std::size_t pick = random() % (values.size() + 3);
+      if (pick >= values.size())
+        return pick == values.size() ? std::nullopt : std::optional<float>(values[0]);
+      return values[pick];
+    }
+    return std::nullopt;
+  }
+
+  // New entries for the questions from `first` on.
+  void retype(RunEntries& e, int first) {
+    for (int i = first; i < kQuestionCount; ++i) {
+      const auto q = static_cast<Question>(i);
+      if (is_yes_no(q)) {
+        e.answer(q, random() % 2 == 0);
+      } else {
+        e.type(q, value(q));
+      }
+    }
+  }
+};
+
+// Walked in parts (stopped before one question, then before a later one,
+// each time with new entries from there on), the walk ends where the whole
+// walk ends: the same record, refusal and questions asked, from the start-up
+// values or from the record of an earlier run.
+TEST(Entries, WalkInPartsGivesTheWholeWalk) {
+  RandomEntries gen{std::mt19937(16)};
+  for (int trial = 0; trial < 20000; ++trial) {
+    RunParameters held;
+    set_startup_values(held);
+    if (trial % 2 == 1) {
+      RunEntries earlier;
+      gen.retype(earlier, 0);
+      apply_entries(earlier, held);
+    }
+    const int first = static_cast<int>(gen.random() % (kQuestionCount + 1));
+    const int second = first + static_cast<int>(gen.random() % (kQuestionCount + 1 - first));
+    RunEntries e;
+    gen.retype(e, 0);
+    EntriesWalk walk(held);
+    walk.walk_to(e, static_cast<Question>(std::min(first, kQuestionCount - 1)));
+    gen.retype(e, first);
+    EntriesWalk later = walk;
+    later.walk_to(e, static_cast<Question>(std::min(second, kQuestionCount - 1)));
+    gen.retype(e, second);
+
+    RunParameters parts;
+    const EntriesOutcome in_parts = later.finish(e, parts);
+    RunParameters whole = held;
+    const EntriesOutcome at_once = apply_entries(e, whole);
+    const std::string name = "trial " + std::to_string(trial);
+    ASSERT_EQ(in_parts.refused, at_once.refused) << name;
+    ASSERT_EQ(in_parts.asked, at_once.asked) << name;
+    expect_same_bits(parts, whole, name.c_str());
+    if (::testing::Test::HasFailure()) return;
   }
 }
 
