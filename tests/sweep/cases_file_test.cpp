@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_files.h"
 #include "support/sweep_runs.h"
 #include "sweep/sweep.h"
 
@@ -24,7 +25,7 @@ ToolRun run_tool(const Args& args) { return testing::run_sweep_tool(args); }
 
 // A cases file with these bytes, and the arguments that read it.
 std::string cases_file(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = nbl::testing::scratch_path(name);
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -288,7 +289,7 @@ TEST(CasesFile, EachBadFileGetsItsOwnLineBeforeAnyRow) {
   };
   for (const BadFile& f : files) {
     const std::string path =
-        f.text ? cases_file("bad.csv", f.text) : ::testing::TempDir() + "no_such_cases.csv";
+        f.text ? cases_file("bad.csv", f.text) : nbl::testing::scratch_path("no_such_cases.csv");
     const ToolRun run = run_tool(with_cases(path, f.more));
     EXPECT_EQ(run.status, kExitUsage) << f.name;
     EXPECT_EQ(run.out, "") << f.name;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_files.h"
+
 namespace nbl::sweep {
 namespace {
 
@@ -152,7 +154,7 @@ TEST(CsvTable, HeaderCheckedAgainstTheCallersColumns) {
 }
 
 TEST(CsvTable, FilesReadWholeOrNamedWithTheReason) {
-  const std::string folder = ::testing::TempDir();
+  const std::string folder = nbl::testing::scratch_path("");
   const std::string path = folder + "csv_table_test_cases.csv";
   {
     std::ofstream file(path, std::ios::binary);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/output_sink.h"
+#include "support/scratch_files.h"
 #include "sweep/ordered_chunks.h"
 #include "sweep/sweep.h"
 
@@ -27,7 +28,7 @@ struct Output {
 };
 
 Output sweep_with_jobs(Args args, const std::string& jobs, bool chart) {
-  const std::string path = ::testing::TempDir() + "nbl_jobs_test_" + jobs + ".svg";
+  const std::string path = nbl::testing::scratch_path("nbl_jobs_test_" + jobs + ".svg");
   args.insert(args.end(), {"--jobs", jobs});
   if (chart) args.insert(args.end(), {"--svg", path});
   StringSink out;

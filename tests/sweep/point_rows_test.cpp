@@ -14,6 +14,7 @@
 
 #include "console/output_sink.h"
 #include "dialog/entries.h"
+#include "support/scratch_files.h"
 #include "sweep/options.h"
 #include "sweep/sweep.h"
 
@@ -235,7 +236,7 @@ const Shell kShells[] = {
 // within a chunk.
 TEST(SweepPointRows, EachCaseAsItsInputsSweptAlone) {
   RandomSweep gen{std::mt19937(1617)};
-  const std::string path = ::testing::TempDir() + "nbl_point_rows_cases.csv";
+  const std::string path = nbl::testing::scratch_path("nbl_point_rows_cases.csv");
   for (int trial = 0; trial < 12; ++trial) {
     std::vector<const Shell*> shells;
     for (const Shell& shell : kShells)

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/scratch_files.h"
 #include "zone/zone_fixture.h"
 
 namespace nbl::zone {
@@ -52,7 +53,7 @@ TEST(ZoneRangeTable, FaultsNameTheFileLineAndColumn) {
   };
   for (const auto& c : cases) {
     const std::string path = testing::write_file(std::string(c.name) + ".csv", c.text);
-    const std::string chart = ::testing::TempDir() + "nblzone_fault_" + c.name + ".svg";
+    const std::string chart = nbl::testing::scratch_path(std::string("nblzone_fault_") + c.name + ".svg");
     const testing::Outcome o =
         testing::zone({"--range-table", path, "--belt", "12", "--deck", "5", "--svg", chart});
     EXPECT_EQ(o.status, kExitUsage) << c.name;

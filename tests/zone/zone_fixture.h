@@ -12,6 +12,7 @@
 
 #include "console/exit_status.h"
 #include "console/output_sink.h"
+#include "support/scratch_files.h"
 #include "sweep/csv_table.h"
 #include "zone/zone.h"
 
@@ -22,7 +23,7 @@ using Row = std::map<std::string, std::string>;
 
 // A file in the test's temporary folder holding exactly `text`.
 inline std::string write_file(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + "nblzone_" + name;
+  const std::string path = nbl::testing::scratch_path("nblzone_" + name);
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
