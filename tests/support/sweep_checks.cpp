@@ -21,6 +21,7 @@
 
 #include "console/output_sink.h"
 #include "console/text_to_number.h"
+#include "console/version.h"
 #include "support/json_line.h"
 #include "support/session_checks.h"
 #include "support/text_checks.h"
@@ -492,7 +493,8 @@ std::vector<std::string> sweep_faults(const SweepRun& run, const ChartScratch& s
   const sweep::Parsed parsed = sweep::parse_options(run.args);
   const std::string chart = parsed.request ? parsed.request->svg_path : "";
   // The chart that must now be in the folder: only a sweep done draws one.
-  const bool drawn = run.status == kExitDone && parsed.request && !parsed.request->help;
+  const bool drawn = run.status == kExitDone && parsed.request && !parsed.request->help &&
+                     !parsed.request->version;
   const std::string chart_name = drawn ? chart.substr(chart.rfind('/') + 1) : "";
   switch (run.status) {
     case kExitDone:
@@ -503,6 +505,11 @@ std::vector<std::string> sweep_faults(const SweepRun& run, const ChartScratch& s
       if (!run.err.empty()) faults.push_back("done with a message: " + shown(run.err));
       if (parsed.request->help) {
         if (run.out != sweep::help_text()) faults.push_back("help that is not the help text");
+        break;
+      }
+      if (parsed.request->version) {
+        if (run.out != std::string("nblsweep ") + kVersion + "\n")
+          faults.push_back("a version line that is not the version: " + shown(run.out));
         break;
       }
       check_table(run, *parsed.request, faults);

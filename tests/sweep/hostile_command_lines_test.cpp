@@ -59,6 +59,10 @@ TEST(SweepHostileCommandLines, EveryRunPassesTheSweepChecks) {
       {{"--vary", "obliquity=0:80:10", "--svg", "folder"}, kExitOutputFailed},
       {{"--help"}, kExitDone},
       {{"-h", "--svg", "h.svg"}, kExitDone},  // the help draws no chart
+      // Nor does the version, whatever else the command line asks.
+      {{"--windscreen-mult", "6e35", "--vary", "windscreen=0:15:1", "--svg", "guarded.svg",
+        "--version"},
+       kExitDone},
       {{"--quality=1e35", "--user-nbl", "1200"}, kExitDone},
   };
   ChartScratch scratch;
