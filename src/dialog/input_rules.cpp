@@ -26,8 +26,6 @@ constexpr float kScaleReference = 3;
 constexpr float kScaleSlope = 0.04f;
 
 // Weights from 1 lb up keep 3 decimals, lighter ones 5.
-constexpr float kLightWeightBelow = 1;
-constexpr double kLightWeightDecimals = 100000;
 
 constexpr float kThickestHeldCalibres = 5.99999f;
 

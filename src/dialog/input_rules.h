@@ -16,6 +16,9 @@ std::optional<float> accept_diameter(float typed);
 // The largest diameter whose size scaling factor stays real and whose cube stays finite.
 float largest_diameter();
 std::string diameter_words();
+// Weights from 1 lb up keep 3 decimals, lighter ones 5.
+constexpr float kLightWeightBelow = 1;
+constexpr double kLightWeightDecimals = 100000;
 std::optional<float> accept_weight(float typed, float D);
 bool weight_usable(float WT, float D);  // WT / D^3 stays finite
 std::string weight_words(float D);

@@ -47,12 +47,13 @@ std::string metric_accepted_values(const MetricInput& input, const RunParameters
   const double f = input.per_dialog_unit;
   switch (input.question) {
     case Question::D:
-      return metric_text(0.0005, f) + " mm or more, rounded to 0.001 inch (" +
-             metric_text(0.001, f) + " mm), up to about " + metric_text(largest_diameter(), f) +
-             " mm";
+      // The smallest typed value that rounds to a diameter, then the rule itself.
+      return metric_text(0.5 / kThreeDecimals, f) + " mm or more, up to about " +
+             metric_text(largest_diameter(), f) + " mm; in inches, " +
+             accepted_words(numeric_question(Question::D), held);
     case Question::WT:
-      return "above 0 kg: " + metric_text(0.000005, f) + " kg (0.000005 pound) or more, " +
-             "rounded to 0.001 pound (below 1 pound, " + metric_text(1, f) + " kg, to 0.00001)";
+      return "above 0 kg: " + metric_text(0.5 / kLightWeightDecimals, f) +
+             " kg or more; in pounds, " + accepted_words(numeric_question(Question::WT), held);
     case Question::T: {
       return format_number(kThinnestCalibres) + " to " + format_number(kThickestCalibres) +
              " calibers of the " + metric_text(held.D, f) + "-mm diameter: about " +
