@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "console/exit_status.h"
+#include "console/failure_report.h"
 #include "console/version.h"
 
 namespace nbl {
@@ -52,15 +53,13 @@ int answer_arguments(const std::vector<std::string>& args, const char* program_n
 
 int answer_command_line(int argc, char** argv) {
   FdSink standard_output = standard_output_sink();
-  try {
-    const int status = answer_arguments(std::vector<std::string>(argv + 1, argv + argc), argv[0],
-                                        standard_output, std::cerr);
-    close_standard_output();
-    return status;
-  } catch (const OutputFailed& failed) {
-    std::cerr << "nblcalc: cannot write the output: " << failed.what() << "\n";
-    return kExitOutputFailed;
-  }
+  return run_reporting_failures(
+      "nblcalc",
+      [&] {
+        return answer_arguments(std::vector<std::string>(argv + 1, argv + argc), argv[0],
+                                standard_output, std::cerr);
+      },
+      close_standard_output, std::cerr);
 }
 
 }  // namespace nbl

@@ -11,6 +11,7 @@
 #include "calculator/command_line.h"
 #include "calculator/driver.h"
 #include "console/exit_status.h"
+#include "console/failure_report.h"
 #include "console/output_sink.h"
 #include "console/stream_sides.h"
 #include "console/terminal.h"
@@ -49,43 +50,14 @@ int run_session(FdSink& standard_output) {
   return run_calculator(console, std::cerr);
 }
 
-void report_lost_output(std::ostream& errors, const OutputFailed& failed) {
-  errors << kProgram << ": cannot write the output: " << failed.what() << "\n";
-}
-
 }  // namespace
-
-int run_reporting_failures(const std::function<int()>& session,
-                           const std::function<void()>& close_output, std::ostream& errors) {
-  int status;
-  try {
-    status = session();
-  } catch (const OutputFailed& failed) {
-    // A lost transcript is never a success, whatever the input did.
-    report_lost_output(errors, failed);
-    return kExitOutputFailed;
-  } catch (const std::exception& error) {
-    errors << kProgram << ": internal error: " << error.what() << "\n";
-    status = kExitInternalError;
-  } catch (...) {
-    errors << kProgram << ": internal error: unknown exception\n";
-    status = kExitInternalError;
-  }
-  try {
-    close_output();
-  } catch (const OutputFailed& failed) {
-    report_lost_output(errors, failed);
-    return kExitOutputFailed;
-  }
-  return status;
-}
 
 int run_from_main(int argc, char** argv) {
   if (argc > 1) return answer_command_line(argc, argv);
   std::ios::sync_with_stdio(false);
   FdSink standard_output = standard_output_sink();
-  return run_reporting_failures([&] { return run_session(standard_output); }, close_standard_output,
-                                std::cerr);
+  return run_reporting_failures(
+      kProgram, [&] { return run_session(standard_output); }, close_standard_output, std::cerr);
 }
 
 }  // namespace nbl

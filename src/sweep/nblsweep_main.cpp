@@ -3,12 +3,12 @@
 // goes to that terminal, where the line would overwrite it).
 #include <unistd.h>
 
-#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "console/exit_status.h"
+#include "console/failure_report.h"
 #include "console/output_sink.h"
 #include "sweep/chart_file.h"
 #include "sweep/sweep.h"
@@ -16,19 +16,19 @@
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   nbl::FdSink out = nbl::standard_output_sink();
-  try {
-    nbl::sweep::remove_temporary_chart_on_signals();
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    nbl::sweep::SweepEnvironment env;
-    if (::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1) env.progress = &std::cerr;
-    const int status = nbl::sweep::run_sweep(args, out, std::cerr, env);
-    if (status == nbl::kExitDone) nbl::close_standard_output();
-    return status;
-  } catch (const nbl::OutputFailed& failed) {
-    std::cerr << "nblsweep: cannot write the output: " << failed.what() << "\n";
-    return nbl::kExitOutputFailed;
-  } catch (const std::exception& e) {
-    std::cerr << "nblsweep: internal error: " << e.what() << "\n";
-    return nbl::kExitInternalError;
-  }
+  int status = nbl::kExitDone;
+  return nbl::run_reporting_failures(
+      "nblsweep",
+      [&] {
+        nbl::sweep::remove_temporary_chart_on_signals();
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        nbl::sweep::SweepEnvironment env;
+        if (::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1) env.progress = &std::cerr;
+        status = nbl::sweep::run_sweep(args, out, std::cerr, env);
+        return status;
+      },
+      [&] {
+        if (status == nbl::kExitDone) nbl::close_standard_output();
+      },
+      std::cerr);
 }

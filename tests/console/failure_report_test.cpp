@@ -1,5 +1,5 @@
-// What escapes the calculator becomes one line on stderr and an exit status.
-#include "calculator/program.h"
+// What escapes a tool becomes one line on stderr and an exit status.
+#include "console/failure_report.h"
 
 #include <errno.h>
 #include <gtest/gtest.h>
@@ -43,7 +43,8 @@ TEST(RunReportingFailures, EscapedExceptionsGiveTheirStatusAndOneLine) {
   };
   for (const auto& c : cases) {
     std::ostringstream errors;
-    EXPECT_EQ(run_reporting_failures(c.session, c.close_output, errors), c.status) << c.what;
+    EXPECT_EQ(run_reporting_failures("nblcalc", c.session, c.close_output, errors), c.status)
+        << c.what;
     EXPECT_EQ(errors.str(), c.errors) << c.what;
   }
 }
