@@ -39,25 +39,16 @@ void solved_point(benchmark::State& state, SolvedInput input) {
   state.counters["runs/point"] = runs / static_cast<double>(held.size());
 }
 
+// Diameters in thousandths of an inch, from a half-inch shot to beyond any gun.
+void at_every_diameter(benchmark::internal::Benchmark* b) {
+  for (int d : {500, 3000, 6000, 16000, 18000, 100000}) b->Arg(d);
+}
+
 void BM_SolveThickness(benchmark::State& state) { solved_point(state, SolvedInput::Thickness); }
-BENCHMARK(BM_SolveThickness)
-    ->Arg(500)
-    ->Arg(3000)
-    ->Arg(6000)
-    ->Arg(16000)
-    ->Arg(18000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolveThickness)->Apply(at_every_diameter)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveObliquity(benchmark::State& state) { solved_point(state, SolvedInput::Obliquity); }
-BENCHMARK(BM_SolveObliquity)
-    ->Arg(500)
-    ->Arg(3000)
-    ->Arg(6000)
-    ->Arg(16000)
-    ->Arg(18000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolveObliquity)->Apply(at_every_diameter)->Unit(benchmark::kMicrosecond);
 
 void BM_ScanThickness3Inch(benchmark::State& state) {
   const std::vector<nbl::RunParameters> held = points(SolvedInput::Thickness, 3);

@@ -25,8 +25,6 @@ bool finite_float(double x) { return std::isfinite(static_cast<float>(x)); }
 constexpr float kScaleReference = 3;
 constexpr float kScaleSlope = 0.04f;
 
-// Weights from 1 lb up keep 3 decimals, lighter ones 5.
-
 constexpr float kThickestHeldCalibres = 5.99999f;
 
 constexpr float kObliquityHeldAs = 79.9999f;

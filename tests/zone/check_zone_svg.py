@@ -15,7 +15,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sweep"))
-from check_svg import SVG, check_round_ticks, scale, ticks  # noqa: E402
+from check_svg import SVG, check_round_ticks, scale, ticks, value_runs  # noqa: E402
 
 
 def zone(nblzone, args):
@@ -25,21 +25,6 @@ def zone(nblzone, args):
         raise AssertionError(f"nblzone {' '.join(args)}: status {done.returncode}: "
                              f"{done.stderr.decode()}")
     return done.stdout.decode()
-
-
-def runs_of(rows, column):
-    """The runs of rows with a value in `column`."""
-    runs, run = [], []
-    for r in rows:
-        if r[column] == "":
-            if run:
-                runs.append(run)
-            run = []
-        else:
-            run.append(r)
-    if run:
-        runs.append(run)
-    return runs
 
 
 def check(nblzone, table, work, name, ship, shell):
@@ -73,7 +58,7 @@ def check(nblzone, table, work, name, ship, shell):
     for plate in plates:
         column = plate.upper() + "TPEN"
         lines = groups[plate + "-tpen"].findall(SVG + "polyline")
-        runs = runs_of(rows, column)
+        runs = value_runs(rows, column)
         assert len(lines) == len(runs), f"{name} {plate}: {len(lines)} lines, {len(runs)} runs"
         for line, run in zip(lines, runs):
             pairs = [tuple(map(float, p.split(","))) for p in line.get("points").split()]
