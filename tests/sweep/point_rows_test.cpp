@@ -14,6 +14,7 @@
 
 #include "console/output_sink.h"
 #include "dialog/entries.h"
+#include "support/random_sweeps.h"
 #include "support/scratch_files.h"
 #include "sweep/options.h"
 #include "sweep/sweep.h"
@@ -21,7 +22,12 @@
 namespace nbl::sweep {
 namespace {
 
-using Args = std::vector<std::string>;
+using nbl::testing::Args;
+using nbl::testing::kShellsHeader;
+using nbl::testing::RandomSweep;
+using nbl::testing::Shell;
+using nbl::testing::shell_ranges;
+using nbl::testing::without;
 
 struct Sweep {
   int status = -1;
@@ -42,100 +48,6 @@ Sweep sweep(const Args& args) {
     header = false;
   }
   return s;
-}
-
-// A varied input and the coverings it needs to be asked.
-struct Candidate {
-  const char* range;
-  bool needs_windscreen = false;
-  bool needs_cap = false;
-  bool needs_edge = false;
-};
-
-const Candidate kCandidates[] = {
-    {"obliquity=0:85:8.5"},  // 85 is refused
-    {"obliquity=40:80:2.5"},
-    {"velocity=400:3600:400"},  // 3600 is refused
-    {"velocity=10:3500:7"},
-    {"thickness=0.1:3:0.35"},
-    {"diameter=2:8:1.5"},
-    {"weight=10:200:40"},
-    {"quality=0.8:1.2:0.1"},
-    {"elongation=9:30:3"},  // 9 is refused
-    {"user-nbl=0:2000:500"},
-    {"windscreen-mult=0.5:2:0.5", true},
-    {"decap=0.03:0.25:0.05", false, true},  // 0.03 is refused
-    {"shatter-thickness=0:1:0.25", false, true},
-    {"shatter-mult=0.5:2:0.5", false, true},
-    {"edge-drop=-40:-5:7", false, true, true},
-    {"edge-mult=0.2:2:0.45", false, true, true},
-};
-
-struct RandomSweep {
-  std::mt19937 random;
-
-  bool coin() { return random() % 2 == 0; }
-  template <typename T>
-  const T& pick(const std::vector<T>& from) {
-    return from[random() % from.size()];
-  }
-
-  // The fixed inputs: one of the coverings and its effects.
-  Args fixed(bool& windscreen, bool& cap, bool& edge) {
-    Args a = {"--thickness", pick<std::string>({"0.3", "1.5", "3"}), "--obliquity",
-              pick<std::string>({"0", "60", "72.5"})};
-    windscreen = coin();
-    if (windscreen) a.insert(a.end(), {"--windscreen", "5.1"});
-    cap = false;
-    edge = false;
-    switch (random() % 3) {
-      case 0:
-        break;
-      case 1:
-        a.insert(a.end(), {"--hood", "5.2"});
-        break;
-      default:
-        cap = true;
-        a.insert(a.end(), {"--cap", pick<std::string>({"20", "13.9"}), "--cap-number",
-                           pick<std::string>({"1", "2"})});
-        if (coin()) {
-          a.push_back("--soft-cap");
-        } else {
-          if (coin()) a.push_back("--notched");
-          edge = coin();
-          if (edge) a.push_back("--edge");
-        }
-        if (coin()) a.push_back("--intact");
-        break;
-    }
-    return a;
-  }
-
-  const Candidate& axis(bool windscreen, bool cap, bool edge, const std::string& other) {
-    for (;;) {
-      const Candidate& c = kCandidates[random() % std::size(kCandidates)];
-      const std::string range = c.range;
-      const bool taken =
-          !other.empty() && range.substr(0, range.find('=')) == other.substr(0, other.find('='));
-      if ((!c.needs_windscreen || windscreen) && (!c.needs_cap || cap) && (!c.needs_edge || edge) &&
-          !taken)
-        return c;
-    }
-  }
-};
-
-// The inputs without `option` and its value.
-Args without(const Args& args, const std::string& range) {
-  const std::string option = "--" + range.substr(0, range.find('='));
-  Args out;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == option) {
-      ++i;  // and its value
-    } else {
-      out.push_back(args[i]);
-    }
-  }
-  return out;
 }
 
 // The given inputs with each varied input at point n as a fixed value.
@@ -216,42 +128,25 @@ TEST(SweepPointRows, EachRowAsItsPointSweptAlone) {
   EXPECT_GT(refused, 5);
 }
 
-// A case of a cases file: its row and the same inputs as options.
-struct Shell {
-  const char* row;
-  Args options;
-};
-
-const Shell kShells[] = {
-    {"bare,,,,,,,", {}},
-    {"windscreen,5.1,,,,,,", {"--windscreen", "5.1"}},
-    {"hood and windscreen,5.1,5.2,,,,,", {"--windscreen", "5.1", "--hood", "5.2"}},
-    {"hard cap,,,20,1,Y,Y,", {"--cap", "20", "--cap-number", "1", "--notched", "--edge"}},
-    {"soft cap,5.1,,13.9,2,,,Y",
-     {"--windscreen", "5.1", "--cap", "13.9", "--cap-number", "2", "--soft-cap"}},
-};
-
 // The rows of a case among the cases are those of its inputs swept alone: the
 // walk of each case's fixed inputs starts afresh where the case changes, also
 // within a chunk.
 TEST(SweepPointRows, EachCaseAsItsInputsSweptAlone) {
   RandomSweep gen{std::mt19937(1617)};
+  const std::vector<Shell>& kShells = nbl::testing::shells();
   const std::string path = nbl::testing::scratch_path("nbl_point_rows_cases.csv");
   for (int trial = 0; trial < 12; ++trial) {
     std::vector<const Shell*> shells;
     for (const Shell& shell : kShells)
       if (gen.coin()) shells.push_back(&shell);
-    if (shells.empty()) shells.push_back(&kShells[trial % std::size(kShells)]);
+    if (shells.empty()) shells.push_back(&kShells[trial % kShells.size()]);
     {
       std::ofstream file(path, std::ios::binary);
-      file << "case,windscreen,hood,cap,cap-number,notched,edge,soft-cap\n";
+      file << kShellsHeader << "\n";
       for (const Shell* shell : shells) file << shell->row << "\n";
     }
-    // Inputs that every case asks, none refused; the velocity and the user
-    // NBL come after the coverings.
-    static const std::vector<std::string> kRanges = {"velocity=10:3500:7", "user-nbl=0:2000:500",
-                                                     "obliquity=40:80:2.5", "thickness=0.1:3:0.35",
-                                                     "weight=10:200:40"};
+    // Inputs that every case asks, none refused.
+    const std::vector<std::string>& kRanges = shell_ranges();
     std::vector<std::string> ranges = {gen.pick(kRanges)};
     while (trial % 3 != 0 && ranges.size() < 2) {
       const std::string& other = gen.pick(kRanges);
