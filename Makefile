@@ -58,6 +58,17 @@ install: build
 clean:
 	rm -rf build build-sanitize build-fuzz build-bench build-check
 
+.PHONY: compare-outputs
+# What this tree's tools write against what those in OLD (a folder holding nblcalc,
+# nblsweep and nblzone) write, byte for byte: the README's commands, the golden
+# answers, each chart kind, every refusal, the fuzz seeds and random sweeps and zones
+# (tools/compare_outputs.py; COMPARE_FLAGS such as --large or --random 5000).
+PYTHON ?= python3
+compare-outputs:
+	@test -n "$(OLD)" || { echo "usage: make compare-outputs OLD=DIR [COMPARE_FLAGS=...]" >&2; exit 2; }
+	@$(MAKE) --no-print-directory build
+	$(PYTHON) tools/compare_outputs.py $(OLD) $(BUILD_DIR) $(COMPARE_FLAGS)
+
 .PHONY: bench
 # Benchmarks of the model and the real binary (not part of `make test`).
 bench:
