@@ -21,7 +21,7 @@ enum class PageGuard {
 
 enum class Verdict : std::uint8_t {
   Guarded,     // the page stops before its verdict block
-  Impossible,  // true NBL above the 3500 ft/sec maximum striking velocity
+  Impossible,  // true NBL above the maximum striking velocity (kMaxStrikingVelocity)
   None,        // V/TN < 1: no complete penetration
   BaseFirst,   // 1 <= V/TN < NF/TN
   NoseFirst,   // V/TN >= NF/TN
@@ -41,7 +41,7 @@ struct PageValues {
   bool nbl_printed = false;         // the true, M79 and nose-first lines
   bool nose_first_printed = false;  // NBLNF has a number of its own (PENMODE 1 or -2)
   bool ratio_printed = false;       // V/TN
-  bool nf_ratio_printed = false;    // NF/TN: base-first possible, true NBL within 3500
+  bool nf_ratio_printed = false;    // NF/TN: base-first possible, true NBL within reach
   bool ke_printed = false;          // KEDENSITY and KENORMAL
   bool energy_printed = false;      // energy NBL and its ratio (PENMODE -1 or -2)
   bool exit_printed = false;        // EX, DEF and VR

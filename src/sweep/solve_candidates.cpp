@@ -5,6 +5,7 @@
 
 #include "dialog/input_rules.h"
 #include "model/model.h"
+#include "model/run_limits.h"
 
 namespace nbl::sweep {
 
@@ -25,7 +26,7 @@ CandidateGrid grid_of(const RunParameters& held, SolvedInput input) {
   CandidateGrid grid;
   if (input == SolvedInput::Obliquity) {
     grid.first = 0;
-    grid.last = 80000;
+    grid.last = std::llround(1000.0 * static_cast<double>(kMaxObliquity));
     return grid;
   }
   // 6 calibres of a diameter held to 3 decimals is a whole number of thousandths.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/output_sink.h"
+#include "model/run_limits.h"
 #include "report/page_values.h"
 
 namespace nbl::sweep {
@@ -66,7 +67,7 @@ struct ChartSetup {
   ChartAxis x;
   std::optional<ChartAxis> y;            // a second varied input makes a map
   std::string velocity_unit = "ft/sec";  // of the NBL curves
-  double highest_velocity = 3500;        // the dialog's highest striking velocity, in that unit
+  double highest_velocity = kMaxStrikingVelocity;  // the dialog's highest, in that unit
 };
 
 // The whole curve chart of one varied input, its points in sweep order, point

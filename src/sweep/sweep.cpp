@@ -17,6 +17,7 @@
 #include "model/coefficient_tables.h"
 #include "model/model.h"
 #include "model/model_results.h"
+#include "model/run_limits.h"
 #include "model/run_parameters.h"
 #include "report/page_values.h"
 #include "sweep/cases_file.h"
@@ -180,7 +181,7 @@ ChartSetup chart_setup(const SweepRequest& r) {
   setup.fixed_inputs = fixed_inputs(r);
   if (r.metric) {
     setup.velocity_unit = "m/s";
-    setup.highest_velocity = metric_value(3500, PageUnit::Velocity);
+    setup.highest_velocity = metric_value(kMaxStrikingVelocity, PageUnit::Velocity);
   }
   return setup;
 }

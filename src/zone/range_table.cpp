@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "console/number_text.h"
 #include "console/text_to_number.h"
+#include "dialog/questions.h"
 #include "sweep/metric_units.h"
 #include "zone/zone_options.h"
 
@@ -23,6 +25,19 @@ std::string cell_number(const sweep::CsvTable& table, const sweep::CsvRow& row, 
   return "";
 }
 
+// What a velocity cell must round to: the striking velocity's own range,
+// and in metric the m/s that surely round into it.
+std::string velocity_fault(const Range& velocities, bool metric) {
+  const std::string whole = "does not round to a whole number from " +
+                            format_number(velocities.low.value) + " to " +
+                            format_number(velocities.high.value) + " ft/sec";
+  if (!metric) return whole;
+  const double low = std::ceil((velocities.low.value - 0.5) * sweep::kMpsPerFtps * 10) / 10;
+  const double high = std::floor((velocities.high.value + 0.5) * sweep::kMpsPerFtps * 10) / 10;
+  return "m/s " + whole + " (about " + format_number(static_cast<float>(low)) + " to " +
+         format_number(static_cast<float>(high)) + " m/s)";
+}
+
 }  // namespace
 
 RangeTableRead range_rows(const sweep::CsvTable& table, bool metric) {
@@ -34,6 +49,7 @@ RangeTableRead range_rows(const sweep::CsvTable& table, bool metric) {
   if (table.rows.empty())
     return {{}, table.where(table.header_line) + ": no ranges after the header"};
   RangeTableRead read;
+  const Range& velocities = *numeric_question(Question::VS).range;
   const std::string* previous_range = nullptr;
   for (const sweep::CsvRow& row : table.rows) {
     RangeRow r;
@@ -51,13 +67,10 @@ RangeTableRead range_rows(const sweep::CsvTable& table, bool metric) {
       return fault(range, "is not above the range before it (" + *previous_range + ")");
     if (metric) r.velocity /= sweep::kMpsPerFtps;
     // Far outside first, so that the rounding only meets values it can hold.
-    const bool whole_in_range = std::fabs(r.velocity) < 1e6 && whole_velocity(r.velocity) >= 1 &&
-                                whole_velocity(r.velocity) <= 3500;
-    if (!whole_in_range) {
-      return fault(velocity, metric ? "m/s does not round to a whole number from 1 to 3500 "
-                                      "ft/sec (about 0.2 to 1066.9 m/s)"
-                                    : "does not round to a whole number from 1 to 3500 ft/sec");
-    }
+    const bool whole_in_range = std::fabs(r.velocity) < 1e6 &&
+                                whole_velocity(r.velocity) >= velocities.low.value &&
+                                whole_velocity(r.velocity) <= velocities.high.value;
+    if (!whole_in_range) return fault(velocity, velocity_fault(velocities, metric));
     if (!(r.fall >= 0 && r.fall < 90))
       return fault(fall, "is outside the angles of fall accepted (0 to below 90 degrees)");
     read.rows.push_back(r);
