@@ -3,11 +3,10 @@
 // function, so the page and any table of runs show the same numbers.
 #pragma once
 
-#include <cstdint>
-
 #include "model/model_results.h"
 #include "model/post_penetration.h"
 #include "model/run_parameters.h"
+#include "report/verdict.h"
 
 namespace nbl {
 
@@ -17,14 +16,6 @@ enum class PageGuard {
   NblTooLarge,        // an NBL or change value is not finite: nothing from the NBL lines on
   TrueNblBelowOne,    // NBL lines printed; no ratio, verdict, KE density or exit values
   KeDensityTooLarge,  // verdict printed; no KE density or exit values
-};
-
-enum class Verdict : std::uint8_t {
-  Guarded,     // the page stops before its verdict block
-  Impossible,  // true NBL above the maximum striking velocity (kMaxStrikingVelocity)
-  None,        // V/TN < 1: no complete penetration
-  BaseFirst,   // 1 <= V/TN < NF/TN
-  NoseFirst,   // V/TN >= NF/TN
 };
 
 struct PageValues {

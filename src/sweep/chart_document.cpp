@@ -184,7 +184,7 @@ double verdict_legend(Document& d, double y, const VerdictsPresent& present,
     if (!present[static_cast<int>(s.verdict)]) continue;
     d.rect(kLegendX, y - 11, kLegendX + 18, y + 3,
            "class=\"" + std::string(s.css) + "\"" + fill_opacity);
-    d.text(kLegendX + 26, y, 12.5, s.label, "start");
+    d.text(kLegendX + 26, y, 12.5, verdict_word(s.verdict), "start");
     d.text(kLegendX + 26, y + 15, 11, s.detail, "start", "fill=\"#555\"");
     y += 36;
   }

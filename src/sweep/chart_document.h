@@ -29,17 +29,16 @@ struct VerdictStyle {
   Verdict verdict;
   const char* css;  // class name
   const char* colour;
-  const char* label;   // the verdict's word in the table
-  const char* detail;  // what it means
+  const char* detail;  // what it means; the legend names it by its word in the tables
 };
 
 // Cool colours where the plate stops the shot, warm where it is penetrated.
 constexpr VerdictStyle kVerdicts[] = {
-    {Verdict::Impossible, "impossible", "#3d5a80", "impossible", "true NBL above 3500 ft/sec"},
-    {Verdict::None, "none", "#98c1d9", "none", "VS below the true NBL"},
-    {Verdict::BaseFirst, "base", "#f4a259", "base-first", "true NBL <= VS < nose-first NBL"},
-    {Verdict::NoseFirst, "nose", "#c8403a", "nose-first", "VS at or above nose-first NBL"},
-    {Verdict::Guarded, "guarded", "#d9d9d9", "guarded", "not computed: no verdict"},
+    {Verdict::Impossible, "impossible", "#3d5a80", "true NBL above 3500 ft/sec"},
+    {Verdict::None, "none", "#98c1d9", "VS below the true NBL"},
+    {Verdict::BaseFirst, "base", "#f4a259", "true NBL <= VS < nose-first NBL"},
+    {Verdict::NoseFirst, "nose", "#c8403a", "VS at or above nose-first NBL"},
+    {Verdict::Guarded, "guarded", "#d9d9d9", "not computed: no verdict"},
 };
 
 const VerdictStyle* style_of(Verdict v);

@@ -24,10 +24,6 @@ constexpr Question solved_question(SolvedInput input) {
   return input == SolvedInput::Thickness ? Question::T : Question::OB;
 }
 
-// Through the plate: the page's base-first or nose-first verdict. "Impossible" (a true NBL above
-// 3500 ft/sec) is not through, and neither is a guarded page.
-constexpr bool penetrated(Verdict v) { return v == Verdict::BaseFirst || v == Verdict::NoseFirst; }
-
 // Candidate i, first <= i <= last, is typed as i thousandths of an inch or a degree. The last
 // one is the limit: 6 calibres (held as 5.99999 D) or 80 degrees (held as 79.9999).
 struct CandidateGrid {

@@ -12,6 +12,7 @@
 #include "console/number_text.h"
 #include "console/version.h"
 #include "model/rounding.h"
+#include "report/verdict.h"
 #include "sweep/csv_writer.h"
 #include "sweep/jsonl_writer.h"
 #include "sweep/metric_units.h"
@@ -297,22 +298,6 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
 }
 
 }  // namespace
-
-const char* verdict_word(Verdict v) {
-  switch (v) {
-    case Verdict::None:
-      return "none";
-    case Verdict::BaseFirst:
-      return "base-first";
-    case Verdict::NoseFirst:
-      return "nose-first";
-    case Verdict::Impossible:
-      return "impossible";
-    case Verdict::Guarded:
-      break;
-  }
-  return "guarded";
-}
 
 RowLayout row_layout(const SweepRequest& r) {
   RowLayout layout;

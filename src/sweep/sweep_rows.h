@@ -96,8 +96,4 @@ class RowWriter {
 void append_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
                        const Solution& s, const RunParameters& held);
 
-// The verdict as the tables name it: none, base-first, nose-first,
-// impossible, guarded.
-const char* verdict_word(Verdict v);
-
 }  // namespace nbl::sweep

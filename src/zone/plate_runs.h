@@ -39,7 +39,7 @@ struct PlateRun {
   std::optional<float> NBLTRUE;  // as the page prints it
   std::optional<float> TPEN;     // inches
 
-  bool penetrated() const { return beyond == Beyond::Nothing && sweep::penetrated(verdict); }
+  bool penetrated() const { return beyond == Beyond::Nothing && nbl::penetrated(verdict); }
   bool guarded() const { return beyond == Beyond::Nothing && verdict == Verdict::Guarded; }
 };
 

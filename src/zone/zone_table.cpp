@@ -7,10 +7,10 @@
 
 #include "console/number_text.h"
 #include "console/version.h"
+#include "report/verdict.h"
 #include "sweep/csv_writer.h"
 #include "sweep/jsonl_writer.h"
 #include "sweep/metric_units.h"
-#include "sweep/sweep_rows.h"
 
 namespace nbl::zone {
 
@@ -95,7 +95,7 @@ const char* plate_verdict_word(const PlateRun& run) {
     case Beyond::Nothing:
       break;
   }
-  return sweep::verdict_word(run.verdict);
+  return verdict_word(run.verdict);
 }
 
 void append_table_row(std::string& out, const TableLayout& layout, const ZoneRow& row) {
