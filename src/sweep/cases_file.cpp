@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "sweep/jsonl_writer.h"
 #include "sweep/metric_units.h"
+#include "tables/jsonl_writer.h"
 
 namespace nbl::sweep {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kCaseColumn = "case";
 
 // A cell's text in a message, in quotes.
-std::string quoted(const std::string& text) { return "\"" + shown_in_message(text) + "\""; }
+std::string quoted(const std::string& text) { return "\"" + tables::shown_in_message(text) + "\""; }
 
 std::vector<std::string> column_names() {
   std::vector<std::string> names = {kCaseColumn};
@@ -41,7 +41,7 @@ class RowReader {
 
   // The case of row `index`, or the message of its first bad cell.
   std::string read(std::size_t index, SweepCase& c) {
-    const CsvRow& row = file_.table.rows[index];
+    const tables::CsvRow& row = file_.table.rows[index];
     c.line = row.line;
     c.row = index;
     c.entries = request_.fixed;
@@ -64,7 +64,7 @@ class RowReader {
  private:
   std::string take_name(SweepCase& c, std::size_t col, const std::string& text) {
     const std::string where = file_.table.where(c.line, col);
-    if (!is_utf8(text)) return where + ": the case name is not UTF-8 text";
+    if (!tables::is_utf8(text)) return where + ": the case name is not UTF-8 text";
     if (!text.empty()) c.name = text;
     const auto [seen, added] = names_.emplace(c.name, c.line);
     if (!added)
@@ -84,11 +84,11 @@ class RowReader {
     }
     for (const Axis& axis : request_.axes) {
       if (axis.option == &option)
-        return where + shown_in_message(text) + " is refused: --vary " + axis.text +
+        return where + tables::shown_in_message(text) + " is refused: --vary " + axis.text +
                " varies this input (leave the cell empty)";
     }
     if (request_.is_solved(option.question))
-      return where + shown_in_message(text) + " is refused: --solve " + option.name +
+      return where + tables::shown_in_message(text) + " is refused: --solve " + option.name +
              " solves for this input (leave the cell empty)";
     const std::optional<float> value = typed_value(option, text, request_.metric);
     if (!value)
@@ -141,12 +141,12 @@ bool CasesFile::gives(const SweepCase& c, Question q) const {
 
 std::string CasesFile::about(const SweepCase& c, Question q) const {
   const std::size_t col = *c.column[static_cast<std::size_t>(q)];
-  return table.where(c.line, col) + ": " + shown_in_message(table.rows[c.row].cells[col]);
+  return table.where(c.line, col) + ": " + tables::shown_in_message(table.rows[c.row].cells[col]);
 }
 
-CasesRead cases_from_table(CsvTable table, const SweepRequest& request) {
+CasesRead cases_from_table(tables::CsvTable table, const SweepRequest& request) {
   const std::vector<std::string> names = column_names();
-  if (std::string error = check_columns(table, {}, names); !error.empty())
+  if (std::string error = tables::check_columns(table, {}, names); !error.empty())
     return {std::nullopt, error};
   const std::string header = table.where(table.header_line);
   if (table.columns.size() == 1 && table.columns[0] == kCaseColumn)
@@ -176,7 +176,7 @@ CasesRead cases_from_table(CsvTable table, const SweepRequest& request) {
 }
 
 CasesRead read_cases(const std::string& path, const SweepRequest& request) {
-  CsvRead read = read_csv_file(path);
+  tables::CsvRead read = tables::read_csv_file(path);
   if (!read.table) return {std::nullopt, read.error};
   return cases_from_table(std::move(*read.table), request);
 }

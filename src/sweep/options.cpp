@@ -10,7 +10,7 @@
 #include "console/number_text.h"
 #include "console/text_to_number.h"
 #include "sweep/metric_units.h"
-#include "sweep/word_wrap.h"
+#include "tables/word_wrap.h"
 
 namespace nbl::sweep {
 
@@ -380,7 +380,8 @@ std::string help_text() {
     std::string line = padded("  --" + std::string(option.name) + (option.field ? " X" : ""), 24);
     line += padded(*option.unit ? option.unit : "-", 10);
     line += padded(option.field ? format_number(startup.*option.field) : "N", 10);
-    const std::vector<std::string> meaning = words_in_lines(option.meaning, 80 - kMeaningColumn);
+    const std::vector<std::string> meaning =
+        tables::words_in_lines(option.meaning, 80 - kMeaningColumn);
     for (std::size_t i = 0; i < meaning.size(); ++i)
       text += (i == 0 ? line : std::string(kMeaningColumn, ' ')) + meaning[i] + "\n";
   }

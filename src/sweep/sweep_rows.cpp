@@ -13,9 +13,9 @@
 #include "console/version.h"
 #include "model/rounding.h"
 #include "report/verdict.h"
-#include "sweep/csv_writer.h"
-#include "sweep/jsonl_writer.h"
 #include "sweep/metric_units.h"
+#include "tables/csv_writer.h"
+#include "tables/jsonl_writer.h"
 
 namespace nbl::sweep {
 
@@ -145,7 +145,7 @@ char* put_text(char* out, std::string_view text) {
 // The record's start: the case's name, then the varied inputs, each after a
 // comma; the end of the text in `record`.
 char* csv_start(std::string& out, const RowLayout& layout, const PointPlace& place, char* record) {
-  if (layout.cases) append_csv_cell(out, *place.case_name);
+  if (layout.cases) tables::append_csv_cell(out, *place.case_name);
   char* end = record;
   for (std::size_t a = 0; a < layout.varied.size(); ++a) {
     *end++ = ',';
@@ -173,7 +173,7 @@ char* csv_page_cells(char* end, const RowLayout& layout, const P* p, const M* m,
 }
 
 void csv_finish(std::string& out, const RowLayout& layout, const char* record, char* end) {
-  end = put_text(end, csv_line_end(layout.crlf));
+  end = put_text(end, tables::csv_line_end(layout.crlf));
   // Without a case the record starts after its first comma.
   const char* const start = layout.cases ? record : record + 1;
   out.append(start, static_cast<std::size_t>(end - start));
@@ -219,7 +219,8 @@ void csv_solved_row(std::string& out, const RowLayout& layout, const PointPlace&
 }
 
 // A printed number as a JSON value.
-void printed(JsonLine& line, std::string_view key, float value, PageUnit unit, bool metric) {
+void printed(tables::JsonLine& line, std::string_view key, float value, PageUnit unit,
+             bool metric) {
   char text[kNumberTextMax];
   line.printed(key, std::string_view(text, write_page_value(text, value, unit, metric) - text));
 }
@@ -229,7 +230,7 @@ void printed(JsonLine& line, std::string_view key, float value, PageUnit unit, b
 // solved input null and no page value.
 void json_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
               const M* m, const V* v, const Solution* s = nullptr) {
-  JsonLine line(out);
+  tables::JsonLine line(out);
   if (layout.cases) line.text("case", *place.case_name);
   for (std::size_t a = 0; a < layout.varied.size(); ++a)
     printed(line, layout.varied[a], place.entered[a], PageUnit::None, false);
@@ -334,7 +335,7 @@ std::string table_header(const RowLayout& layout) {
     first = false;
     h += layout.names[i];
   }
-  return h + csv_line_end(layout.crlf);
+  return h + tables::csv_line_end(layout.crlf);
 }
 
 void append_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
@@ -401,7 +402,7 @@ void RowWriter::append(std::string& out, const PointPlace& place, const RunParam
     json_row(out, layout_, place, p, &m, &v);
     return;
   }
-  if (layout_.cases) append_csv_cell(out, *place.case_name);
+  if (layout_.cases) tables::append_csv_cell(out, *place.case_name);
   before_ = record_;
   record_ = records_[record_ == records_[0] ? 1 : 0];
   char* end = record_;
@@ -411,7 +412,7 @@ void RowWriter::append(std::string& out, const PointPlace& place, const RunParam
     end = number(end, column++, place.entered[a], PageUnit::None, false);
   }
   end = csv_cells(end, column, p, m, v, std::make_index_sequence<std::size(kPageColumns)>{});
-  end = put_text(end, csv_line_end(layout_.crlf));
+  end = put_text(end, tables::csv_line_end(layout_.crlf));
   // Without a case the record starts after its first comma.
   const char* const start = layout_.cases ? record_ : record_ + 1;
   out.append(start, static_cast<std::size_t>(end - start));

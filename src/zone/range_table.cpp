@@ -15,8 +15,8 @@ namespace nbl::zone {
 namespace {
 
 // A cell's number, or the message of what is wrong with it.
-std::string cell_number(const sweep::CsvTable& table, const sweep::CsvRow& row, std::size_t column,
-                        double& value) {
+std::string cell_number(const tables::CsvTable& table, const tables::CsvRow& row,
+                        std::size_t column, double& value) {
   const std::string& cell = row.cells[column];
   if (!is_plain_number(cell)) return table.where(row.line, column) + ": not a number";
   value = text_to_number(cell);
@@ -40,9 +40,9 @@ std::string velocity_fault(const Range& velocities, bool metric) {
 
 }  // namespace
 
-RangeTableRead range_rows(const sweep::CsvTable& table, bool metric) {
+RangeTableRead range_rows(const tables::CsvTable& table, bool metric) {
   const std::vector<std::string> required = {"range", "velocity", "fall"};
-  if (std::string error = sweep::check_columns(table, required, table.columns); !error.empty())
+  if (std::string error = tables::check_columns(table, required, table.columns); !error.empty())
     return {{}, error};
   const std::size_t range = *table.column("range"), velocity = *table.column("velocity"),
                     fall = *table.column("fall");
@@ -51,7 +51,7 @@ RangeTableRead range_rows(const sweep::CsvTable& table, bool metric) {
   RangeTableRead read;
   const Range& velocities = *numeric_question(Question::VS).range;
   const std::string* previous_range = nullptr;
-  for (const sweep::CsvRow& row : table.rows) {
+  for (const tables::CsvRow& row : table.rows) {
     RangeRow r;
     for (const auto& [column, value] :
          {std::pair{range, &r.range}, {velocity, &r.velocity}, {fall, &r.fall}}) {
@@ -80,7 +80,7 @@ RangeTableRead range_rows(const sweep::CsvTable& table, bool metric) {
 }
 
 RangeTableRead read_range_table(const std::string& path, bool metric) {
-  const sweep::CsvRead csv = sweep::read_csv_file(path);
+  const tables::CsvRead csv = tables::read_csv_file(path);
   if (!csv.table) return {{}, csv.error};
   return range_rows(*csv.table, metric);
 }

@@ -8,9 +8,9 @@
 #include "console/number_text.h"
 #include "console/version.h"
 #include "report/verdict.h"
-#include "sweep/csv_writer.h"
-#include "sweep/jsonl_writer.h"
 #include "sweep/metric_units.h"
+#include "tables/csv_writer.h"
+#include "tables/jsonl_writer.h"
 
 namespace nbl::zone {
 
@@ -83,7 +83,7 @@ std::string table_header(const TableLayout& layout) {
   if (layout.format != sweep::OutputFormat::Csv) return "";
   std::string h;
   for (const Column& c : kColumns) h += (h.empty() ? "" : ",") + column_name(c, layout.metric);
-  return h + sweep::csv_line_end(layout.crlf);
+  return h + tables::csv_line_end(layout.crlf);
 }
 
 const char* plate_verdict_word(const PlateRun& run) {
@@ -109,10 +109,10 @@ void append_table_row(std::string& out, const TableLayout& layout, const ZoneRow
         out += sweep::page_value_text(*v, c.unit, layout.metric);
       }
     }
-    out += sweep::csv_line_end(layout.crlf);
+    out += tables::csv_line_end(layout.crlf);
     return;
   }
-  sweep::JsonLine line(out);
+  tables::JsonLine line(out);
   for (const Column& c : kColumns) {
     const std::string name = column_name(c, layout.metric);
     const std::optional<std::string> w = word(c, row);

@@ -1,11 +1,11 @@
 // JSON text made by hand: escaped strings, checked numbers, one object a line.
-#include "sweep/jsonl_writer.h"
+#include "tables/jsonl_writer.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace nbl::sweep {
+namespace nbl::tables {
 
 namespace {
 
@@ -159,4 +159,4 @@ void JsonLine::finish() {
   first_ = true;
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::tables

@@ -1,7 +1,7 @@
 // CSV cells quoted where a reader would otherwise split them.
-#include "sweep/csv_writer.h"
+#include "tables/csv_writer.h"
 
-namespace nbl::sweep {
+namespace nbl::tables {
 
 void append_csv_cell(std::string& out, std::string_view cell) {
   if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -16,4 +16,4 @@ void append_csv_cell(std::string& out, std::string_view cell) {
   out += '"';
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::tables

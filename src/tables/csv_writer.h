@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace nbl::sweep {
+namespace nbl::tables {
 
 // The cell onto the end of `out`: as it is, or in quotes, with its quotes
 // doubled, when it holds a comma, a quote, a CR or an LF.
@@ -13,4 +13,4 @@ void append_csv_cell(std::string& out, std::string_view cell);
 
 inline const char* csv_line_end(bool crlf) { return crlf ? "\r\n" : "\n"; }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::tables

@@ -2,7 +2,7 @@
 // mark, blank lines and line numbers as a table of small texts; every kind of
 // bad file as its one-line message; the header check against the columns a
 // caller accepts; files that cannot be read.
-#include "sweep/csv_table.h"
+#include "tables/csv_reader.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 
 #include "support/scratch_files.h"
 
-namespace nbl::sweep {
+namespace nbl::tables {
 namespace {
 
 using Cells = std::vector<std::string>;
@@ -182,4 +182,4 @@ TEST(CsvTable, FilesReadWholeOrNamedWithTheReason) {
 }
 
 }  // namespace
-}  // namespace nbl::sweep
+}  // namespace nbl::tables

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace nbl::sweep {
+namespace nbl::tables {
 
 // Appends one object to the end of `out`, key by key, without allocating
 // beyond the growth of `out`; finish() closes it with its line feed.
@@ -41,4 +41,4 @@ bool is_utf8(std::string_view text);
 // Whether the text is a number by JSON's grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
 bool is_json_number(std::string_view text);
 
-}  // namespace nbl::sweep
+}  // namespace nbl::tables

@@ -1,7 +1,7 @@
 // One JSON object a line: whatever the strings and numbers put in, the line
 // parses as JSON, keeps its keys in order, and a stored float reads back as
 // the same float.
-#include "sweep/jsonl_writer.h"
+#include "tables/jsonl_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "support/json_line.h"
 
-namespace nbl::sweep {
+namespace nbl::tables {
 namespace {
 
 using testing::JsonValue;
@@ -144,4 +144,4 @@ TEST(JsonLine, Utf8AndNumberGrammar) {
 }
 
 }  // namespace
-}  // namespace nbl::sweep
+}  // namespace nbl::tables

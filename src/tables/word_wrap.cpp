@@ -1,7 +1,7 @@
 // Greedy line breaking between words.
-#include "sweep/word_wrap.h"
+#include "tables/word_wrap.h"
 
-namespace nbl::sweep {
+namespace nbl::tables {
 
 std::vector<std::string> words_in_lines(const std::string& text, std::size_t width) {
   std::vector<std::string> lines(1);
@@ -19,4 +19,4 @@ std::vector<std::string> words_in_lines(const std::string& text, std::size_t wid
   return lines;
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::tables

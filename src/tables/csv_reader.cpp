@@ -1,6 +1,6 @@
 // Reading a CSV table: one pass over the bytes, row by row, the header checked
 // as soon as it is read and every row against it.
-#include "sweep/csv_table.h"
+#include "tables/csv_reader.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 
 #include "console/output_sink.h"
 
-namespace nbl::sweep {
+namespace nbl::tables {
 
 namespace {
 
@@ -259,4 +259,4 @@ std::string check_columns(const CsvTable& table, const std::vector<std::string>&
   return "";
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::tables

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nbl::sweep {
+namespace nbl::tables {
 
 struct CsvRow {
   std::size_t line = 0;            // 1-based line in the file of the row's first line
@@ -58,4 +58,4 @@ std::string shown_in_message(std::string_view text);
 std::string check_columns(const CsvTable& table, const std::vector<std::string>& required,
                           const std::vector<std::string>& allowed);
 
-}  // namespace nbl::sweep
+}  // namespace nbl::tables
