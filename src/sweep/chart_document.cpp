@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "console/number_text.h"
+#include "tables/word_wrap.h"
 
 namespace nbl::sweep::chart {
 
@@ -47,21 +48,6 @@ std::string escape(const std::string& text) {
     }
   }
   return out;
-}
-
-// Lines of at most `width` characters, broken after "; " or ", ".
-std::vector<std::string> wrap(const std::string& text, std::size_t width) {
-  std::vector<std::string> lines;
-  std::string rest = text;
-  while (rest.size() > width) {
-    std::size_t cut = rest.rfind("; ", width);
-    if (cut == std::string::npos || cut == 0) cut = rest.rfind(", ", width);
-    if (cut == std::string::npos || cut == 0) break;
-    lines.push_back(rest.substr(0, cut + 1));
-    rest = rest.substr(cut + 2);
-  }
-  lines.push_back(rest);
-  return lines;
 }
 
 // The extent of a varied input's cells: the grid itself, or one step around a
@@ -108,7 +94,8 @@ Document::Document(const ChartSetup& setup, OutputSink& sink) : out_(sink) {
   out_.append("<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n");
   text(kLeft - 60, 34, 19, setup.title, "start", "font-weight=\"bold\"");
   double y = 56;
-  for (const std::string& line : wrap("Fixed: " + setup.fixed_inputs, 128)) {
+  for (const std::string& line :
+       tables::break_lines("Fixed: " + setup.fixed_inputs, 128, tables::LineBreaks::Clauses)) {
     text(kLeft - 60, y, 12.5, line, "start", "fill=\"#444\"");
     y += 17;
   }

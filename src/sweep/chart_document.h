@@ -49,8 +49,6 @@ using VerdictsPresent = std::array<bool, std::size(kVerdicts)>;
 // A coordinate with one decimal, as "%.1f" writes it.
 std::string px(double v);
 std::string escape(const std::string& text);
-// Lines of at most `width` characters, broken after "; " or ", ".
-std::vector<std::string> wrap(const std::string& text, std::size_t width);
 
 // The extent of a varied input's cells: the grid itself, or one step around a single value.
 std::pair<double, double> extent(const ChartAxis& a);

@@ -381,7 +381,7 @@ std::string help_text() {
     line += padded(*option.unit ? option.unit : "-", 10);
     line += padded(option.field ? format_number(startup.*option.field) : "N", 10);
     const std::vector<std::string> meaning =
-        tables::words_in_lines(option.meaning, 80 - kMeaningColumn);
+        tables::break_lines(option.meaning, 80 - kMeaningColumn);
     for (std::size_t i = 0; i < meaning.size(); ++i)
       text += (i == 0 ? line : std::string(kMeaningColumn, ' ')) + meaning[i] + "\n";
   }

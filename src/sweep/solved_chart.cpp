@@ -95,7 +95,7 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedC
     d.line(kLegendX, y - 4, kLegendX + 30, y - 4,
            "class=\"series " + std::string(css) + "\" stroke=\"" + colour + "\"");
     double line_y = y;
-    for (const std::string& line : tables::words_in_lines(label, 27)) {
+    for (const std::string& line : tables::break_lines(label, 27)) {
       d.text(kLegendX + 38, line_y, 12, line, "start");
       line_y += 15;
     }
@@ -110,7 +110,7 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedC
     if (any_max_apart) key("penmax", colour_of(k), setup.max_label);
   }
   y += 8;
-  for (const std::string& line : tables::words_in_lines(setup.gap_label, 34)) {
+  for (const std::string& line : tables::break_lines(setup.gap_label, 34)) {
     d.text(kLegendX, y, 11, line, "start", "fill=\"#555\"");
     y += 14;
   }

@@ -278,7 +278,7 @@ constexpr std::size_t kHelpColumn = 24;
 // The words of `text` after `indent` blanks, in lines of at most 80 characters.
 std::string indented(const std::string& text, std::size_t indent) {
   std::string out;
-  for (const std::string& line : tables::words_in_lines(text, 80 - indent))
+  for (const std::string& line : tables::break_lines(text, 80 - indent))
     out += std::string(indent, ' ') + line + "\n";
   return out;
 }
