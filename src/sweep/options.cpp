@@ -241,9 +241,9 @@ struct Parser {
   std::string take_solve(const std::string& value) {
     if (request.solve) return "--solve is given twice";
     if (value == "thickness") {
-      request.solve = SolvedInput::Thickness;
+      request.solve = solve::SolvedInput::Thickness;
     } else if (value == "obliquity") {
-      request.solve = SolvedInput::Obliquity;
+      request.solve = solve::SolvedInput::Obliquity;
     } else {
       return "--solve " + value + ": expected thickness or obliquity";
     }
@@ -253,9 +253,10 @@ struct Parser {
   // Combinations the dialog cannot produce, and sweeps too large.
   std::string check() const {
     if (request.solve) {
-      const char* solved = *request.solve == SolvedInput::Thickness ? "thickness" : "obliquity";
+      const char* solved =
+          *request.solve == solve::SolvedInput::Thickness ? "thickness" : "obliquity";
       const std::string what = std::string("--solve ") + solved;
-      const Question q = solved_question(*request.solve);
+      const Question q = solve::solved_question(*request.solve);
       if (request.is_varied(q))
         return what + " and --vary " + solved + " exclude each other: the " + solved +
                " is what is solved for";

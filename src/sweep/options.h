@@ -10,7 +10,7 @@
 
 #include "dialog/entries.h"
 #include "model/run_parameters.h"
-#include "sweep/solve_candidates.h"
+#include "solve/candidates.h"
 
 namespace nbl::sweep {
 
@@ -68,14 +68,14 @@ struct SweepRequest {
   bool metric = false;  // inputs and outputs in mm, kg, m/s and J/cm^3
   // --solve: each row answers the inverse question of its point instead of the run at the
   // plate and obliquity given.
-  std::optional<SolvedInput> solve;
+  std::optional<solve::SolvedInput> solve;
   std::size_t jobs = 0;  // threads for a large sweep; 0: every core it may run on
   bool help = false;
   bool version = false;
   std::size_t point_count() const;
   bool is_varied(Question q) const;
   bool is_given(Question q) const;  // as a fixed value or varied
-  bool is_solved(Question q) const { return solve && solved_question(*solve) == q; }
+  bool is_solved(Question q) const { return solve && solve::solved_question(*solve) == q; }
 };
 
 // The value that an input's text gives the dialog as a typed number: the

@@ -6,8 +6,8 @@
 
 namespace nbl::sweep {
 
-void hold_solved_input(SolvedInput input, RunEntries& e) {
-  if (input == SolvedInput::Obliquity) {
+void hold_solved_input(solve::SolvedInput input, RunEntries& e) {
+  if (input == solve::SolvedInput::Obliquity) {
     e.type(Question::OB, 0);
     return;
   }
@@ -16,9 +16,10 @@ void hold_solved_input(SolvedInput input, RunEntries& e) {
   e.type(Question::T, e.typed(Question::D).value_or(startup.D));
 }
 
-SolvedChartPoint solved_chart_point(const Solution& s, SolvedInput input, bool metric) {
+SolvedChartPoint solved_chart_point(const solve::Solution& s, solve::SolvedInput input,
+                                    bool metric) {
   const auto shown = [&](float v) {
-    return metric && input == SolvedInput::Thickness ? metric_value(v, PageUnit::Length) : v;
+    return metric && input == solve::SolvedInput::Thickness ? metric_value(v, PageUnit::Length) : v;
   };
   SolvedChartPoint p;
   p.guarded = s.guarded;

@@ -65,8 +65,8 @@ struct ChartSetup {
   std::string title;
   std::string fixed_inputs;  // what stays the same at every point
   ChartAxis x;
-  std::optional<ChartAxis> y;            // a second varied input makes a map
-  std::string velocity_unit = "ft/sec";  // of the NBL curves
+  std::optional<ChartAxis> y;                      // a second varied input makes a map
+  std::string velocity_unit = "ft/sec";            // of the NBL curves
   double highest_velocity = kMaxStrikingVelocity;  // the dialog's highest, in that unit
 };
 

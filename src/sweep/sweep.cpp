@@ -190,7 +190,7 @@ ChartSetup chart_setup(const SweepRequest& r) {
 SolvedChartSetup solved_chart_setup(const SweepRequest& r) {
   SolvedChartSetup s;
   s.chart = chart_setup(r);
-  const bool thickness = *r.solve == SolvedInput::Thickness;
+  const bool thickness = *r.solve == solve::SolvedInput::Thickness;
   const InputOption* solved = find_input(thickness ? "thickness" : "obliquity");
   s.solved_axis = axis_title(*solved, r.metric);
   const std::string against = std::string(" against ") + r.axes[0].option->label;

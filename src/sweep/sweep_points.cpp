@@ -9,8 +9,8 @@
 #include "console/number_text.h"
 #include "model/model_along_velocity.h"
 #include "model/model_results.h"
+#include "solve/solve.h"
 #include "sweep/metric_units.h"
-#include "sweep/solve.h"
 
 namespace nbl::sweep {
 
@@ -185,8 +185,8 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   for (std::size_t n = first; n < end; ++n) {
     RunParameters p;
     walk.next(p);  // checked: nothing is refused
-    if (const std::optional<SolvedInput> solved = grid_.request().solve) {
-      const Solution s = solve(tables_, p, *solved);
+    if (const std::optional<solve::SolvedInput> solved = grid_.request().solve) {
+      const solve::Solution s = solve::solve(tables_, p, *solved);
       append_solved_row(out.csv, layout_, walk.place(), s, p);
       if (chart_ == ChartKind::Solved)
         out.solved.push_back(solved_chart_point(s, *solved, layout_.metric));

@@ -188,9 +188,10 @@ struct SolvedCell {
   PageUnit unit = PageUnit::None;
 };
 
-std::array<SolvedCell, 6> solved_cells(const RowLayout& layout, const Solution& s) {
-  const PageUnit unit = *layout.solve == SolvedInput::Thickness ? PageUnit::Length : PageUnit::None;
-  const auto of = [unit](const std::optional<SolvedValue>& v, bool used = false) {
+std::array<SolvedCell, 6> solved_cells(const RowLayout& layout, const solve::Solution& s) {
+  const PageUnit unit =
+      *layout.solve == solve::SolvedInput::Thickness ? PageUnit::Length : PageUnit::None;
+  const auto of = [unit](const std::optional<solve::SolvedValue>& v, bool used = false) {
     return v ? SolvedCell{true, used ? v->used : v->typed, unit} : SolvedCell{};
   };
   const bool answered = !s.guarded;
@@ -203,7 +204,7 @@ std::array<SolvedCell, 6> solved_cells(const RowLayout& layout, const Solution& 
 }
 
 void csv_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
-                    const Solution& s) {
+                    const solve::Solution& s) {
   char record[kMaxRecordBytes];
   char* end = csv_start(out, layout, place, record);
   for (const SolvedCell& c : solved_cells(layout, s)) {
@@ -229,7 +230,7 @@ void printed(tables::JsonLine& line, std::string_view key, float value, PageUnit
 // the run at TPEN (OBPEN), or, without that run, the held record with the
 // solved input null and no page value.
 void json_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
-              const M* m, const V* v, const Solution* s = nullptr) {
+              const M* m, const V* v, const solve::Solution* s = nullptr) {
   tables::JsonLine line(out);
   if (layout.cases) line.text("case", *place.case_name);
   for (std::size_t a = 0; a < layout.varied.size(); ++a)
@@ -246,7 +247,7 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
         line.null(layout.solved[i]);
       }
     }
-    if (v == nullptr) solved = *layout.solve == SolvedInput::Thickness ? &P::T : &P::OB;
+    if (v == nullptr) solved = *layout.solve == solve::SolvedInput::Thickness ? &P::T : &P::OB;
   }
   for (const StoredField& f : kStoredInputs) {
     if (f.field == solved) {
@@ -312,7 +313,7 @@ RowLayout row_layout(const SweepRequest& r) {
     layout.names.push_back(with_metric_unit(c.name, c.unit, r.metric));
   layout.solve = r.solve;
   if (r.solve) {
-    const bool thickness = *r.solve == SolvedInput::Thickness;
+    const bool thickness = *r.solve == solve::SolvedInput::Thickness;
     const PageUnit unit = thickness ? PageUnit::Length : PageUnit::None;
     const char* names[2][6] = {{"OBPEN", "OB", "OBPENNEXT", "OBPENMAX", "OBPENGAPS", "OBPENLIMIT"},
                                {"TPEN", "T", "TPENNEXT", "TPENMAX", "TPENGAPS", "TPENLIMIT"}};
@@ -339,7 +340,7 @@ std::string table_header(const RowLayout& layout) {
 }
 
 void append_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
-                       const Solution& s, const RunParameters& held) {
+                       const solve::Solution& s, const RunParameters& held) {
   if (layout.format == OutputFormat::Csv) {
     csv_solved_row(out, layout, place, s);
   } else if (s.at_pen) {

@@ -14,9 +14,9 @@
 #include "model/model_results.h"
 #include "model/run_parameters.h"
 #include "report/page_values.h"
+#include "solve/solve.h"
 #include "sweep/metric_units.h"
 #include "sweep/options.h"
-#include "sweep/solve.h"
 
 namespace nbl::sweep {
 
@@ -25,11 +25,11 @@ struct RowLayout {
   OutputFormat format = OutputFormat::Csv;
   bool crlf = false;
   bool metric = false;
-  bool cases = false;                // a first column `case`
-  std::vector<std::string> varied;   // the varied inputs' names, with metric units
-  std::vector<std::string> names;    // of the page's values, with metric units
-  std::optional<SolvedInput> solve;  // --solve: the answer's cells after the varied inputs
-  std::vector<std::string> solved;   // their names, with metric units (TPEN_mm)
+  bool cases = false;                       // a first column `case`
+  std::vector<std::string> varied;          // the varied inputs' names, with metric units
+  std::vector<std::string> names;           // of the page's values, with metric units
+  std::optional<solve::SolvedInput> solve;  // --solve: the answer's cells after the varied inputs
+  std::vector<std::string> solved;          // their names, with metric units (TPEN_mm)
 };
 RowLayout row_layout(const SweepRequest& r);
 
@@ -94,6 +94,6 @@ class RowWriter {
 // at TPEN (OBPEN), or none where there is no such run. `held` is the point's
 // record as the dialog made it, the solved input held at the value checked.
 void append_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
-                       const Solution& s, const RunParameters& held);
+                       const solve::Solution& s, const RunParameters& held);
 
 }  // namespace nbl::sweep

@@ -8,7 +8,7 @@
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "report/page_values.h"
-#include "sweep/solve_candidates.h"
+#include "solve/candidates.h"
 #include "zone/zone_limits.h"
 
 namespace nbl::zone {

@@ -151,8 +151,9 @@ TEST(SolvedSweep, RandomAnswersConfirmedByThePlainSweep) {
   const int points = 40;
 #endif
   int confirmed = 0;
-  for (const SolvedInput input : {SolvedInput::Thickness, SolvedInput::Obliquity}) {
-    const std::string name = input == SolvedInput::Thickness ? "thickness" : "obliquity";
+  for (const solve::SolvedInput input :
+       {solve::SolvedInput::Thickness, solve::SolvedInput::Obliquity}) {
+    const std::string name = input == solve::SolvedInput::Thickness ? "thickness" : "obliquity";
     for (int seed = 1; seed <= points; ++seed) {
       const Args point = point_args(testing::random_solve_point(seed, input).entries);
       Args solved = point;

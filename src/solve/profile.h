@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "sweep/solve_candidates.h"
+#include "solve/candidates.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 
 // Candidates first to last, all penetrated.
 struct Stretch {
@@ -43,7 +43,7 @@ class ProfileBuilder {
 // The reference: every candidate run in turn, up to the first guarded one.
 PenetrationProfile scan_profile(const Candidates& candidates);
 
-// The same answer from a few hundred runs at most for most points: see solve_bisection.cpp.
+// The same answer from a few hundred runs at most for most points: see bisection.cpp.
 PenetrationProfile bisect_profile(const Candidates& candidates);
 
-}  // namespace nbl::sweep
+}  // namespace nbl::solve

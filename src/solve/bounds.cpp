@@ -19,7 +19,7 @@
 // NBL is worked out from these bounds by the model's own routine, whose operations are monotone
 // in each of them, and judged by the page's own routine, whose verdict through the plate holds
 // for every true NBL from 1 ft/sec up to the velocity (or 3500 ft/sec).
-#include "sweep/solve_bounds.h"
+#include "solve/bounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@
 #include "model/model.h"
 #include "model/post_penetration.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 
 namespace {
 
@@ -146,4 +146,4 @@ Settled settle_between(const Candidates& c, const CandidateRun& a, const Candida
   return Settled::Open;
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::solve

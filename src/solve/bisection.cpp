@@ -1,13 +1,13 @@
 // The penetration profile by bisection. The thinnest and the thickest candidate (the smallest
 // and largest obliquity) are run; between two candidates that were run, either they lie in one
-// piece of the model and their bounds settle every candidate between (solve_bounds.cpp), or the
+// piece of the model and their bounds settle every candidate between (bounds.cpp), or the
 // candidate halfway is run and both halves are taken in turn. Every change of piece and every
 // change of verdict is thus narrowed down to two neighbouring candidates that were both run,
 // and every candidate whose page is guarded is run itself: the answer is the scan's.
-#include "sweep/solve_bounds.h"
-#include "sweep/solve_profile.h"
+#include "solve/bounds.h"
+#include "solve/profile.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 
 namespace {
 
@@ -70,4 +70,4 @@ PenetrationProfile bisect_profile(const Candidates& candidates) {
   return profile;
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::solve

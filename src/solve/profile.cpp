@@ -1,7 +1,7 @@
 // The stretches of penetrated candidates, and the reference scan of every candidate.
-#include "sweep/solve_profile.h"
+#include "solve/profile.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 
 void ProfileBuilder::add(std::int64_t first, std::int64_t last, bool through) {
   if (!through) return;
@@ -30,4 +30,4 @@ PenetrationProfile scan_profile(const Candidates& candidates) {
   return profile;
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::solve

@@ -1,6 +1,6 @@
 // The inverse questions of a run: the thickest plate the shell goes through, or the greatest
 // obliquity, with every other input as the dialog holds it. The candidates are every value the
-// dialog accepts on its 0.001 grid (solve_candidates.h); through means a base-first or
+// dialog accepts on its 0.001 grid (candidates.h); through means a base-first or
 // nose-first penetration on the results page.
 #pragma once
 
@@ -8,9 +8,9 @@
 
 #include "model/coefficient_tables.h"
 #include "model/run_parameters.h"
-#include "sweep/solve_candidates.h"
+#include "solve/candidates.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 
 // A candidate as typed at the prompt and as the dialog stored it (T or OB used): 18 inches
 // against a 3-inch shot is held as 17.99997, 80 degrees as 79.9999.
@@ -50,4 +50,4 @@ Solution solve(const CoefficientTables& tables, const RunParameters& held, Solve
 Solution solve_by_scan(const CoefficientTables& tables, const RunParameters& held,
                        SolvedInput input);
 
-}  // namespace nbl::sweep
+}  // namespace nbl::solve

@@ -1,9 +1,9 @@
 // The answer to an inverse question from the stretches of penetrated candidates.
-#include "sweep/solve.h"
+#include "solve/solve.h"
 
-#include "sweep/solve_profile.h"
+#include "solve/profile.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 
 namespace {
 
@@ -51,4 +51,4 @@ Solution solve_by_scan(const CoefficientTables& tables, const RunParameters& hel
   return answer(candidates, scan_profile(candidates));
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::solve

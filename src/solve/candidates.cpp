@@ -1,5 +1,5 @@
 // The candidate grid of each solved input and one candidate's run.
-#include "sweep/solve_candidates.h"
+#include "solve/candidates.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "model/model.h"
 #include "model/run_limits.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 
 namespace {
 
@@ -89,4 +89,4 @@ CandidateRun Candidates::run(std::int64_t i) const {
   return r;
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::solve

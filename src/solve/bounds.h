@@ -2,9 +2,9 @@
 // candidate between them without running it.
 #pragma once
 
-#include "sweep/solve_candidates.h"
+#include "solve/candidates.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 
 // Every table cell and every threshold that the true NBL of a run depends on. Each of them only
 // rises (or stays) as the plate thickens or the obliquity grows, so when two candidates lie in
@@ -12,7 +12,7 @@ namespace nbl::sweep {
 struct Piece {
   int band = 0;             // thickness band of the bare-nosed NBL
   int covering_column = 0;  // T/D column of the hood and windscreen tables
-  int obliquity_cell = 0;   // see obliquity_cell in solve_bounds.cpp
+  int obliquity_cell = 0;   // see obliquity_cell in bounds.cpp
   float WSDESTROYED = 0;    // a windscreen left intact by a very thin plate has no effect
   float CAPSHAT = 0;        // the AP cap shattered (its shattered effect) or not (intact)
   float DECAPPED = 0;       // the intact cap effect needs the cap knocked off
@@ -43,4 +43,4 @@ enum class Settled {
 // every candidate strictly between them.
 Settled settle_between(const Candidates& candidates, const CandidateRun& a, const CandidateRun& b);
 
-}  // namespace nbl::sweep
+}  // namespace nbl::solve

@@ -1,6 +1,6 @@
 // The candidates of an inverse question: every plate thickness or obliquity the dialog accepts on
 // its 0.001 grid, each one typed into the held run and taken through the dialog's steps, the
-// model and the results page exactly as a sweep point is.
+// model and the results page exactly as the tools run a point.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include "model/run_parameters.h"
 #include "report/page_values.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 
 // The input that is solved for; every other input keeps its held value.
 enum class SolvedInput {
@@ -72,4 +72,4 @@ class Candidates {
 // through the same questions to the same record.
 RunEntries held_answers(const RunParameters& held);
 
-}  // namespace nbl::sweep
+}  // namespace nbl::solve

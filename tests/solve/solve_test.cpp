@@ -1,7 +1,7 @@
 // The inverse questions: the thickest plate and the greatest obliquity the shell goes through.
 // Worked examples, the candidates the dialog accepts, and the bisection against the scan of
 // every candidate on random runs.
-#include "sweep/solve.h"
+#include "solve/solve.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@
 
 #include "console/text_to_number.h"
 #include "model/model.h"
+#include "solve/profile.h"
 #include "support/filled_tables.h"
 #include "support/solve_checks.h"
 #include "support/solve_points.h"
 #include "support/under_sanitizer.h"
-#include "sweep/solve_profile.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 namespace {
 
 using testing::filled_tables;
@@ -340,4 +340,4 @@ TEST(Solve, AnswersHoldOnTheirNeighbours) {
 }
 
 }  // namespace
-}  // namespace nbl::sweep
+}  // namespace nbl::solve
