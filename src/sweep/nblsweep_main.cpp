@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart_file.h"
 #include "console/exit_status.h"
 #include "console/failure_report.h"
 #include "console/output_sink.h"
-#include "sweep/chart_file.h"
 #include "sweep/sweep.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   return nbl::run_reporting_failures(
       "nblsweep",
       [&] {
-        nbl::sweep::remove_temporary_chart_on_signals();
+        nbl::charts::remove_temporary_chart_on_signals();
         const std::vector<std::string> args(argv + 1, argv + argc);
         nbl::sweep::SweepEnvironment env;
         if (::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1) env.progress = &std::cerr;

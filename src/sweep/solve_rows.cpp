@@ -16,12 +16,12 @@ void hold_solved_input(solve::SolvedInput input, RunEntries& e) {
   e.type(Question::T, e.typed(Question::D).value_or(startup.D));
 }
 
-SolvedChartPoint solved_chart_point(const solve::Solution& s, solve::SolvedInput input,
-                                    bool metric) {
+charts::SolvedChartPoint solved_chart_point(const solve::Solution& s, solve::SolvedInput input,
+                                            bool metric) {
   const auto shown = [&](float v) {
     return metric && input == solve::SolvedInput::Thickness ? metric_value(v, PageUnit::Length) : v;
   };
-  SolvedChartPoint p;
+  charts::SolvedChartPoint p;
   p.guarded = s.guarded;
   if (s.pen) p.pen = shown(s.pen->typed);
   if (s.max) p.max = shown(s.max->typed);

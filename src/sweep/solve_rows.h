@@ -2,9 +2,7 @@
 // point is checked, and what its chart draws.
 #pragma once
 
-#include <cmath>
-#include <limits>
-
+#include "charts/solved_chart.h"
 #include "dialog/entries.h"
 #include "solve/solve.h"
 
@@ -16,15 +14,8 @@ namespace nbl::sweep {
 // half-inch shot and must not stop the sweep.
 void hold_solved_input(solve::SolvedInput input, RunEntries& e);
 
-// What a solved sweep's chart draws of one point: NaN where there is no answer.
-struct SolvedChartPoint {
-  float pen = std::numeric_limits<float>::quiet_NaN();  // TPEN as typed
-  float max = std::numeric_limits<float>::quiet_NaN();  // TPENMAX as typed
-  bool guarded = false;
-};
-
 // TPEN and TPENMAX as the table has them: thicknesses in mm with `metric`.
-SolvedChartPoint solved_chart_point(const solve::Solution& s, solve::SolvedInput input,
-                                    bool metric);
+charts::SolvedChartPoint solved_chart_point(const solve::Solution& s, solve::SolvedInput input,
+                                            bool metric);
 
 }  // namespace nbl::sweep

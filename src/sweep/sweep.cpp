@@ -8,6 +8,10 @@
 #include <limits>
 #include <memory>
 
+#include "charts/chart_file.h"
+#include "charts/curve_chart.h"
+#include "charts/map_chart.h"
+#include "charts/solved_chart.h"
 #include "console/block_buffer.h"
 #include "console/exit_status.h"
 #include "console/number_text.h"
@@ -21,13 +25,10 @@
 #include "model/run_parameters.h"
 #include "report/page_values.h"
 #include "sweep/cases_file.h"
-#include "sweep/chart_file.h"
 #include "sweep/cores.h"
 #include "sweep/metric_units.h"
 #include "sweep/options.h"
 #include "sweep/ordered_chunks.h"
-#include "sweep/solved_chart.h"
-#include "sweep/svg_chart.h"
 #include "sweep/sweep_points.h"
 #include "sweep/sweep_rows.h"
 
@@ -165,20 +166,21 @@ std::string fixed_inputs(const SweepRequest& r) {
   return text;
 }
 
-ChartSetup chart_setup(const SweepRequest& r) {
-  ChartSetup setup;
+charts::ChartSetup chart_setup(const SweepRequest& r) {
+  charts::ChartSetup setup;
   const auto axis = [&r](const Axis& a) {
-    return ChartAxis{axis_title(*a.option, r.metric), a.from, a.step, a.count};
+    return charts::ChartAxis{axis_title(*a.option, r.metric), a.from, a.step, a.count};
   };
   setup.x = axis(r.axes[0]);
   if (r.axes.size() == 2) {
     setup.y = axis(r.axes[1]);
-    setup.title = std::string("Penetration map: ") + r.axes[1].option->label + " against " +
-                  r.axes[0].option->label;
+    setup.head.title = std::string("Penetration map: ") + r.axes[1].option->label + " against " +
+                       r.axes[0].option->label;
   } else {
-    setup.title = std::string("True, M79 and nose-first NBL against ") + r.axes[0].option->label;
+    setup.head.title =
+        std::string("True, M79 and nose-first NBL against ") + r.axes[0].option->label;
   }
-  setup.fixed_inputs = fixed_inputs(r);
+  setup.head.fixed_inputs = fixed_inputs(r);
   if (r.metric) {
     setup.velocity_unit = "m/s";
     setup.highest_velocity = metric_value(kMaxStrikingVelocity, PageUnit::Velocity);
@@ -187,20 +189,20 @@ ChartSetup chart_setup(const SweepRequest& r) {
 }
 
 // The chart of a solved sweep: the answer against the one varied input.
-SolvedChartSetup solved_chart_setup(const SweepRequest& r) {
-  SolvedChartSetup s;
+charts::SolvedChartSetup solved_chart_setup(const SweepRequest& r) {
+  charts::SolvedChartSetup s;
   s.chart = chart_setup(r);
   const bool thickness = *r.solve == solve::SolvedInput::Thickness;
   const InputOption* solved = find_input(thickness ? "thickness" : "obliquity");
   s.solved_axis = axis_title(*solved, r.metric);
   const std::string against = std::string(" against ") + r.axes[0].option->label;
   if (thickness) {
-    s.chart.title = "Thickest plate penetrated" + against;
+    s.chart.head.title = "Thickest plate penetrated" + against;
     s.pen_label = "TPEN: thickest plate, every thinner one penetrated too";
     s.max_label = "TPENMAX: thickest plate penetrated anywhere, where it differs";
     s.gap_label = "A gap in TPEN: not even the thinnest plate is penetrated.";
   } else {
-    s.chart.title = "Greatest obliquity penetrated" + against;
+    s.chart.head.title = "Greatest obliquity penetrated" + against;
     s.pen_label = "OBPEN: greatest obliquity, every smaller one penetrated too";
     s.max_label = "OBPENMAX: greatest obliquity penetrated anywhere, where it differs";
     s.gap_label = "A gap in OBPEN: the plate stops the shot at 0 degrees.";
@@ -283,31 +285,31 @@ ChartKind chart_kind(const SweepRequest& r) {
 }
 
 // The table on `out` and, when asked for, the chart; throws OutputFailed for
-// the table and ChartFailed for the chart. Rows go out in order as their
+// the table and charts::ChartFailed for the chart. Rows go out in order as their
 // chunks are done; a map's cells go to the chart file as they are merged.
 void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& runner,
                  OutputSink& out, ProgressLine& progress) {
   // Made before any row is written: a chart that cannot be written stops the
   // tool before its table.
-  std::unique_ptr<ChartFile> chart_file;
-  if (!r.svg_path.empty()) chart_file = std::make_unique<ChartFile>(r.svg_path);
+  std::unique_ptr<charts::ChartFile> chart_file;
+  if (!r.svg_path.empty()) chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
   const ChartKind kind = chart_kind(r);
   const auto chart_write = [](auto&& write) {
     try {
       write();
     } catch (const OutputFailed& failed) {
-      throw ChartFailed(failed.error);
+      throw charts::ChartFailed(failed.error);
     }
   };
 
-  const ChartSetup setup = chart_file ? chart_setup(r) : ChartSetup{};
-  std::unique_ptr<MapChart> map;
+  const charts::ChartSetup setup = chart_file ? chart_setup(r) : charts::ChartSetup{};
+  std::unique_ptr<charts::MapChart> map;
   if (kind == ChartKind::Map)
-    chart_write([&] { map = std::make_unique<MapChart>(setup, chart_file->sink()); });
-  std::vector<ChartPoint> curve;
+    chart_write([&] { map = std::make_unique<charts::MapChart>(setup, chart_file->sink()); });
+  std::vector<charts::ChartPoint> curve;
   if (kind == ChartKind::Curves) curve.reserve(grid.size());
   // A solved sweep's chart: one curve for each case.
-  std::vector<SolvedCurve> solved;
+  std::vector<charts::SolvedCurve> solved;
   if (kind == ChartKind::Solved) {
     const std::size_t per_case = grid.points_per_case();
     for (std::size_t first = 0; first < grid.size(); first += per_case) {
@@ -343,9 +345,9 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
     if (map) {
       map->finish();
     } else if (kind == ChartKind::Solved) {
-      write_solved_chart(solved_chart_setup(r), solved, chart_file->sink());
+      charts::write_solved_chart(solved_chart_setup(r), solved, chart_file->sink());
     } else {
-      write_curve_chart(setup, curve, chart_file->sink());
+      charts::write_curve_chart(setup, curve, chart_file->sink());
     }
   });
   chart_file->commit();
@@ -410,7 +412,7 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
   } catch (const OutputFailed& failed) {
     progress.finish();
     err << "nblsweep: cannot write the output: " << failed.what() << "\n";
-  } catch (const ChartFailed& failed) {
+  } catch (const charts::ChartFailed& failed) {
     progress.finish();
     err << "nblsweep: cannot write the chart to " << r.svg_path << ": " << failed.what() << "\n";
   }

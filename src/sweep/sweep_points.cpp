@@ -20,13 +20,13 @@ namespace {
 // longer rows grows its text once.
 constexpr std::size_t kRowBytes = 80;
 
-ChartPoint curve_point(const ModelResults& m, const PageValues& v, bool metric) {
+charts::ChartPoint curve_point(const ModelResults& m, const PageValues& v, bool metric) {
   constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
   // Velocities in the table's units.
   const auto speed = [metric](float ftps) {
     return metric ? metric_value(ftps, PageUnit::Velocity) : ftps;
   };
-  ChartPoint c;
+  charts::ChartPoint c;
   c.verdict = v.verdict;
   c.velocity = speed(v.velocity);
   // A guarded run is a gap in the true and nose-first curves, even where the

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/curve_chart.h"
+#include "charts/solved_chart.h"
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "model/run_parameters.h"
@@ -16,7 +18,6 @@
 #include "sweep/cases_file.h"
 #include "sweep/options.h"
 #include "sweep/solve_rows.h"
-#include "sweep/svg_chart.h"
 #include "sweep/sweep_rows.h"
 
 namespace nbl::sweep {
@@ -94,10 +95,10 @@ enum class ChartKind { None, Curves, Map, Solved };
 
 // The rows of one chunk and the chart's share of it.
 struct RowChunk {
-  std::string csv;                       // the rows, CSV or JSON Lines
-  std::vector<ChartPoint> curve;         // a curve chart: each point
-  std::vector<Verdict> verdicts;         // a map: each point's verdict
-  std::vector<SolvedChartPoint> solved;  // a solved sweep's chart: each point
+  std::string csv;                               // the rows, CSV or JSON Lines
+  std::vector<charts::ChartPoint> curve;         // a curve chart: each point
+  std::vector<Verdict> verdicts;                 // a map: each point's verdict
+  std::vector<charts::SolvedChartPoint> solved;  // a solved sweep's chart: each point
 };
 
 // Runs points through the model; one for the whole sweep, shared by every

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart_file.h"
 #include "console/exit_status.h"
 #include "console/failure_report.h"
 #include "console/output_sink.h"
-#include "sweep/chart_file.h"
 #include "zone/zone.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   return nbl::run_reporting_failures(
       "nblzone",
       [&] {
-        nbl::sweep::remove_temporary_chart_on_signals();
+        nbl::charts::remove_temporary_chart_on_signals();
         const std::vector<std::string> args(argv + 1, argv + argc);
         status = nbl::zone::run_zone(args, out, std::cerr);
         return status;

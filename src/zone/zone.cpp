@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "charts/chart_file.h"
 #include "console/block_buffer.h"
 #include "console/exit_status.h"
 #include "console/version.h"
 #include "model/coefficient_tables.h"
-#include "sweep/chart_file.h"
 #include "zone/range_table.h"
 #include "zone/ship_setup.h"
 #include "zone/zone_chart.h"
@@ -68,8 +68,8 @@ void write_zone(const Zone& z, OutputSink& out) {
   const ZoneRequest& r = z.request;
   // Made before anything is written: a chart that cannot be written stops
   // the tool before its table.
-  std::unique_ptr<sweep::ChartFile> chart_file;
-  if (!r.svg_path.empty()) chart_file = std::make_unique<sweep::ChartFile>(r.svg_path);
+  std::unique_ptr<charts::ChartFile> chart_file;
+  if (!r.svg_path.empty()) chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
 
   // The table goes out as its rows are made; the summary and the chart keep
   // them. The summary alone needs no thickness solved.
@@ -111,7 +111,7 @@ void write_zone(const Zone& z, OutputSink& out) {
   try {
     write_zone_chart(chart, rows, points, limits, chart_file->sink());
   } catch (const OutputFailed& failed) {
-    throw sweep::ChartFailed(failed.error);
+    throw charts::ChartFailed(failed.error);
   }
   chart_file->commit();
 }
@@ -153,7 +153,7 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
     return kExitDone;
   } catch (const OutputFailed& failed) {
     err << "nblzone: cannot write the output: " << failed.what() << "\n";
-  } catch (const sweep::ChartFailed& failed) {
+  } catch (const charts::ChartFailed& failed) {
     err << "nblzone: cannot write the chart to " << r.svg_path << ": " << failed.what() << "\n";
   }
   return kExitOutputFailed;

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "report/page_values.h"
+#include "report/verdict.h"
 
-namespace nbl::sweep {
+namespace nbl::charts {
 
 // Grid indices, both ends included: x along the first varied input, y the second.
 struct CellBlock {
@@ -39,4 +39,4 @@ class CellMerger {
   std::vector<CellBlock> next_;     // scratch for the blocks that go on
 };
 
-}  // namespace nbl::sweep
+}  // namespace nbl::charts

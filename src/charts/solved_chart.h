@@ -2,14 +2,21 @@
 // differs) against the varied input, one pair of curves for each named case.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "charts/curve_chart.h"
 #include "console/output_sink.h"
-#include "sweep/solve_rows.h"
-#include "sweep/svg_chart.h"
 
-namespace nbl::sweep {
+namespace nbl::charts {
+
+// What a solved sweep's chart draws of one point: NaN where there is no answer.
+struct SolvedChartPoint {
+  float pen = std::numeric_limits<float>::quiet_NaN();  // TPEN as typed
+  float max = std::numeric_limits<float>::quiet_NaN();  // TPENMAX as typed
+  bool guarded = false;
+};
 
 struct SolvedCurve {
   std::string name;                      // the case's name; empty for a sweep of one case
@@ -17,7 +24,7 @@ struct SolvedCurve {
 };
 
 struct SolvedChartSetup {
-  ChartSetup chart;         // the title, the fixed inputs and the varied input (x)
+  ChartSetup chart;         // the head and the varied input (x)
   std::string solved_axis;  // "Plate thickness (inches)"
   std::string pen_label;    // "TPEN: thickest plate, every thinner one penetrated"
   std::string max_label;    // "TPENMAX: thickest plate penetrated anywhere"
@@ -29,4 +36,4 @@ struct SolvedChartSetup {
 void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedCurve>& curves,
                         OutputSink& sink);
 
-}  // namespace nbl::sweep
+}  // namespace nbl::charts

@@ -1,5 +1,6 @@
-// What every chart of the sweep tools shares: the page's layout, the colours of the verdicts,
-// the SVG document with its head, axes, frame, legend swatches and series of points.
+// What every chart of the tools shares: the page's layout, the colours of the
+// verdicts, and the SVG document with its head, axes, frame and series of
+// points.
 #pragma once
 
 #include <array>
@@ -7,41 +8,38 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
+#include "charts/axes.h"
 #include "console/block_buffer.h"
 #include "console/output_sink.h"
-#include "report/page_values.h"
-#include "sweep/svg_chart.h"
+#include "report/verdict.h"
 
-namespace nbl::sweep::chart {
+namespace nbl::charts {
 
 constexpr double kWidth = 1000;
 constexpr double kHeight = 700;
 // The plot area; the legend stands to its right.
 constexpr double kLeft = 90, kTop = 104, kRight = 752, kBottom = 598;
 constexpr double kLegendX = 774;
-// The pale bands of a curve chart, and their legend swatches.
+// The pale bands behind the curves, and their legend swatches.
 constexpr const char* kBandOpacity = "0.22";
 
 struct VerdictStyle {
   Verdict verdict;
   const char* css;  // class name
   const char* colour;
-  const char* detail;  // what it means; the legend names it by its word in the tables
 };
 
 // Cool colours where the plate stops the shot, warm where it is penetrated.
 constexpr VerdictStyle kVerdicts[] = {
-    {Verdict::Impossible, "impossible", "#3d5a80", "true NBL above 3500 ft/sec"},
-    {Verdict::None, "none", "#98c1d9", "VS below the true NBL"},
-    {Verdict::BaseFirst, "base", "#f4a259", "true NBL <= VS < nose-first NBL"},
-    {Verdict::NoseFirst, "nose", "#c8403a", "VS at or above nose-first NBL"},
-    {Verdict::Guarded, "guarded", "#d9d9d9", "not computed: no verdict"},
+    {Verdict::Impossible, "impossible", "#3d5a80"}, {Verdict::None, "none", "#98c1d9"},
+    {Verdict::BaseFirst, "base", "#f4a259"},        {Verdict::NoseFirst, "nose", "#c8403a"},
+    {Verdict::Guarded, "guarded", "#d9d9d9"},
 };
 
 const VerdictStyle* style_of(Verdict v);
+// What a verdict means, for the legend beside its word.
+std::string verdict_meaning(Verdict v);
 
 // The verdicts that occur, one flag each.
 using VerdictsPresent = std::array<bool, std::size(kVerdicts)>;
@@ -50,15 +48,19 @@ using VerdictsPresent = std::array<bool, std::size(kVerdicts)>;
 std::string px(double v);
 std::string escape(const std::string& text);
 
-// The extent of a varied input's cells: the grid itself, or one step around a single value.
-std::pair<double, double> extent(const ChartAxis& a);
-// The edges of cell i along an axis: halfway to its neighbours, within the extent.
-std::pair<double, double> cell(const ChartAxis& a, std::size_t i);
+// What a chart's head says: its title, the inputs that stay the same at every
+// point (broken after their clauses under the title), and any styles of its
+// own beyond those every chart has.
+struct ChartHead {
+  std::string title;
+  std::string fixed_inputs;
+  std::string style;  // CSS rules; none when empty
+};
 
 class Document {
  public:
   // The head: the title, the styles and the fixed inputs.
-  Document(const ChartSetup& setup, OutputSink& sink);
+  Document(const ChartHead& head, OutputSink& sink);
   void raw(std::string_view s) { out_.append(s); }
   // The body is plain text; it is escaped here.
   void text(double x, double y, double size, const std::string& body, const char* anchor,
@@ -77,12 +79,6 @@ void x_axis(Document& d, const Ticks& ticks, const LinearScale& sx, const std::s
 void y_axis(Document& d, const Ticks& ticks, const LinearScale& sy, const std::string& title,
             bool grid);
 void frame(Document& d);
-
-// The swatches of the verdicts that occur, filled as the chart fills them (`opacity`, or
-// opaque when empty), then the number of points; the height they take.
-double verdict_legend(Document& d, double y, const VerdictsPresent& present,
-                      const std::string& heading, const std::string& count,
-                      const char* opacity = "");
 
 // A curve of points: one polyline for each run of points with a value, no value being a gap;
 // a run of one point, which a line cannot show, also gets a ring. Written pair by pair.
@@ -123,4 +119,4 @@ void series(Document& d, const std::string& attributes, const ChartAxis& ax, std
 void beyond_highest_velocity(Document& d, const LinearScale& sy, double highest,
                              const std::string& unit);
 
-}  // namespace nbl::sweep::chart
+}  // namespace nbl::charts

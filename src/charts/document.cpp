@@ -1,5 +1,5 @@
 // The page, its head and the pieces every chart draws.
-#include "sweep/chart_document.h"
+#include "charts/document.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,15 +7,32 @@
 #include <limits>
 
 #include "console/number_text.h"
+#include "model/run_limits.h"
 #include "tables/word_wrap.h"
 
-namespace nbl::sweep::chart {
+namespace nbl::charts {
 
 const VerdictStyle* style_of(Verdict v) {
   for (const VerdictStyle& s : kVerdicts) {
     if (s.verdict == v) return &s;
   }
   return &kVerdicts[std::size(kVerdicts) - 1];
+}
+
+std::string verdict_meaning(Verdict v) {
+  switch (v) {
+    case Verdict::Impossible:
+      return "true NBL above " + format_number(kMaxStrikingVelocity) + " ft/sec";
+    case Verdict::None:
+      return "VS below the true NBL";
+    case Verdict::BaseFirst:
+      return "true NBL <= VS < nose-first NBL";
+    case Verdict::NoseFirst:
+      return "VS at or above nose-first NBL";
+    case Verdict::Guarded:
+      break;
+  }
+  return "not computed: no verdict";
 }
 
 // A coordinate with one decimal, as "%.1f" writes it (the same exact rounding,
@@ -50,29 +67,12 @@ std::string escape(const std::string& text) {
   return out;
 }
 
-// The extent of a varied input's cells: the grid itself, or one step around a
-// single value. That step is held to a width a chart can show: at most the
-// value itself (or 1) either side, at least a ten-thousandth of that.
-std::pair<double, double> extent(const ChartAxis& a) {
-  if (a.count > 1) return {a.from, a.last()};
-  const double scale = std::max(std::fabs(a.from), 1.0);
-  const double half = std::clamp(a.step / 2, scale * 1e-4, scale);
-  return {a.from - half, a.from + half};
-}
-
-// The edges of cell i along an axis: halfway to its neighbours, within the extent.
-std::pair<double, double> cell(const ChartAxis& a, std::size_t i) {
-  const double centre = a.from + static_cast<double>(i) * a.step;
-  const auto [lo, hi] = extent(a);
-  return {std::max(lo, centre - a.step / 2), std::min(hi, centre + a.step / 2)};
-}
-
-Document::Document(const ChartSetup& setup, OutputSink& sink) : out_(sink) {
+Document::Document(const ChartHead& head, OutputSink& sink) : out_(sink) {
   out_.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   out_.append("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) + "\" height=\"" +
               px(kHeight) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(kHeight) +
               "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n");
-  out_.append("<title>" + escape(setup.title) + "</title>\n");
+  out_.append("<title>" + escape(head.title) + "</title>\n");
   out_.append("<style>\n");
   out_.append(".series{fill:none;stroke-linejoin:round}\n");
   out_.append(".true{stroke:#111;stroke-width:2.4}\n");
@@ -92,13 +92,14 @@ Document::Document(const ChartSetup& setup, OutputSink& sink) : out_(sink) {
       "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"8\" stroke=\"#bbb\" stroke-width=\"2\"/>"
       "</pattern></defs>\n");
   out_.append("<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n");
-  text(kLeft - 60, 34, 19, setup.title, "start", "font-weight=\"bold\"");
+  text(kLeft - 60, 34, 19, head.title, "start", "font-weight=\"bold\"");
   double y = 56;
   for (const std::string& line :
-       tables::break_lines("Fixed: " + setup.fixed_inputs, 128, tables::LineBreaks::Clauses)) {
+       tables::break_lines("Fixed: " + head.fixed_inputs, 128, tables::LineBreaks::Clauses)) {
     text(kLeft - 60, y, 12.5, line, "start", "fill=\"#444\"");
     y += 17;
   }
+  if (!head.style.empty()) out_.append("<style>\n" + head.style + "</style>\n");
 }
 
 void Document::text(double x, double y, double size, const std::string& body, const char* anchor,
@@ -160,25 +161,6 @@ void y_axis(Document& d, const Ticks& ticks, const LinearScale& sy, const std::s
 
 void frame(Document& d) { d.rect(kLeft, kTop, kRight, kBottom, "fill=\"none\" stroke=\"#222\""); }
 
-double verdict_legend(Document& d, double y, const VerdictsPresent& present,
-                      const std::string& heading, const std::string& count, const char* opacity) {
-  const double top = y;
-  d.text(kLegendX, y, 13, heading, "start", "font-weight=\"bold\"");
-  y += 22;
-  const std::string fill_opacity =
-      *opacity ? std::string(" fill-opacity=\"") + opacity + "\"" : std::string();
-  for (const VerdictStyle& s : kVerdicts) {
-    if (!present[static_cast<int>(s.verdict)]) continue;
-    d.rect(kLegendX, y - 11, kLegendX + 18, y + 3,
-           "class=\"" + std::string(s.css) + "\"" + fill_opacity);
-    d.text(kLegendX + 26, y, 12.5, verdict_word(s.verdict), "start");
-    d.text(kLegendX + 26, y + 15, 11, s.detail, "start", "fill=\"#555\"");
-    y += 36;
-  }
-  d.text(kLegendX, y + 8, 11, count, "start", "fill=\"#555\"");
-  return y + 8 - top;
-}
-
 Series::Series(Document& d, const std::string& attributes) : d_(d) {
   d_.raw("<g " + attributes + ">\n");
 }
@@ -222,4 +204,4 @@ void beyond_highest_velocity(Document& d, const LinearScale& sy, double highest,
            "end", "fill=\"#555\"");
 }
 
-}  // namespace nbl::sweep::chart
+}  // namespace nbl::charts

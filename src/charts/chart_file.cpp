@@ -1,6 +1,6 @@
 // Whole-file writing of a chart: a temporary file made beside the target,
 // given the target's mode, written, closed and renamed over the target.
-#include "sweep/chart_file.h"
+#include "charts/chart_file.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-namespace nbl::sweep {
+namespace nbl::charts {
 
 namespace {
 
@@ -158,4 +158,4 @@ void remove_temporary_chart_on_signals() {
   }
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::charts

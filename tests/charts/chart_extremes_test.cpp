@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "charts/curve_chart.h"
+#include "charts/map_chart.h"
 #include "console/output_sink.h"
-#include "sweep/svg_chart.h"
 
-namespace nbl::sweep {
+namespace nbl::charts {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -110,7 +111,7 @@ TEST(ChartExtremes, FuzzFoundAxesDrawFiniteCharts) {
       points.push_back(curve_point());
     }
     ChartSetup curves;
-    curves.title = "curves";
+    curves.head.title = "curves";
     curves.x = ChartAxis{"x", a.from, a.step, a.count};
     StringSink curve_chart;
     write_curve_chart(curves, points, curve_chart);
@@ -127,4 +128,4 @@ TEST(ChartExtremes, FuzzFoundAxesDrawFiniteCharts) {
 }
 
 }  // namespace
-}  // namespace nbl::sweep
+}  // namespace nbl::charts

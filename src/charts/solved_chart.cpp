@@ -1,20 +1,18 @@
 // Drawing the answers of a solved sweep: the solved quantity up, the varied input across, the
 // points whose solve a guarded page stopped as grey bands.
-#include "sweep/solved_chart.h"
+#include "charts/solved_chart.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
 
-#include "sweep/chart_document.h"
-#include "tables/word_wrap.h"
+#include "charts/legend.h"
+#include "charts/runs.h"
 
-namespace nbl::sweep {
+namespace nbl::charts {
 
 namespace {
-
-using namespace chart;
 
 // The first curve black as the true NBL is drawn, the others in colours apart.
 constexpr const char* kCurveColours[] = {"#111111", "#c8403a", "#1f78b4", "#33a02c",
@@ -38,7 +36,7 @@ float max_apart(const SolvedChartPoint& p) {
 
 void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedCurve>& curves,
                         OutputSink& sink) {
-  Document d(setup.chart, sink);
+  Document d(setup.chart.head, sink);
   const ChartAxis& ax = setup.chart.x;
   const std::size_t points = ax.count;
   const auto [x_lo, x_hi] = extent(ax);
@@ -60,19 +58,15 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedC
 
   // Points without an answer because a candidate's page stopped before its verdict.
   bool any_guarded = false;
-  d.raw(std::string("<g class=\"verdicts\" fill-opacity=\"") + kBandOpacity + "\">\n");
-  for (std::size_t i = 0; i < points;) {
-    if (!guarded_anywhere(curves, i)) {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j + 1 < points && guarded_anywhere(curves, j + 1)) ++j;
-    d.rect(sx(cell(ax, i).first), kTop, sx(cell(ax, j).second), kBottom, "class=\"guarded\"");
-    any_guarded = true;
-    i = j + 1;
-  }
-  d.raw("</g>\n");
+  Bands bands(d, "verdicts");
+  for_each_run_where(
+      points, [&](std::size_t i) { return guarded_anywhere(curves, i); },
+      [&](std::size_t first, std::size_t last) {
+        bands.band(sx(cell(ax, first).first), kTop, sx(cell(ax, last).second), kBottom,
+                   Verdict::Guarded);
+        any_guarded = true;
+      });
+  bands.end();
   x_axis(d, xt, sx, ax.title, true);
   y_axis(d, yt, sy, setup.solved_axis, true);
   for (std::size_t k = 0; k < curves.size(); ++k) {
@@ -88,43 +82,23 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedC
   }
   frame(d);
 
-  double y = kTop + 6;
-  d.text(kLegendX, y, 13, "Curves", "start", "font-weight=\"bold\"");
-  y += 22;
-  const auto key = [&](const char* css, const char* colour, const std::string& label) {
-    d.line(kLegendX, y - 4, kLegendX + 30, y - 4,
-           "class=\"series " + std::string(css) + "\" stroke=\"" + colour + "\"");
-    double line_y = y;
-    for (const std::string& line : tables::break_lines(label, 27)) {
-      d.text(kLegendX + 38, line_y, 12, line, "start");
-      line_y += 15;
-    }
-    y = line_y + 7;
-  };
+  Legend legend(d);
+  legend.heading("Curves");
   for (std::size_t k = 0; k < curves.size(); ++k) {
-    if (!curves[k].name.empty()) {
-      d.text(kLegendX, y, 12.5, curves[k].name, "start", "font-weight=\"bold\"");
-      y += 20;
-    }
-    key("pen", colour_of(k), setup.pen_label);
-    if (any_max_apart) key("penmax", colour_of(k), setup.max_label);
+    const std::string stroke = std::string(" stroke=\"") + colour_of(k) + "\"";
+    if (!curves[k].name.empty()) legend.name(curves[k].name);
+    legend.wrapped_key(series_class("pen") + stroke, setup.pen_label, 27);
+    if (any_max_apart) legend.wrapped_key(series_class("penmax") + stroke, setup.max_label, 27);
   }
-  y += 8;
-  for (const std::string& line : tables::break_lines(setup.gap_label, 34)) {
-    d.text(kLegendX, y, 11, line, "start", "fill=\"#555\"");
-    y += 14;
-  }
+  legend.skip(8);
+  legend.note(setup.gap_label, 34);
   if (any_guarded) {
-    y += 14;
-    d.rect(kLegendX, y - 11, kLegendX + 18, y + 3,
-           std::string("class=\"guarded\" fill-opacity=\"") + kBandOpacity + "\"");
-    d.text(kLegendX + 26, y, 12.5, "guarded", "start");
-    d.text(kLegendX + 26, y + 15, 11, "a page stopped the solve", "start", "fill=\"#555\"");
-    y += 36;
+    legend.skip(14);
+    legend.swatch(std::string("class=\"guarded\" fill-opacity=\"") + kBandOpacity + "\"", "guarded",
+                  "a page stopped the solve");
   }
-  d.text(kLegendX, y + 8, 11, std::to_string(points) + (points == 1 ? " point" : " points"),
-         "start", "fill=\"#555\"");
+  legend.count(std::to_string(points) + (points == 1 ? " point" : " points"));
   d.finish();
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::charts

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "report/page_values.h"
+#include "report/verdict.h"
 
-namespace nbl::sweep {
+namespace nbl::charts {
 
 enum class Boundary { TrueNbl, NoseFirst };
 
@@ -51,4 +51,4 @@ class BoundaryTracer {
   std::vector<BoundaryEdge> edges_;
 };
 
-}  // namespace nbl::sweep
+}  // namespace nbl::charts

@@ -1,9 +1,9 @@
 // Column runs and their merge with the blocks of the column before.
-#include "sweep/map_cells.h"
+#include "charts/map_cells.h"
 
 #include <utility>
 
-namespace nbl::sweep {
+namespace nbl::charts {
 
 CellMerger::CellMerger(std::size_t rows, std::function<void(const CellBlock&)> emit)
     : rows_(rows), emit_(std::move(emit)) {
@@ -49,4 +49,4 @@ void CellMerger::finish() {
   open_.clear();
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::charts

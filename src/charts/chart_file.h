@@ -10,7 +10,7 @@
 
 #include "console/output_sink.h"
 
-namespace nbl::sweep {
+namespace nbl::charts {
 
 // Why the chart could not be written: the errno reason.
 struct ChartFailed : std::runtime_error {
@@ -46,4 +46,4 @@ class ChartFile {
 // have; a signal ignored at start stays ignored.
 void remove_temporary_chart_on_signals();
 
-}  // namespace nbl::sweep
+}  // namespace nbl::charts

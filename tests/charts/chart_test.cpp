@@ -1,8 +1,6 @@
 // The chart's layout arithmetic (round-number ticks, linear scales) and how
 // it draws the points: one polyline per run of values, guarded points as gaps,
 // map cells of one verdict merged into rectangles.
-#include "sweep/svg_chart.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "charts/curve_chart.h"
+#include "charts/map_cells.h"
+#include "charts/map_chart.h"
 #include "console/output_sink.h"
-#include "sweep/map_cells.h"
 
-namespace nbl::sweep {
+namespace nbl::charts {
 namespace {
 
 // Whether the step is 1, 2 or 5 times a power of ten.
@@ -132,7 +132,7 @@ TEST(ChartCurves, GuardedPointsAreGapsNotZero) {
       point(Verdict::Guarded, kNone),  point(Verdict::None, 1600),
       point(Verdict::None, 1700),      point(Verdict::Guarded, kNone)};
   ChartSetup setup;
-  setup.title = "test";
+  setup.head.title = "test";
   setup.x = ChartAxis{"x", 0, 1, points.size()};
   const std::string svg = render_curves(setup, points);
   for (const char* series : {"true", "m79", "nf"}) {
@@ -158,7 +158,7 @@ TEST(ChartCurves, ALonePointIsMarked) {
       point(Verdict::NoseFirst, 1000), point(Verdict::Guarded, kNone),
       point(Verdict::NoseFirst, 1200), point(Verdict::Guarded, kNone)};
   ChartSetup setup;
-  setup.title = "test";
+  setup.head.title = "test";
   setup.x = ChartAxis{"x", 0, 1, points.size()};
   const std::string g = group(render_curves(setup, points), "data-series=\"true\"");
   EXPECT_EQ(count(g, "<polyline"), 2);
@@ -171,7 +171,7 @@ TEST(ChartMap, CellsOfOneVerdictMergedAndGuardedPointsLeftOut) {
   constexpr Verdict N = Verdict::None, F = Verdict::NoseFirst;
   const Verdict verdicts[] = {N, N, F, N, N, F, Verdict::Guarded, Verdict::Impossible, F};
   ChartSetup setup;
-  setup.title = "map of <velocity> & obliquity";
+  setup.head.title = "map of <velocity> & obliquity";
   setup.x = ChartAxis{"Obliquity (degrees)", 0, 40, 3};
   setup.y = ChartAxis{"Striking velocity (ft/sec)", 1000, 500, 3};
   StringSink sink;
@@ -241,4 +241,4 @@ TEST(MapCells, BlocksCoverEveryPointOnceWithItsVerdict) {
 }
 
 }  // namespace
-}  // namespace nbl::sweep
+}  // namespace nbl::charts

@@ -1,21 +1,21 @@
 // Tracing the boundaries of a map column by column.
-#include "sweep/map_boundaries.h"
+#include "charts/map_boundaries.h"
 
 #include <utility>
 
-namespace nbl::sweep {
+namespace nbl::charts {
 
 namespace {
 
 bool stopped(Verdict v) { return v == Verdict::None || v == Verdict::Impossible; }
-bool through(Verdict v) { return v == Verdict::BaseFirst || v == Verdict::NoseFirst; }
 
 constexpr Boundary kKinds[] = {Boundary::TrueNbl, Boundary::NoseFirst};
 
 }  // namespace
 
 bool on_boundary(Boundary kind, Verdict a, Verdict b) {
-  if (kind == Boundary::TrueNbl) return (stopped(a) && through(b)) || (through(a) && stopped(b));
+  if (kind == Boundary::TrueNbl)
+    return (stopped(a) && penetrated(b)) || (penetrated(a) && stopped(b));
   const auto other = [](Verdict v) { return stopped(v) || v == Verdict::BaseFirst; };
   return (a == Verdict::NoseFirst && other(b)) || (other(a) && b == Verdict::NoseFirst);
 }
@@ -76,4 +76,4 @@ std::vector<BoundaryEdge> BoundaryTracer::finish() {
   return std::move(edges_);
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::charts
