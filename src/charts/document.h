@@ -31,7 +31,7 @@ struct VerdictStyle {
 };
 
 // Cool colours where the plate stops the shot, warm where it is penetrated.
-constexpr VerdictStyle kVerdicts[] = {
+inline constexpr VerdictStyle kVerdicts[] = {
     {Verdict::Impossible, "impossible", "#3d5a80"}, {Verdict::None, "none", "#98c1d9"},
     {Verdict::BaseFirst, "base", "#f4a259"},        {Verdict::NoseFirst, "nose", "#c8403a"},
     {Verdict::Guarded, "guarded", "#d9d9d9"},

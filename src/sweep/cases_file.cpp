@@ -4,7 +4,8 @@
 
 #include <map>
 
-#include "sweep/metric_units.h"
+#include "inputs/input_values.h"
+#include "inputs/metric_units.h"
 #include "tables/jsonl_writer.h"
 
 namespace nbl::sweep {
@@ -18,7 +19,7 @@ std::string quoted(const std::string& text) { return "\"" + tables::shown_in_mes
 
 std::vector<std::string> column_names() {
   std::vector<std::string> names = {kCaseColumn};
-  for (const InputOption& o : input_options()) names.emplace_back(o.name);
+  for (const inputs::Input& o : inputs::kInputs) names.emplace_back(o.name);
   return names;
 }
 
@@ -29,9 +30,9 @@ std::string name_list(const std::vector<std::string>& names) {
 }
 
 // What a cell of a number accepts before its value is tested.
-std::string number_form(const InputOption& o, bool metric) {
-  std::string unit = o.unit;
-  if (const MetricInput* m = metric_input(o.question); metric && m) unit = m->unit;
+std::string number_form(const inputs::Input& o, bool metric) {
+  std::string unit = o.unit();
+  if (const inputs::MetricInput* m = inputs::metric_input(o.question); metric && m) unit = m->unit;
   return "a plain number such as 1.5 or 2E-3" + (unit.empty() ? "" : ", in " + unit);
 }
 
@@ -54,7 +55,7 @@ class RowReader {
         continue;
       }
       if (text.empty()) continue;
-      const InputOption& option = *find_input(name);
+      const inputs::Input& option = *inputs::find_input(name);
       c.column[static_cast<std::size_t>(option.question)] = col;
       if (std::string error = take_cell(c, option, col, text); !error.empty()) return error;
     }
@@ -73,10 +74,10 @@ class RowReader {
     return "";
   }
 
-  std::string take_cell(SweepCase& c, const InputOption& option, std::size_t col,
+  std::string take_cell(SweepCase& c, const inputs::Input& option, std::size_t col,
                         const std::string& text) {
     const std::string where = file_.table.where(c.line, col) + ": ";
-    if (!option.field) {
+    if (!option.field()) {
       if (text != "Y" && text != "N")
         return where + quoted(text) + " is refused (accepted: Y or N)";
       c.entries.answer(option.question, text == "Y");
@@ -90,7 +91,7 @@ class RowReader {
     if (request_.is_solved(option.question))
       return where + tables::shown_in_message(text) + " is refused: --solve " + option.name +
              " solves for this input (leave the cell empty)";
-    const std::optional<float> value = typed_value(option, text, request_.metric);
+    const std::optional<float> value = inputs::typed_value(option, text, request_.metric);
     if (!value)
       return where + quoted(text) +
              " is not a number (accepted: " + number_form(option, request_.metric) + ")";

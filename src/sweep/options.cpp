@@ -9,7 +9,8 @@
 #include "console/exit_status.h"
 #include "console/number_text.h"
 #include "console/text_to_number.h"
-#include "sweep/metric_units.h"
+#include "inputs/input_values.h"
+#include "inputs/metric_units.h"
 #include "tables/word_wrap.h"
 
 namespace nbl::sweep {
@@ -17,64 +18,6 @@ namespace nbl::sweep {
 namespace {
 
 using Q = Question;
-
-constexpr const char* kWithCap = "only with an AP cap (--cap above 0)";
-constexpr const char* kWithHardCap = "only for a hard AP cap (--cap above 0, no --soft-cap)";
-
-// One option: its unit and run parameter are those of the question's row (none for a Y/N
-// answer).
-InputOption input(const char* name, Question q, const char* short_unit, const char* label,
-                  const char* meaning, const char* asked) {
-  const NumericQuestion* row = find_numeric_question(q);
-  return {name,    q,     row ? row->unit : "",      short_unit, label,
-          meaning, asked, row ? row->field : nullptr};
-}
-
-// In the dialog's order. The question table is constant data, ready before this list is made.
-const std::vector<InputOption> kInputs = {
-    input("diameter", Q::D, "in", "projectile diameter", "projectile diameter", ""),
-    input("weight", Q::WT, "lb", "projectile weight", "projectile total weight", ""),
-    input("thickness", Q::T, "in", "plate thickness", "plate thickness (at most 6 calibers)", ""),
-    input("quality", Q::QUAL, "", "plate quality", "plate quality factor T(STS)/T(plate)", ""),
-    input("elongation", Q::PE, "%", "elongation",
-          "percent elongation of the armor metal (above 25 counts as 25)", ""),
-    input("obliquity", Q::OB, "deg", "obliquity",
-          "obliquity angle, 0 = right angles to the plate (80 is held as 79.9999)", ""),
-    input("windscreen", Q::WSPCT, "%", "windscreen weight",
-          "windscreen weight, percent of the projectile weight; 0 = none", ""),
-    input("windscreen-mult", Q::WSMULT, "", "windscreen multiplier",
-          "windscreen effects multiplier", "only with a windscreen (--windscreen above 0)"),
-    input("hood", Q::HOODPCT, "%", "hood weight",
-          "hood weight, percent; 0 = none (a hood replaces the AP cap)", ""),
-    input("cap", Q::CAPPCT, "%", "AP cap weight", "AP cap weight, percent; 0 = none",
-          "only without a hood"),
-    input("cap-number", Q::CAPNUM, "", "AP cap number",
-          "AP cap model: 1 = Navy 6-in Mk 35 MOD 5, 2 = Army 76mm M62; needed with --cap",
-          kWithCap),
-    input("soft-cap", Q::SOFTCAP, "", "soft/tough cap",
-          "the AP cap is soft/tough (under 350 Brinell everywhere)", kWithCap),
-    input("notched", Q::NOTCHED, "", "notched/very hard cap",
-          "hard AP cap edge deeply notched or face hardness >= 600 Brinell", kWithHardCap),
-    input("decap", Q::TDECAP, "cal", "decapping thickness", "decapping plate thickness", kWithCap),
-    input("shatter-mult", Q::SHATMULT, "", "shattered-cap multiplier",
-          "shattered AP cap effects multiplier", kWithCap),
-    input("shatter-thickness", Q::TSHAT, "cal", "cap shatter thickness",
-          "AP cap shatter plate thickness at normal; 0 or less = the cap's default", kWithCap),
-    input("intact", Q::INTACT, "", "intact cap effect", "allow the intact (tilted) AP cap effect",
-          kWithCap),
-    input("intact-mult", Q::INTMULT, "", "intact-cap multiplier",
-          "intact AP cap effects multiplier", "only with the intact cap effect allowed (--intact)"),
-    input("edge", Q::EDGE, "", "cap edge effect", "allow the cap edge effect", kWithHardCap),
-    input("edge-drop", Q::EDGEDROP, "%", "edge effect NBL change",
-          "cap edge effect % NBL change (negative)",
-          "only with the cap edge effect allowed (--edge)"),
-    input("edge-mult", Q::EDGETMULT, "", "edge thickness multiplier",
-          "cap edge effect minimum thickness multiplier",
-          "only with the cap edge effect allowed (--edge)"),
-    input("user-nbl", Q::USERNBL, "ft/sec", "user NBL",
-          "bare-nosed NBL from another source; 0 = the M79 baseline", ""),
-    input("velocity", Q::VS, "ft/sec", "striking velocity", "striking velocity", ""),
-};
 
 bool starts_with(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
@@ -100,9 +43,9 @@ std::string parse_axis(const std::string& text, Axis& axis) {
   const std::size_t eq = text.find('=');
   if (eq == std::string::npos) return where + "expected NAME=FROM:TO:STEP";
   const std::string name = text.substr(0, eq);
-  axis.option = find_input(name);
+  axis.option = inputs::find_input(name);
   if (axis.option == nullptr) return where + "no input is named " + name;
-  if (axis.option->field == nullptr) return where + "a Y/N answer cannot be varied";
+  if (axis.option->field() == nullptr) return where + "a Y/N answer cannot be varied";
   std::vector<std::string> parts;
   std::string rest = text.substr(eq + 1);
   for (std::size_t colon; (colon = rest.find(':')) != std::string::npos;) {
@@ -133,15 +76,16 @@ std::string parse_axis(const std::string& text, Axis& axis) {
 // once the units are known.
 void settle_values(SweepRequest& request) {
   for (const Given& g : request.given) {
-    if (g.option->field)
-      request.fixed.type(g.option->question, *typed_value(*g.option, g.text, request.metric));
+    if (g.option->field())
+      request.fixed.type(g.option->question,
+                         *inputs::typed_value(*g.option, g.text, request.metric));
   }
   for (Axis& axis : request.axes) {
     axis.values.reserve(axis.count);
     axis.entered.reserve(axis.count);
     for (std::size_t i = 0; i < axis.count; ++i) {
       const std::string text = axis.value_text(i);
-      const float typed = *typed_value(*axis.option, text, request.metric);
+      const float typed = *inputs::typed_value(*axis.option, text, request.metric);
       axis.values.push_back(typed);
       axis.entered.push_back(request.metric ? static_cast<float>(text_to_number(text)) : typed);
     }
@@ -170,11 +114,11 @@ struct Parser {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    const InputOption* input = find_input(name);
+    const inputs::Input* input = inputs::find_input(name);
     const bool tool_value = name == "vary" || name == "svg" || name == "jobs" || name == "cases" ||
                             name == "format" || name == "solve";
     const bool tool_flag = name == "crlf" || name == "metric";
-    const bool takes_value = tool_value || (input && input->field);
+    const bool takes_value = tool_value || (input && input->field());
     if (!tool_value && !tool_flag && input == nullptr)
       return "unknown option --" + name + " (see --help)";
     if (!takes_value && value) return "--" + name + " takes no value";
@@ -219,12 +163,13 @@ struct Parser {
       (name == "crlf" ? request.crlf : request.metric) = true;
       return "";
     }
-    if (!input->field) {
+    if (!input->field()) {
       request.fixed.answer(input->question, true);
       request.given.push_back({input, ""});
       return "";
     }
-    if (!typed_value(*input, *value, false)) return "--" + name + " " + *value + ": not a number";
+    if (!inputs::typed_value(*input, *value, false))
+      return "--" + name + " " + *value + ": not a number";
     request.given.push_back({input, *value});
     return "";
   }
@@ -295,19 +240,6 @@ std::string padded(std::string text, std::size_t width) {
 
 }  // namespace
 
-const std::vector<InputOption>& input_options() { return kInputs; }
-
-const InputOption* find_input(std::string_view name) {
-  for (const InputOption& option : kInputs) {
-    if (name == option.name) return &option;
-  }
-  return nullptr;
-}
-
-std::string accepted_values(const InputOption& option, const RunParameters& held) {
-  return accepted_words(numeric_question(option.question), held);
-}
-
 std::string Axis::value_text(std::size_t i) const {
   return number_text(from + static_cast<double>(i) * step);
 }
@@ -330,21 +262,6 @@ bool SweepRequest::is_given(Question q) const {
     if (g.option->question == q) return true;
   }
   return is_varied(q);
-}
-
-std::optional<float> typed_value(const InputOption& option, std::string_view text, bool metric) {
-  if (!option.field || !is_plain_number(text)) return std::nullopt;
-  double value = text_to_number(text);
-  if (const MetricInput* m = metric_input(option.question); metric && m)
-    value = to_dialog_units(*m, value);
-  // Stored as single precision, as the dialog stores a typed number.
-  return static_cast<float>(value);
-}
-
-std::string accepted_text(const InputOption& option, const RunParameters& held, bool metric) {
-  if (const MetricInput* m = metric_input(option.question); metric && m)
-    return metric_accepted_values(*m, held);
-  return accepted_values(option, held);
 }
 
 Parsed parse_options(const std::vector<std::string>& args) {
@@ -377,10 +294,10 @@ std::string help_text() {
       "\n"
       "  input                 unit      start-up  meaning\n";
   constexpr std::size_t kMeaningColumn = 44;
-  for (const InputOption& option : kInputs) {
-    std::string line = padded("  --" + std::string(option.name) + (option.field ? " X" : ""), 24);
-    line += padded(*option.unit ? option.unit : "-", 10);
-    line += padded(option.field ? format_number(startup.*option.field) : "N", 10);
+  for (const inputs::Input& option : inputs::kInputs) {
+    std::string line = padded("  --" + std::string(option.name) + (option.field() ? " X" : ""), 24);
+    line += padded(*option.unit() ? option.unit() : "-", 10);
+    line += padded(option.field() ? format_number(startup.*option.field()) : "N", 10);
     const std::vector<std::string> meaning =
         tables::break_lines(option.meaning, 80 - kMeaningColumn);
     for (std::size_t i = 0; i < meaning.size(); ++i)

@@ -9,36 +9,18 @@
 #include <vector>
 
 #include "dialog/entries.h"
+#include "inputs/input_table.h"
 #include "model/run_parameters.h"
 #include "solve/candidates.h"
 
 namespace nbl::sweep {
-
-// One question of the dialog as an option.
-struct InputOption {
-  const char* name;             // without the dashes
-  Question question;            // the dialog's question
-  const char* unit;             // unit for help and axes, the question's; "" when none
-  const char* short_unit;       // unit in titles
-  const char* label;            // short name for axes and titles
-  const char* meaning;          // what the value is, in the question's words
-  const char* asked;            // when the dialog asks it; "" when always
-  float RunParameters::*field;  // the run parameter it fills, the question's; nullptr for Y/N
-};
-
-const std::vector<InputOption>& input_options();
-const InputOption* find_input(std::string_view name);
-
-// The accepted values of an input in the words of its question's rule, for the
-// message of a refused value; the thickness range is that of the diameter held.
-std::string accepted_values(const InputOption& option, const RunParameters& held);
 
 constexpr std::size_t kMaxPoints = 1000000;
 constexpr std::size_t kMaxJobs = 1024;
 
 // FROM:TO:STEP of one varied input.
 struct Axis {
-  const InputOption* option = nullptr;
+  const inputs::Input* option = nullptr;
   std::string text;  // NAME=FROM:TO:STEP as given
   double from = 0, to = 0, step = 0;
   std::size_t count = 0;
@@ -51,7 +33,7 @@ struct Axis {
 };
 
 struct Given {
-  const InputOption* option;
+  const inputs::Input* option;
   std::string text;  // the value as given; empty for a Y/N answer
 };
 
@@ -77,15 +59,6 @@ struct SweepRequest {
   bool is_given(Question q) const;  // as a fixed value or varied
   bool is_solved(Question q) const { return solve && solve::solved_question(*solve) == q; }
 };
-
-// The value that an input's text gives the dialog as a typed number: the
-// text read as the dialog reads one (in metric, turned into the dialog's unit
-// first), stored in single precision; nothing when the text is not a plain
-// number. A Y/N answer has no value.
-std::optional<float> typed_value(const InputOption& option, std::string_view text, bool metric);
-
-// The accepted values of an input in the units of the request.
-std::string accepted_text(const InputOption& option, const RunParameters& held, bool metric);
 
 // The request, or the one-line message of the first thing wrong with it.
 struct Parsed {

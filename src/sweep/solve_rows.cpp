@@ -1,8 +1,8 @@
 // The solved input of a point as it is checked, and its chart point.
 #include "sweep/solve_rows.h"
 
+#include "inputs/metric_units.h"
 #include "model/run_parameters.h"
-#include "sweep/metric_units.h"
 
 namespace nbl::sweep {
 
@@ -19,7 +19,9 @@ void hold_solved_input(solve::SolvedInput input, RunEntries& e) {
 charts::SolvedChartPoint solved_chart_point(const solve::Solution& s, solve::SolvedInput input,
                                             bool metric) {
   const auto shown = [&](float v) {
-    return metric && input == solve::SolvedInput::Thickness ? metric_value(v, PageUnit::Length) : v;
+    return metric && input == solve::SolvedInput::Thickness
+               ? inputs::metric_value(v, inputs::PageUnit::Length)
+               : v;
   };
   charts::SolvedChartPoint p;
   p.guarded = s.guarded;

@@ -18,6 +18,8 @@
 #include "console/text_to_number.h"
 #include "console/version.h"
 #include "dialog/entries.h"
+#include "inputs/input_values.h"
+#include "inputs/metric_units.h"
 #include "model/coefficient_tables.h"
 #include "model/model.h"
 #include "model/model_results.h"
@@ -26,7 +28,6 @@
 #include "report/page_values.h"
 #include "sweep/cases_file.h"
 #include "sweep/cores.h"
-#include "sweep/metric_units.h"
 #include "sweep/options.h"
 #include "sweep/ordered_chunks.h"
 #include "sweep/sweep_points.h"
@@ -65,14 +66,6 @@ void ProgressLine::finish() {
 
 namespace {
 
-const InputOption& option_of(Question q) {
-  const InputOption* option = nullptr;
-  for (const InputOption& o : input_options()) {
-    if (o.question == q) option = &o;
-  }
-  return *option;
-}
-
 std::string option_value(const SweepRequest& r, const Grid& grid, std::size_t n, Question q) {
   for (std::size_t a = 0; a < r.axes.size(); ++a) {
     if (r.axes[a].option->question == q)
@@ -88,39 +81,36 @@ std::string option_value(const SweepRequest& r, const Grid& grid, std::size_t n,
 // about the case's row.
 std::string kept_refusal(const SweepRequest& r, const CasesFile* file, const SweepCase& c,
                          const std::string& in_case, Question q, const RunParameters& held) {
-  const InputOption& option = option_of(q);
-  if (q == Question::CAPNUM) {
-    if (file == nullptr) return "--cap above 0 needs --cap-number 1 or 2";
+  const inputs::Input& option = inputs::input_of(q);
+  if (q == Question::CAPNUM && file) {
     if (const std::optional<std::size_t> col = file->table.column(option.name))
       return file->table.where(c.line, *col) + ": empty, but an AP cap (cap above 0) needs 1 or 2";
     return file->about(c) +
            ": an AP cap (cap above 0) needs cap-number 1 or 2: missing column \"cap-number\" "
            "(or give --cap-number)";
   }
-  return in_case + "--" + std::string(option.name) + " must be given here: the start-up value " +
-         format_number(held.*option.field) +
-         " cannot be kept (accepted: " + accepted_text(option, held, r.metric) + ")";
+  return in_case + inputs::start_up_refused(option, held, r.metric);
 }
 
 std::string refusal(const SweepRequest& r, const CasesFile* file, const Grid& grid, std::size_t n,
                     Question q, const RunParameters& held) {
-  const InputOption& option = option_of(q);
+  const inputs::Input& option = inputs::input_of(q);
   const SweepCase& c = grid.case_of(n);
-  const std::string accepted = " (accepted: " + accepted_text(option, held, r.metric) + ")";
   if (file && c.column[static_cast<std::size_t>(q)])
-    return file->about(c, q) + " is refused" + accepted;
+    return file->about(c, q) +
+           " is refused (accepted: " + inputs::accepted_text(option, held, r.metric) + ")";
   // A value of the command line, or one it could not keep, in this case.
   const std::string in_case = file ? file->about(c) + ": " : "";
   const std::string given = option_value(r, grid, n, q);
   if (given.empty()) return kept_refusal(r, file, c, in_case, q, held);
-  return in_case + given + ": refused" + accepted;
+  return in_case + inputs::refused_value(given, option, held, r.metric);
 }
 
-std::string axis_title(const InputOption& o, bool metric) {
+std::string axis_title(const inputs::Input& o, bool metric) {
   std::string t = o.label;
   t[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
-  const MetricInput* m = metric ? metric_input(o.question) : nullptr;
-  const std::string unit = m ? m->unit : o.unit;
+  const inputs::MetricInput* m = metric ? inputs::metric_input(o.question) : nullptr;
+  const std::string unit = m ? m->unit : o.unit();
   return unit.empty() ? t : t + " (" + unit + ")";
 }
 
@@ -134,7 +124,7 @@ std::string fixed_inputs(const SweepRequest& r) {
   };
   std::string text;
   bool covering = false;
-  for (const InputOption& o : input_options()) {
+  for (const inputs::Input& o : inputs::kInputs) {
     const Question q = o.question;
     if (r.is_solved(q)) continue;
     if (r.is_varied(q)) {
@@ -149,17 +139,17 @@ std::string fixed_inputs(const SweepRequest& r) {
     covering = covering || is_covering(q);
     if (!text.empty()) text += ", ";
     text += o.label;
-    if (!o.field) continue;
-    if (const MetricInput* m = metric_input(q); r.metric && m) {
+    if (!o.field()) continue;
+    if (const inputs::MetricInput* m = inputs::metric_input(q); r.metric && m) {
       // As given, or the start-up value in the metric unit.
-      float shown = static_cast<float>(startup.*o.field * m->per_dialog_unit);
+      float shown = static_cast<float>(startup.*o.field() * m->per_dialog_unit);
       for (const Given& g : r.given) {
         if (g.option == &o) shown = static_cast<float>(text_to_number(g.text));
       }
       text += " " + format_number(shown) + " " + m->unit;
       continue;
     }
-    text += " " + format_number(typed ? *typed : startup.*o.field);
+    text += " " + format_number(typed ? *typed : startup.*o.field());
     if (*o.short_unit) text += std::string(" ") + o.short_unit;
   }
   if (!covering) text += "; no windscreen, hood or AP cap";
@@ -183,7 +173,7 @@ charts::ChartSetup chart_setup(const SweepRequest& r) {
   setup.head.fixed_inputs = fixed_inputs(r);
   if (r.metric) {
     setup.velocity_unit = "m/s";
-    setup.highest_velocity = metric_value(kMaxStrikingVelocity, PageUnit::Velocity);
+    setup.highest_velocity = inputs::metric_value(kMaxStrikingVelocity, inputs::PageUnit::Velocity);
   }
   return setup;
 }
@@ -193,7 +183,7 @@ charts::SolvedChartSetup solved_chart_setup(const SweepRequest& r) {
   charts::SolvedChartSetup s;
   s.chart = chart_setup(r);
   const bool thickness = *r.solve == solve::SolvedInput::Thickness;
-  const InputOption* solved = find_input(thickness ? "thickness" : "obliquity");
+  const inputs::Input* solved = inputs::find_input(thickness ? "thickness" : "obliquity");
   s.solved_axis = axis_title(*solved, r.metric);
   const std::string against = std::string(" against ") + r.axes[0].option->label;
   if (thickness) {
@@ -270,9 +260,9 @@ std::string check_points(const SweepRequest& r, const CasesFile* file, const Gri
     EntriesOutcome of_case;
     of_case.asked = case_asked[i];
     const SweepCase& c = file->cases[i];
-    for (const InputOption& o : input_options()) {
+    for (const inputs::Input& o : inputs::kInputs) {
       if (file->gives(c, o.question) && !of_case.was_asked(o.question))
-        return file->about(c, o.question) + " has no effect: the dialog asks it " + o.asked;
+        return file->about(c, o.question) + " " + inputs::no_effect(o);
     }
   }
   return unasked_input(r, asked);
@@ -363,9 +353,9 @@ std::string refused_input(const SweepRequest& r, Question q, const RunParameters
 std::string unasked_input(const SweepRequest& r, std::uint32_t asked) {
   EntriesOutcome all;
   all.asked = asked;
-  for (const InputOption& o : input_options()) {
+  for (const inputs::Input& o : inputs::kInputs) {
     if (r.is_given(o.question) && !all.was_asked(o.question))
-      return "--" + std::string(o.name) + " has no effect: the dialog asks it " + o.asked;
+      return "--" + std::string(o.name) + " " + inputs::no_effect(o);
   }
   return "";
 }

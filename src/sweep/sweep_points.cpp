@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "console/number_text.h"
+#include "inputs/metric_units.h"
 #include "model/model_along_velocity.h"
 #include "model/model_results.h"
 #include "solve/solve.h"
-#include "sweep/metric_units.h"
 
 namespace nbl::sweep {
 
@@ -24,7 +24,7 @@ charts::ChartPoint curve_point(const ModelResults& m, const PageValues& v, bool 
   constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
   // Velocities in the table's units.
   const auto speed = [metric](float ftps) {
-    return metric ? metric_value(ftps, PageUnit::Velocity) : ftps;
+    return metric ? inputs::metric_value(ftps, inputs::PageUnit::Velocity) : ftps;
   };
   charts::ChartPoint c;
   c.verdict = v.verdict;

@@ -11,9 +11,9 @@
 
 #include "console/number_text.h"
 #include "console/version.h"
+#include "inputs/metric_units.h"
 #include "model/rounding.h"
 #include "report/verdict.h"
-#include "sweep/metric_units.h"
 #include "tables/csv_writer.h"
 #include "tables/jsonl_writer.h"
 
@@ -30,60 +30,65 @@ bool has_covering(const P& p) { return p.WSPCT > 0 || p.HOODPCT > 0 || p.CAPPCT 
 // A value of the results page: when the page prints it, and what it prints.
 struct PageColumn {
   const char* name;
-  PageUnit unit;
+  inputs::PageUnit unit;
   bool in_csv;
   bool (*printed)(const P&, const V&);  // nullptr for the verdict, a word
   float (*value)(const P&, const M&, const V&);
 };
 
 constexpr PageColumn kPageColumns[] = {
-    {"NBLM79", PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
+    {"NBLM79", inputs::PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
      [](const P&, const M& m, const V&) { return m.NBLM79; }},
-    {"NBLTRUE", PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
+    {"NBLTRUE", inputs::PageUnit::Velocity, true,
+     [](const P&, const V& v) { return v.nbl_printed; },
      [](const P&, const M& m, const V&) { return m.NBLTRUE; }},
     // The page says "TRUE NAVY B.L. (Never Base-First)" in place of a number.
-    {"NBLNF", PageUnit::Velocity, true,
+    {"NBLNF", inputs::PageUnit::Velocity, true,
      [](const P&, const V& v) { return v.nbl_printed && v.nose_first_printed; },
      [](const P&, const M& m, const V&) { return m.NBLNF; }},
-    {"PENMODE", PageUnit::None, true, [](const P&, const V&) { return true; },
+    {"PENMODE", inputs::PageUnit::None, true, [](const P&, const V&) { return true; },
      [](const P&, const M& m, const V&) { return m.PENMODE; }},
-    {"VTN", PageUnit::None, true, [](const P&, const V& v) { return v.ratio_printed; },
+    {"VTN", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.ratio_printed; },
      [](const P&, const M&, const V& v) { return v.VTN; }},
     // "Base-First penetration not possible: ... (NF/TN) Ratio = 1" without a
     // base-first range.
-    {"NFTN", PageUnit::None, false,
+    {"NFTN", inputs::PageUnit::None, false,
      [](const P&, const V& v) { return v.ratio_printed && v.verdict != Verdict::Impossible; },
      [](const P&, const M&, const V& v) { return v.nf_ratio_printed ? v.NFTN : 1.0f; }},
-    {"VERDICT", PageUnit::None, true, nullptr, nullptr},
+    {"VERDICT", inputs::PageUnit::None, true, nullptr, nullptr},
     // The "% NBL Change" line: a part for each covering present.
-    {"WSCHANGE", PageUnit::None, false,
+    {"WSCHANGE", inputs::PageUnit::None, false,
      [](const P& p, const V& v) { return v.nbl_printed && p.WSPCT > 0; },
      [](const P&, const M&, const V& v) { return v.windscreen_change; }},
-    {"HOODCHANGE", PageUnit::None, false,
+    {"HOODCHANGE", inputs::PageUnit::None, false,
      [](const P& p, const V& v) { return v.nbl_printed && p.HOODPCT > 0; },
      [](const P&, const M&, const V& v) { return v.hood_change; }},
-    {"CAPCHANGE", PageUnit::None, false,
+    {"CAPCHANGE", inputs::PageUnit::None, false,
      [](const P& p, const V& v) { return v.nbl_printed && p.CAPPCT > 0; },
      [](const P&, const M&, const V& v) { return v.cap_change; }},
-    {"EDGEDROPUSED", PageUnit::None, false,
+    {"EDGEDROPUSED", inputs::PageUnit::None, false,
      [](const P& p, const V& v) { return v.nbl_printed && p.CAPPCT > 0; },
      [](const P& p, const M&, const V&) { return p.EDGEDROPUSED; }},
-    {"TOTALCHANGE", PageUnit::None, false,
+    {"TOTALCHANGE", inputs::PageUnit::None, false,
      [](const P& p, const V& v) { return v.nbl_printed && has_covering(p); },
      [](const P&, const M&, const V& v) { return v.total_change; }},
-    {"KEDENSITY", PageUnit::KeDensity, true, [](const P&, const V& v) { return v.ke_printed; },
+    {"KEDENSITY", inputs::PageUnit::KeDensity, true,
+     [](const P&, const V& v) { return v.ke_printed; },
      [](const P&, const M& m, const V&) { return m.KEDENSITY; }},
-    {"KENORMAL", PageUnit::KeDensity, false, [](const P&, const V& v) { return v.ke_printed; },
+    {"KENORMAL", inputs::PageUnit::KeDensity, false,
+     [](const P&, const V& v) { return v.ke_printed; },
      [](const P&, const M& m, const V&) { return m.KENORMAL; }},
-    {"ENERGYNBL", PageUnit::Velocity, true, [](const P&, const V& v) { return v.energy_printed; },
+    {"ENERGYNBL", inputs::PageUnit::Velocity, true,
+     [](const P&, const V& v) { return v.energy_printed; },
      [](const P&, const M&, const V& v) { return v.exit.ENERGYNBL; }},
-    {"ENERGYRATIO", PageUnit::None, false, [](const P&, const V& v) { return v.energy_printed; },
+    {"ENERGYRATIO", inputs::PageUnit::None, false,
+     [](const P&, const V& v) { return v.energy_printed; },
      [](const P&, const M&, const V& v) { return v.energy_ratio; }},
-    {"EX", PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
+    {"EX", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
      [](const P&, const M&, const V& v) { return v.exit.EXPRINTED; }},
-    {"DEF", PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
+    {"DEF", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
      [](const P&, const M&, const V& v) { return v.exit.DEFPRINTED; }},
-    {"VR", PageUnit::Velocity, true, [](const P&, const V& v) { return v.exit_printed; },
+    {"VR", inputs::PageUnit::Velocity, true, [](const P&, const V& v) { return v.exit_printed; },
      [](const P&, const M&, const V& v) { return v.exit.VRPRINTED; }},
 };
 
@@ -166,7 +171,7 @@ char* csv_page_cells(char* end, const RowLayout& layout, const P* p, const M* m,
     } else if (c.printed == nullptr) {
       end = put_text(end, verdict_word(v->verdict));
     } else if (c.printed(*p, *v)) {
-      end = write_page_value(end, c.value(*p, *m, *v), c.unit, layout.metric);
+      end = inputs::write_page_value(end, c.value(*p, *m, *v), c.unit, layout.metric);
     }
   }
   return end;
@@ -185,12 +190,13 @@ void csv_finish(std::string& out, const RowLayout& layout, const char* record, c
 struct SolvedCell {
   bool has = false;
   float value = 0;
-  PageUnit unit = PageUnit::None;
+  inputs::PageUnit unit = inputs::PageUnit::None;
 };
 
 std::array<SolvedCell, 6> solved_cells(const RowLayout& layout, const solve::Solution& s) {
-  const PageUnit unit =
-      *layout.solve == solve::SolvedInput::Thickness ? PageUnit::Length : PageUnit::None;
+  const inputs::PageUnit unit = *layout.solve == solve::SolvedInput::Thickness
+                                    ? inputs::PageUnit::Length
+                                    : inputs::PageUnit::None;
   const auto of = [unit](const std::optional<solve::SolvedValue>& v, bool used = false) {
     return v ? SolvedCell{true, used ? v->used : v->typed, unit} : SolvedCell{};
   };
@@ -199,8 +205,8 @@ std::array<SolvedCell, 6> solved_cells(const RowLayout& layout, const solve::Sol
           of(s.pen, true),
           of(s.next),
           of(s.max),
-          SolvedCell{answered, static_cast<float>(s.gaps), PageUnit::None},
-          SolvedCell{answered, s.limit ? 1.0f : 0.0f, PageUnit::None}};
+          SolvedCell{answered, static_cast<float>(s.gaps), inputs::PageUnit::None},
+          SolvedCell{answered, s.limit ? 1.0f : 0.0f, inputs::PageUnit::None}};
 }
 
 void csv_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
@@ -209,7 +215,7 @@ void csv_solved_row(std::string& out, const RowLayout& layout, const PointPlace&
   char* end = csv_start(out, layout, place, record);
   for (const SolvedCell& c : solved_cells(layout, s)) {
     *end++ = ',';
-    if (c.has) end = write_page_value(end, c.value, c.unit, layout.metric);
+    if (c.has) end = inputs::write_page_value(end, c.value, c.unit, layout.metric);
   }
   if (s.at_pen) {
     end = csv_page_cells(end, layout, &s.at_pen->params, &s.at_pen->model, &s.at_pen->page);
@@ -220,10 +226,11 @@ void csv_solved_row(std::string& out, const RowLayout& layout, const PointPlace&
 }
 
 // A printed number as a JSON value.
-void printed(tables::JsonLine& line, std::string_view key, float value, PageUnit unit,
+void printed(tables::JsonLine& line, std::string_view key, float value, inputs::PageUnit unit,
              bool metric) {
   char text[kNumberTextMax];
-  line.printed(key, std::string_view(text, write_page_value(text, value, unit, metric) - text));
+  line.printed(key,
+               std::string_view(text, inputs::write_page_value(text, value, unit, metric) - text));
 }
 
 // The object of a point; with a solve, its answer after the varied inputs and
@@ -234,7 +241,7 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
   tables::JsonLine line(out);
   if (layout.cases) line.text("case", *place.case_name);
   for (std::size_t a = 0; a < layout.varied.size(); ++a)
-    printed(line, layout.varied[a], place.entered[a], PageUnit::None, false);
+    printed(line, layout.varied[a], place.entered[a], inputs::PageUnit::None, false);
   const float P::*solved = nullptr;
   if (s) {
     const std::array<SolvedCell, 6> cells = solved_cells(layout, *s);
@@ -282,15 +289,15 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
   }
   if (layout.metric) {
     // The run's projectile, plate and velocities as the page prints them, in metric.
-    printed(line, "D_mm", R(p.D, 1000), PageUnit::Length, true);
+    printed(line, "D_mm", R(p.D, 1000), inputs::PageUnit::Length, true);
     if (solved == &P::T) {
       line.null("T_mm");
     } else {
-      printed(line, "T_mm", R(p.T, 1000), PageUnit::Length, true);
+      printed(line, "T_mm", R(p.T, 1000), inputs::PageUnit::Length, true);
     }
-    printed(line, "VS_m/s", R(p.VS, 1), PageUnit::Velocity, true);
+    printed(line, "VS_m/s", R(p.VS, 1), inputs::PageUnit::Velocity, true);
     if (p.USERNBL > 0) {
-      printed(line, "USERNBL_m/s", p.USERNBL, PageUnit::Velocity, true);
+      printed(line, "USERNBL_m/s", p.USERNBL, inputs::PageUnit::Velocity, true);
     } else {
       line.null("USERNBL_m/s");
     }
@@ -308,18 +315,18 @@ RowLayout row_layout(const SweepRequest& r) {
   layout.metric = r.metric;
   layout.cases = !r.cases_path.empty();
   for (const Axis& a : r.axes)
-    layout.varied.push_back(with_metric_unit(a.option->name, a.option->question, r.metric));
+    layout.varied.push_back(inputs::with_metric_unit(a.option->name, a.option->question, r.metric));
   for (const PageColumn& c : kPageColumns)
-    layout.names.push_back(with_metric_unit(c.name, c.unit, r.metric));
+    layout.names.push_back(inputs::with_metric_unit(c.name, c.unit, r.metric));
   layout.solve = r.solve;
   if (r.solve) {
     const bool thickness = *r.solve == solve::SolvedInput::Thickness;
-    const PageUnit unit = thickness ? PageUnit::Length : PageUnit::None;
+    const inputs::PageUnit unit = thickness ? inputs::PageUnit::Length : inputs::PageUnit::None;
     const char* names[2][6] = {{"OBPEN", "OB", "OBPENNEXT", "OBPENMAX", "OBPENGAPS", "OBPENLIMIT"},
                                {"TPEN", "T", "TPENNEXT", "TPENMAX", "TPENGAPS", "TPENLIMIT"}};
     for (int i = 0; i < 6; ++i)
-      layout.solved.push_back(
-          with_metric_unit(names[thickness][i], i < 4 ? unit : PageUnit::None, r.metric));
+      layout.solved.push_back(inputs::with_metric_unit(
+          names[thickness][i], i < 4 ? unit : inputs::PageUnit::None, r.metric));
   }
   return layout;
 }
@@ -380,7 +387,8 @@ char* RowWriter::csv_cells(char* end, std::size_t column, const RunParameters& p
   return end;
 }
 
-char* RowWriter::number(char* at, std::size_t column, float value, PageUnit unit, bool metric) {
+char* RowWriter::number(char* at, std::size_t column, float value, inputs::PageUnit unit,
+                        bool metric) {
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   Text& t = texts_[column];
@@ -389,7 +397,7 @@ char* RowWriter::number(char* at, std::size_t column, float value, PageUnit unit
     std::memcpy(at, before_ + t.at, kCopyBytes);
     end = at + t.size;
   } else {
-    end = write_page_value(at, value, unit, metric);
+    end = inputs::write_page_value(at, value, unit, metric);
     t.bits = bits;
     t.size = static_cast<std::uint8_t>(end - at);
   }
@@ -410,7 +418,7 @@ void RowWriter::append(std::string& out, const PointPlace& place, const RunParam
   std::size_t column = 0;
   for (std::size_t a = 0; a < layout_.varied.size(); ++a) {
     *end++ = ',';
-    end = number(end, column++, place.entered[a], PageUnit::None, false);
+    end = number(end, column++, place.entered[a], inputs::PageUnit::None, false);
   }
   end = csv_cells(end, column, p, m, v, std::make_index_sequence<std::size(kPageColumns)>{});
   end = put_text(end, tables::csv_line_end(layout_.crlf));

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "console/number_text.h"
+#include "inputs/metric_units.h"
 #include "model/model_results.h"
 #include "model/run_parameters.h"
 #include "report/page_values.h"
 #include "solve/solve.h"
-#include "sweep/metric_units.h"
 #include "sweep/options.h"
 
 namespace nbl::sweep {
@@ -75,7 +75,7 @@ class RowWriter {
     std::uint8_t size = 0;  // 0: the record before has no number there
   };
 
-  char* number(char* at, std::size_t column, float value, PageUnit unit, bool metric);
+  char* number(char* at, std::size_t column, float value, inputs::PageUnit unit, bool metric);
   template <std::size_t I>
   char* csv_cell(char* end, std::size_t& column, const RunParameters& p, const ModelResults& m,
                  const PageValues& v);

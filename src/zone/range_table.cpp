@@ -7,7 +7,7 @@
 #include "console/number_text.h"
 #include "console/text_to_number.h"
 #include "dialog/questions.h"
-#include "sweep/metric_units.h"
+#include "inputs/metric_units.h"
 #include "zone/zone_options.h"
 
 namespace nbl::zone {
@@ -32,8 +32,8 @@ std::string velocity_fault(const Range& velocities, bool metric) {
                             format_number(velocities.low.value) + " to " +
                             format_number(velocities.high.value) + " ft/sec";
   if (!metric) return whole;
-  const double low = std::ceil((velocities.low.value - 0.5) * sweep::kMpsPerFtps * 10) / 10;
-  const double high = std::floor((velocities.high.value + 0.5) * sweep::kMpsPerFtps * 10) / 10;
+  const double low = std::ceil((velocities.low.value - 0.5) * inputs::kMpsPerFtps * 10) / 10;
+  const double high = std::floor((velocities.high.value + 0.5) * inputs::kMpsPerFtps * 10) / 10;
   return "m/s " + whole + " (about " + format_number(static_cast<float>(low)) + " to " +
          format_number(static_cast<float>(high)) + " m/s)";
 }
@@ -65,7 +65,7 @@ RangeTableRead range_rows(const tables::CsvTable& table, bool metric) {
     if (r.range < 0) return fault(range, std::string("is below 0 ") + range_unit(metric));
     if (!read.rows.empty() && !(r.range > read.rows.back().range))
       return fault(range, "is not above the range before it (" + *previous_range + ")");
-    if (metric) r.velocity /= sweep::kMpsPerFtps;
+    if (metric) r.velocity /= inputs::kMpsPerFtps;
     // Far outside first, so that the rounding only meets values it can hold.
     const bool whole_in_range = std::fabs(r.velocity) < 1e6 &&
                                 whole_velocity(r.velocity) >= velocities.low.value &&

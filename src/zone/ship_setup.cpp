@@ -3,6 +3,7 @@
 #include "zone/ship_setup.h"
 
 #include "dialog/input_rules.h"
+#include "inputs/input_values.h"
 #include "model/rounding.h"
 #include "sweep/options.h"
 #include "sweep/sweep.h"
@@ -13,8 +14,7 @@ namespace {
 
 std::string refused(const ZoneRequest& r, const std::string& given, const char* input,
                     const RunParameters& held, const char* more = "") {
-  return given + ": refused (accepted: " +
-         sweep::accepted_text(*sweep::find_input(input), held, r.inputs.metric) + more + ")";
+  return inputs::refused_value(given, *inputs::find_input(input), held, r.inputs.metric, more);
 }
 
 // The plate's entries, or the message of a refused value.

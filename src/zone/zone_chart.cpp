@@ -11,7 +11,7 @@
 #include "charts/legend.h"
 #include "charts/runs.h"
 #include "console/number_text.h"
-#include "sweep/metric_units.h"
+#include "inputs/metric_units.h"
 #include "zone/zone_options.h"
 
 namespace nbl::zone {
@@ -24,7 +24,7 @@ std::string number(double value) { return format_number(static_cast<float>(value
 
 // A thickness in the chart's unit: inches, or mm as the table has them.
 double thickness(float inches, bool metric) {
-  return metric ? sweep::metric_value(inches, sweep::PageUnit::Length) : inches;
+  return metric ? inputs::metric_value(inches, inputs::PageUnit::Length) : inches;
 }
 
 // A plate's curve and level, and their legend entries.

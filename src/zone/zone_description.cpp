@@ -4,8 +4,8 @@
 
 #include "console/number_text.h"
 #include "console/text_to_number.h"
+#include "inputs/metric_units.h"
 #include "model/rounding.h"
-#include "sweep/metric_units.h"
 
 namespace nbl::zone {
 
@@ -16,7 +16,7 @@ std::string degrees(double angle) { return format_number(static_cast<float>(angl
 // "12.2-in", or "309.9-mm" in metric.
 std::string length(float inches, bool metric) {
   if (!metric) return format_number(inches) + "-in";
-  return sweep::page_value_text(inches, sweep::PageUnit::Length, true) + "-mm";
+  return inputs::page_value_text(inches, inputs::PageUnit::Length, true) + "-mm";
 }
 
 // The quality and elongation of a plate when they are not the start-up ones.
@@ -51,7 +51,7 @@ std::string plates(const Ship& ship, bool metric, bool with_metal) {
 
 std::string shell(const RunParameters& p, bool metric) {
   const std::string weight =
-      metric ? format_number(R(static_cast<float>(p.WT * sweep::kKgPerPound), 10)) + "-kg"
+      metric ? format_number(R(static_cast<float>(p.WT * inputs::kKgPerPound), 10)) + "-kg"
              : format_number(p.WT) + "-lb";
   return length(p.D, metric) + " " + weight + " shell";
 }
@@ -85,16 +85,17 @@ std::string given_inputs(const sweep::SweepRequest& inputs, const Ship& ship) {
   RunParameters startup;
   set_startup_values(startup);
   std::string text;
-  for (const sweep::InputOption& o : sweep::input_options()) {
+  for (const inputs::Input& o : inputs::kInputs) {
     const Question q = o.question;
     const bool projectile = q == Question::D || q == Question::WT;
     if (!projectile && !inputs.is_given(q)) continue;
     if (!text.empty()) text += ", ";
     text += o.label;
-    if (!o.field) continue;
+    if (!o.field()) continue;
     // As given, in the units given, or the start-up value in those units.
-    const sweep::MetricInput* m = inputs.metric ? sweep::metric_input(q) : nullptr;
-    float shown = m ? static_cast<float>(startup.*o.field * m->per_dialog_unit) : startup.*o.field;
+    const inputs::MetricInput* m = inputs.metric ? inputs::metric_input(q) : nullptr;
+    float shown =
+        m ? static_cast<float>(startup.*o.field() * m->per_dialog_unit) : startup.*o.field();
     for (const sweep::Given& g : inputs.given) {
       if (g.option == &o) shown = static_cast<float>(text_to_number(g.text));
     }

@@ -7,6 +7,7 @@
 
 #include "console/exit_status.h"
 #include "console/text_to_number.h"
+#include "inputs/input_values.h"
 #include "tables/word_wrap.h"
 
 namespace nbl::zone {
@@ -204,8 +205,8 @@ struct Parser {
     if (o == nullptr) {
       // The sweep's own option, with its value when it takes one.
       sweep_options.push_back(arg);
-      const sweep::InputOption* input = sweep::find_input(name);
-      if (input && input->field && !value && i + 1 < args.size())
+      const inputs::Input* input = inputs::find_input(name);
+      if (input && input->field() && !value && i + 1 < args.size())
         sweep_options.push_back(args[++i]);
       return "";
     }
@@ -240,7 +241,7 @@ struct Parser {
     }
     for (PlateOptions* plate : {&belt, &deck}) {
       const auto value = [metric](const char* input, const std::string& text) {
-        return sweep::typed_value(*sweep::find_input(input), text, metric);
+        return inputs::typed_value(*inputs::find_input(input), text, metric);
       };
       plate->T = value("thickness", plate->T_value).value_or(0);
       if (!plate->quality_value.empty()) plate->QUAL = value("quality", plate->quality_value);
@@ -324,7 +325,7 @@ std::string zone_help_text() {
       "Projectile and coverings: the options of nblsweep, with their values and\n"
       "start-up values (see nblsweep --help):\n";
   std::string names;
-  for (const sweep::InputOption& o : sweep::input_options()) {
+  for (const inputs::Input& o : inputs::kInputs) {
     if (set_by_zone(o.name)) continue;
     if (!names.empty()) names += ", ";
     names += "--" + std::string(o.name);

@@ -7,8 +7,8 @@
 
 #include "console/number_text.h"
 #include "console/version.h"
+#include "inputs/metric_units.h"
 #include "report/verdict.h"
-#include "sweep/metric_units.h"
 #include "tables/csv_writer.h"
 #include "tables/jsonl_writer.h"
 
@@ -16,31 +16,31 @@ namespace nbl::zone {
 
 namespace {
 
-using sweep::PageUnit;
+using inputs::PageUnit;
 
 enum class What { Range, Velocity, Fall, OB, NBL, Verdict, TPEN, Immune };
 
 // One column: its name, its unit, what it holds and, for a plate's, which.
 struct Column {
   const char* name;
-  PageUnit unit;
+  inputs::PageUnit unit;
   What what;
   std::optional<PlateRun> ZoneRow::*plate = nullptr;
 };
 
 const Column kColumns[] = {
-    {"range", PageUnit::None, What::Range},
-    {"velocity", PageUnit::Velocity, What::Velocity},
-    {"fall", PageUnit::None, What::Fall},
-    {"BELTOB", PageUnit::None, What::OB, &ZoneRow::belt},
-    {"BELTNBL", PageUnit::Velocity, What::NBL, &ZoneRow::belt},
-    {"BELTVERDICT", PageUnit::None, What::Verdict, &ZoneRow::belt},
-    {"BELTTPEN", PageUnit::Length, What::TPEN, &ZoneRow::belt},
-    {"DECKOB", PageUnit::None, What::OB, &ZoneRow::deck},
-    {"DECKNBL", PageUnit::Velocity, What::NBL, &ZoneRow::deck},
-    {"DECKVERDICT", PageUnit::None, What::Verdict, &ZoneRow::deck},
-    {"DECKTPEN", PageUnit::Length, What::TPEN, &ZoneRow::deck},
-    {"IMMUNE", PageUnit::None, What::Immune},
+    {"range", inputs::PageUnit::None, What::Range},
+    {"velocity", inputs::PageUnit::Velocity, What::Velocity},
+    {"fall", inputs::PageUnit::None, What::Fall},
+    {"BELTOB", inputs::PageUnit::None, What::OB, &ZoneRow::belt},
+    {"BELTNBL", inputs::PageUnit::Velocity, What::NBL, &ZoneRow::belt},
+    {"BELTVERDICT", inputs::PageUnit::None, What::Verdict, &ZoneRow::belt},
+    {"BELTTPEN", inputs::PageUnit::Length, What::TPEN, &ZoneRow::belt},
+    {"DECKOB", inputs::PageUnit::None, What::OB, &ZoneRow::deck},
+    {"DECKNBL", inputs::PageUnit::Velocity, What::NBL, &ZoneRow::deck},
+    {"DECKVERDICT", inputs::PageUnit::None, What::Verdict, &ZoneRow::deck},
+    {"DECKTPEN", inputs::PageUnit::Length, What::TPEN, &ZoneRow::deck},
+    {"IMMUNE", inputs::PageUnit::None, What::Immune},
 };
 
 // A word for the verdicts and IMMUNE ("" for an empty cell); otherwise none.
@@ -74,7 +74,7 @@ std::optional<float> number(const Column& c, const ZoneRow& row) {
 // The column's name in the table: with its metric unit, and the range in metres.
 std::string column_name(const Column& c, bool metric) {
   if (metric && std::string(c.name) == "range") return "range_m";
-  return sweep::with_metric_unit(c.name, c.unit, metric);
+  return inputs::with_metric_unit(c.name, c.unit, metric);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void append_table_row(std::string& out, const TableLayout& layout, const ZoneRow
       if (const std::optional<std::string> w = word(c, row)) {
         out += *w;
       } else if (const std::optional<float> v = number(c, row)) {
-        out += sweep::page_value_text(*v, c.unit, layout.metric);
+        out += inputs::page_value_text(*v, c.unit, layout.metric);
       }
     }
     out += tables::csv_line_end(layout.crlf);
@@ -125,7 +125,7 @@ void append_table_row(std::string& out, const TableLayout& layout, const ZoneRow
         line.text(name, *w);
       }
     } else if (v) {
-      line.printed(name, sweep::page_value_text(*v, c.unit, layout.metric));
+      line.printed(name, inputs::page_value_text(*v, c.unit, layout.metric));
     } else {
       line.null(name);
     }

@@ -186,12 +186,12 @@ TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
   EXPECT_EQ(err.str(), "");
   RunParameters startup;
   set_startup_values(startup);
-  for (const InputOption& o : input_options()) {
+  for (const inputs::Input& o : inputs::kInputs) {
     const std::size_t at = help.find("\n  --" + std::string(o.name) + " ");
     ASSERT_NE(at, std::string::npos) << o.name;
     const std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
-    const std::string unit = *o.unit ? o.unit : "-";
-    const std::string startup_value = o.field ? format_number(startup.*o.field) : "N";
+    const std::string unit = *o.unit() ? o.unit() : "-";
+    const std::string startup_value = o.field() ? format_number(startup.*o.field()) : "N";
     EXPECT_NE(line.find(" " + unit + " "), std::string::npos) << line;
     EXPECT_NE(line.find(" " + startup_value + " "), std::string::npos) << line;
   }

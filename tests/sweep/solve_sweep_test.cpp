@@ -116,9 +116,9 @@ Args point_args(const RunEntries& e) {
   set_startup_values(p);
   const EntriesOutcome asked = apply_entries(e, p);
   Args args;
-  for (const InputOption& o : input_options()) {
+  for (const inputs::Input& o : inputs::kInputs) {
     if (!asked.was_asked(o.question)) continue;
-    if (o.field == nullptr) {
+    if (o.field() == nullptr) {
       if (e.yes(o.question)) args.push_back(std::string("--") + o.name);
     } else if (const std::optional<float> typed = e.typed(o.question)) {
       char text[32];

@@ -10,7 +10,7 @@
 #include "dialog/entries.h"
 #include "model/run_parameters.h"
 
-namespace nbl::sweep {
+namespace nbl::inputs {
 
 // Exact definitions of the units.
 constexpr double kMmPerInch = 25.4;
@@ -63,4 +63,4 @@ std::string page_value_text(float value, PageUnit unit, bool metric);
 std::string with_metric_unit(std::string_view name, PageUnit unit, bool metric);
 std::string with_metric_unit(std::string_view name, Question q, bool metric);
 
-}  // namespace nbl::sweep
+}  // namespace nbl::inputs

@@ -1,6 +1,6 @@
 // The metric units of the inputs whose unit changes, the conversions both
 // ways and the accepted ranges in metric words.
-#include "sweep/metric_units.h"
+#include "inputs/metric_units.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "dialog/input_rules.h"
 #include "dialog/questions.h"
 
-namespace nbl::sweep {
+namespace nbl::inputs {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::string with_metric_unit(std::string_view name, Question q, bool metric) {
   return std::string(name) + "_" + input->unit;
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::inputs
