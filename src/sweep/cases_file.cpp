@@ -45,7 +45,7 @@ class RowReader {
     const tables::CsvRow& row = file_.table.rows[index];
     c.line = row.line;
     c.row = index;
-    c.entries = request_.fixed;
+    c.entries = request_.inputs.entries;
     c.name = std::to_string(index + 1);
     for (std::size_t col = 0; col < row.cells.size(); ++col) {
       const std::string& text = row.cells[col];
@@ -84,17 +84,17 @@ class RowReader {
       return "";
     }
     for (const Axis& axis : request_.axes) {
-      if (axis.option == &option)
+      if (axis.input == &option)
         return where + tables::shown_in_message(text) + " is refused: --vary " + axis.text +
                " varies this input (leave the cell empty)";
     }
     if (request_.is_solved(option.question))
       return where + tables::shown_in_message(text) + " is refused: --solve " + option.name +
              " solves for this input (leave the cell empty)";
-    const std::optional<float> value = inputs::typed_value(option, text, request_.metric);
+    const std::optional<float> value = inputs::typed_value(option, text, request_.inputs.metric);
     if (!value)
       return where + quoted(text) +
-             " is not a number (accepted: " + number_form(option, request_.metric) + ")";
+             " is not a number (accepted: " + number_form(option, request_.inputs.metric) + ")";
     c.entries.type(option.question, *value);
     return "";
   }
@@ -184,7 +184,7 @@ CasesRead read_cases(const std::string& path, const SweepRequest& request) {
 
 SweepCase command_line_case(const SweepRequest& request) {
   SweepCase c;
-  c.entries = request.fixed;
+  c.entries = request.inputs.entries;
   return c;
 }
 

@@ -1,5 +1,6 @@
-// The sweep tool's command line: one long option per question of the dialog,
-// the varied inputs and the chart file.
+// The sweep tool's command line: the inputs and the table's form as the tools
+// share them, then the sweep's own options: the varied inputs, the cases
+// file, the chart, the solve and the threads.
 #pragma once
 
 #include <cstddef>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "dialog/entries.h"
+#include "inputs/input_set.h"
 #include "inputs/input_table.h"
 #include "model/run_parameters.h"
 #include "solve/candidates.h"
+#include "tables/table_form.h"
 
 namespace nbl::sweep {
 
@@ -20,7 +23,7 @@ constexpr std::size_t kMaxJobs = 1024;
 
 // FROM:TO:STEP of one varied input.
 struct Axis {
-  const inputs::Input* option = nullptr;
+  const inputs::Input* input = nullptr;
   std::string text;  // NAME=FROM:TO:STEP as given
   double from = 0, to = 0, step = 0;
   std::size_t count = 0;
@@ -32,22 +35,12 @@ struct Axis {
   std::vector<float> entered;  // every point's value as typed, in the units of the command line
 };
 
-struct Given {
-  const inputs::Input* option;
-  std::string text;  // the value as given; empty for a Y/N answer
-};
-
-enum class OutputFormat { Csv, Jsonl };
-
 struct SweepRequest {
-  RunEntries fixed;          // the inputs given as fixed values
-  std::vector<Given> given;  // in the order given
-  std::vector<Axis> axes;    // none, one or two; the first is the outer loop and the x axis
-  std::string svg_path;      // empty: no chart
-  std::string cases_path;    // --cases FILE; empty: the one case of the command line
-  OutputFormat format = OutputFormat::Csv;
-  bool crlf = false;    // CSV records end in CR LF, not LF
-  bool metric = false;  // inputs and outputs in mm, kg, m/s and J/cm^3
+  inputs::InputSet inputs;  // given as fixed values, in the units of the request
+  tables::TableForm form;   // CSV or JSON Lines, LF or CR LF
+  std::vector<Axis> axes;   // none, one or two; the first is the outer loop and the x axis
+  std::string svg_path;     // empty: no chart
+  std::string cases_path;   // --cases FILE; empty: the one case of the command line
   // --solve: each row answers the inverse question of its point instead of the run at the
   // plate and obliquity given.
   std::optional<solve::SolvedInput> solve;

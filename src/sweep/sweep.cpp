@@ -68,11 +68,11 @@ namespace {
 
 std::string option_value(const SweepRequest& r, const Grid& grid, std::size_t n, Question q) {
   for (std::size_t a = 0; a < r.axes.size(); ++a) {
-    if (r.axes[a].option->question == q)
+    if (r.axes[a].input->question == q)
       return "--vary " + r.axes[a].text + " at " + r.axes[a].value_text(grid.index(n, a));
   }
-  for (const Given& g : r.given) {
-    if (g.option->question == q) return "--" + std::string(g.option->name) + " " + g.text;
+  for (const inputs::Given& g : r.inputs.given) {
+    if (g.input->question == q) return "--" + std::string(g.input->name) + " " + g.text;
   }
   return "";
 }
@@ -89,7 +89,7 @@ std::string kept_refusal(const SweepRequest& r, const CasesFile* file, const Swe
            ": an AP cap (cap above 0) needs cap-number 1 or 2: missing column \"cap-number\" "
            "(or give --cap-number)";
   }
-  return in_case + inputs::start_up_refused(option, held, r.metric);
+  return in_case + inputs::start_up_refused(option, held, r.inputs.metric);
 }
 
 std::string refusal(const SweepRequest& r, const CasesFile* file, const Grid& grid, std::size_t n,
@@ -98,12 +98,12 @@ std::string refusal(const SweepRequest& r, const CasesFile* file, const Grid& gr
   const SweepCase& c = grid.case_of(n);
   if (file && c.column[static_cast<std::size_t>(q)])
     return file->about(c, q) +
-           " is refused (accepted: " + inputs::accepted_text(option, held, r.metric) + ")";
+           " is refused (accepted: " + inputs::accepted_text(option, held, r.inputs.metric) + ")";
   // A value of the command line, or one it could not keep, in this case.
   const std::string in_case = file ? file->about(c) + ": " : "";
   const std::string given = option_value(r, grid, n, q);
   if (given.empty()) return kept_refusal(r, file, c, in_case, q, held);
-  return in_case + inputs::refused_value(given, option, held, r.metric);
+  return in_case + inputs::refused_value(given, option, held, r.inputs.metric);
 }
 
 std::string axis_title(const inputs::Input& o, bool metric) {
@@ -134,17 +134,17 @@ std::string fixed_inputs(const SweepRequest& r) {
     const bool core = q == Question::D || q == Question::WT || q == Question::T ||
                       q == Question::QUAL || q == Question::PE || q == Question::OB ||
                       q == Question::VS;
-    const std::optional<float> typed = r.fixed.typed(q);
+    const std::optional<float> typed = r.inputs.entries.typed(q);
     if (!core && !r.is_given(q)) continue;
     covering = covering || is_covering(q);
     if (!text.empty()) text += ", ";
     text += o.label;
     if (!o.field()) continue;
-    if (const inputs::MetricInput* m = inputs::metric_input(q); r.metric && m) {
+    if (const inputs::MetricInput* m = inputs::metric_input(q); r.inputs.metric && m) {
       // As given, or the start-up value in the metric unit.
       float shown = static_cast<float>(startup.*o.field() * m->per_dialog_unit);
-      for (const Given& g : r.given) {
-        if (g.option == &o) shown = static_cast<float>(text_to_number(g.text));
+      for (const inputs::Given& g : r.inputs.given) {
+        if (g.input == &o) shown = static_cast<float>(text_to_number(g.text));
       }
       text += " " + format_number(shown) + " " + m->unit;
       continue;
@@ -159,19 +159,19 @@ std::string fixed_inputs(const SweepRequest& r) {
 charts::ChartSetup chart_setup(const SweepRequest& r) {
   charts::ChartSetup setup;
   const auto axis = [&r](const Axis& a) {
-    return charts::ChartAxis{axis_title(*a.option, r.metric), a.from, a.step, a.count};
+    return charts::ChartAxis{axis_title(*a.input, r.inputs.metric), a.from, a.step, a.count};
   };
   setup.x = axis(r.axes[0]);
   if (r.axes.size() == 2) {
     setup.y = axis(r.axes[1]);
-    setup.head.title = std::string("Penetration map: ") + r.axes[1].option->label + " against " +
-                       r.axes[0].option->label;
+    setup.head.title = std::string("Penetration map: ") + r.axes[1].input->label + " against " +
+                       r.axes[0].input->label;
   } else {
     setup.head.title =
-        std::string("True, M79 and nose-first NBL against ") + r.axes[0].option->label;
+        std::string("True, M79 and nose-first NBL against ") + r.axes[0].input->label;
   }
   setup.head.fixed_inputs = fixed_inputs(r);
-  if (r.metric) {
+  if (r.inputs.metric) {
     setup.velocity_unit = "m/s";
     setup.highest_velocity = inputs::metric_value(kMaxStrikingVelocity, inputs::PageUnit::Velocity);
   }
@@ -184,8 +184,8 @@ charts::SolvedChartSetup solved_chart_setup(const SweepRequest& r) {
   s.chart = chart_setup(r);
   const bool thickness = *r.solve == solve::SolvedInput::Thickness;
   const inputs::Input* solved = inputs::find_input(thickness ? "thickness" : "obliquity");
-  s.solved_axis = axis_title(*solved, r.metric);
-  const std::string against = std::string(" against ") + r.axes[0].option->label;
+  s.solved_axis = axis_title(*solved, r.inputs.metric);
+  const std::string against = std::string(" against ") + r.axes[0].input->label;
   if (thickness) {
     s.chart.head.title = "Thickest plate penetrated" + against;
     s.pen_label = "TPEN: thickest plate, every thinner one penetrated too";

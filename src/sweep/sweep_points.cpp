@@ -65,8 +65,8 @@ class PointWalk {
  public:
   PointWalk(const Grid& grid, std::size_t first) : grid_(grid), axes_(grid.request().axes) {
     if (!axes_.empty()) {
-      const Question outer = axes_.front().option->question;
-      const Question inner = axes_.back().option->question;
+      const Question outer = axes_.front().input->question;
+      const Question inner = axes_.back().input->question;
       first_varied_ = std::min(outer, inner);
       if (outer < inner) per_outer_ = inner;
     }

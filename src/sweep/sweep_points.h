@@ -57,7 +57,7 @@ class Grid {
   // first input's, the second's) and the solved input held.
   void type_varied(const std::size_t (&at)[2], RunEntries& e) const {
     for (std::size_t a = 0; a < r_.axes.size(); ++a)
-      e.type(r_.axes[a].option->question, r_.axes[a].value(at[a]));
+      e.type(r_.axes[a].input->question, r_.axes[a].value(at[a]));
     if (r_.solve) hold_solved_input(*r_.solve, e);
   }
   // The case's name (with a cases file) and the varied inputs as entered.

@@ -310,14 +310,15 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
 
 RowLayout row_layout(const SweepRequest& r) {
   RowLayout layout;
-  layout.format = r.format;
-  layout.crlf = r.crlf;
-  layout.metric = r.metric;
+  layout.format = r.form.format;
+  layout.crlf = r.form.crlf;
+  layout.metric = r.inputs.metric;
   layout.cases = !r.cases_path.empty();
   for (const Axis& a : r.axes)
-    layout.varied.push_back(inputs::with_metric_unit(a.option->name, a.option->question, r.metric));
+    layout.varied.push_back(
+        inputs::with_metric_unit(a.input->name, a.input->question, r.inputs.metric));
   for (const PageColumn& c : kPageColumns)
-    layout.names.push_back(inputs::with_metric_unit(c.name, c.unit, r.metric));
+    layout.names.push_back(inputs::with_metric_unit(c.name, c.unit, r.inputs.metric));
   layout.solve = r.solve;
   if (r.solve) {
     const bool thickness = *r.solve == solve::SolvedInput::Thickness;
@@ -326,13 +327,13 @@ RowLayout row_layout(const SweepRequest& r) {
                                {"TPEN", "T", "TPENNEXT", "TPENMAX", "TPENGAPS", "TPENLIMIT"}};
     for (int i = 0; i < 6; ++i)
       layout.solved.push_back(inputs::with_metric_unit(
-          names[thickness][i], i < 4 ? unit : inputs::PageUnit::None, r.metric));
+          names[thickness][i], i < 4 ? unit : inputs::PageUnit::None, r.inputs.metric));
   }
   return layout;
 }
 
 std::string table_header(const RowLayout& layout) {
-  if (layout.format != OutputFormat::Csv) return "";
+  if (layout.format != tables::OutputFormat::Csv) return "";
   std::string h = layout.cases ? "case," : "";
   for (const std::string& name : layout.varied) h += name + ",";
   for (const std::string& name : layout.solved) h += name + ",";
@@ -348,7 +349,7 @@ std::string table_header(const RowLayout& layout) {
 
 void append_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
                        const solve::Solution& s, const RunParameters& held) {
-  if (layout.format == OutputFormat::Csv) {
+  if (layout.format == tables::OutputFormat::Csv) {
     csv_solved_row(out, layout, place, s);
   } else if (s.at_pen) {
     json_row(out, layout, place, s.at_pen->params, &s.at_pen->model, &s.at_pen->page, &s);
@@ -407,7 +408,7 @@ char* RowWriter::number(char* at, std::size_t column, float value, inputs::PageU
 
 void RowWriter::append(std::string& out, const PointPlace& place, const RunParameters& p,
                        const ModelResults& m, const PageValues& v) {
-  if (layout_.format == OutputFormat::Jsonl) {
+  if (layout_.format == tables::OutputFormat::Jsonl) {
     json_row(out, layout_, place, p, &m, &v);
     return;
   }

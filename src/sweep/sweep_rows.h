@@ -17,12 +17,13 @@
 #include "report/page_values.h"
 #include "solve/solve.h"
 #include "sweep/options.h"
+#include "tables/table_form.h"
 
 namespace nbl::sweep {
 
 // What every row of one sweep has.
 struct RowLayout {
-  OutputFormat format = OutputFormat::Csv;
+  tables::OutputFormat format = tables::OutputFormat::Csv;
   bool crlf = false;
   bool metric = false;
   bool cases = false;                       // a first column `case`

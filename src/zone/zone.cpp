@@ -35,15 +35,15 @@ struct Zone {
 // its limits to be refined every 10 yards; or "".
 std::string check_span(const ZoneRequest& r, const std::vector<RangeRow>& table) {
   const double span = table.back().range - table.front().range;
-  const double most = static_cast<double>(sweep::kMaxPoints);
+  const double most = static_cast<double>(kMaxRanges);
   if (r.step && span / *r.step + 1 > most) {
-    return "--step " + r.step_text + ": more than " + std::to_string(sweep::kMaxPoints) +
-           " ranges in " + r.range_table;
+    return "--step " + r.step_text + ": more than " + std::to_string(kMaxRanges) + " ranges in " +
+           r.range_table;
   }
   const std::string unit = range_unit(r.inputs.metric);
   if ((r.summary || !r.svg_path.empty()) && span / 10 > most) {
-    return r.range_table + " spans more than " + std::to_string(sweep::kMaxPoints * 10) + " " +
-           unit + ", too far for its limits to be refined every 10 " + unit;
+    return r.range_table + " spans more than " + std::to_string(kMaxRanges * 10) + " " + unit +
+           ", too far for its limits to be refined every 10 " + unit;
   }
   return "";
 }
@@ -77,7 +77,7 @@ void write_zone(const Zone& z, OutputSink& out) {
   const bool with_tpen = !r.summary || chart_file;
   std::vector<ZoneRow> rows;
   if (keep) rows.reserve(z.samples.size());
-  const TableLayout layout{r.inputs.format, r.inputs.crlf, r.inputs.metric};
+  const TableLayout layout{r.form.format, r.form.crlf, r.inputs.metric};
   BlockBuffer table(out);
   if (!r.summary) table.append(table_header(layout));
   std::string text;

@@ -3,7 +3,6 @@
 #include "zone/zone_description.h"
 
 #include "console/number_text.h"
-#include "console/text_to_number.h"
 #include "inputs/metric_units.h"
 #include "model/rounding.h"
 
@@ -81,31 +80,10 @@ std::string chart_title(const RunParameters& p, const Ship& ship, bool metric) {
   return "Immune zone of " + plates(ship, metric, false) + " against a " + shell(p, metric);
 }
 
-std::string given_inputs(const sweep::SweepRequest& inputs, const Ship& ship) {
-  RunParameters startup;
-  set_startup_values(startup);
-  std::string text;
-  for (const inputs::Input& o : inputs::kInputs) {
-    const Question q = o.question;
-    const bool projectile = q == Question::D || q == Question::WT;
-    if (!projectile && !inputs.is_given(q)) continue;
-    if (!text.empty()) text += ", ";
-    text += o.label;
-    if (!o.field()) continue;
-    // As given, in the units given, or the start-up value in those units.
-    const inputs::MetricInput* m = inputs.metric ? inputs::metric_input(q) : nullptr;
-    float shown =
-        m ? static_cast<float>(startup.*o.field() * m->per_dialog_unit) : startup.*o.field();
-    for (const sweep::Given& g : inputs.given) {
-      if (g.option == &o) shown = static_cast<float>(text_to_number(g.text));
-    }
-    text += " " + format_number(shown);
-    const char* unit = m ? m->unit : o.short_unit;
-    if (*unit) text += std::string(" ") + unit;
-  }
-  const bool covering = inputs.is_given(Question::WSPCT) || inputs.is_given(Question::HOODPCT) ||
-                        inputs.is_given(Question::CAPPCT);
-  if (!covering) text += "; no windscreen, hood or AP cap";
+std::string given_inputs(const inputs::InputSet& inputs, const Ship& ship) {
+  // The projectile always; the plate, obliquity and velocity are the zone's own.
+  const auto projectile = [](Question q) { return q == Question::D || q == Question::WT; };
+  std::string text = inputs::fixed_inputs_text(inputs, projectile, [](Question) { return false; });
   const auto plate = [&inputs](const char* name, const Plate& p) {
     std::string thickness = length(p.T, inputs.metric);
     thickness[thickness.rfind('-')] = ' ';

@@ -80,7 +80,7 @@ std::string column_name(const Column& c, bool metric) {
 }  // namespace
 
 std::string table_header(const TableLayout& layout) {
-  if (layout.format != sweep::OutputFormat::Csv) return "";
+  if (layout.format != tables::OutputFormat::Csv) return "";
   std::string h;
   for (const Column& c : kColumns) h += (h.empty() ? "" : ",") + column_name(c, layout.metric);
   return h + tables::csv_line_end(layout.crlf);
@@ -99,7 +99,7 @@ const char* plate_verdict_word(const PlateRun& run) {
 }
 
 void append_table_row(std::string& out, const TableLayout& layout, const ZoneRow& row) {
-  if (layout.format == sweep::OutputFormat::Csv) {
+  if (layout.format == tables::OutputFormat::Csv) {
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
       const Column& c = kColumns[i];
       if (i > 0) out += ',';

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "sweep/options.h"
+#include "tables/table_form.h"
 #include "zone/zone_rows.h"
 
 namespace nbl::zone {
 
 // What every row of one table has, from the sweep's options.
 struct TableLayout {
-  sweep::OutputFormat format = sweep::OutputFormat::Csv;
+  tables::OutputFormat format = tables::OutputFormat::Csv;
   bool crlf = false;
   bool metric = false;  // metres, m/s and mm
 };

@@ -196,7 +196,7 @@ TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
     EXPECT_NE(line.find(" " + startup_value + " "), std::string::npos) << line;
   }
   for (const char* text : {"--diameter X", "--vary NAME=FROM:TO:STEP", "--svg FILE", "--jobs N",
-                           "1000000", "--cases FILE", "--format FORMAT", "--crlf", "--metric",
+                           "1000000", "--cases FILE", "--format csv|jsonl", "--crlf", "--metric",
                            "J/cm^3", "JSON Lines", "WSDESTROYED", "PENWT", "TDRAW"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }

@@ -181,7 +181,7 @@ TEST(SweepParity, EveryValueAsTheResultsPagePrintsIt) {
     ASSERT_EQ(rows.size(), 1u) << c.name;
     const Parsed parsed = parse_options(c.args);
     ASSERT_TRUE(parsed.request.has_value()) << parsed.error;
-    expect_row_matches_page(rows[0], page_for(parsed.request->fixed), c.name);
+    expect_row_matches_page(rows[0], page_for(parsed.request->inputs.entries), c.name);
   }
 }
 
@@ -204,10 +204,10 @@ TEST(SweepParity, EveryPointOfAVariedInput) {
     const std::vector<Row> rows = run_csv(c.args);
     ASSERT_EQ(rows.size(), axis.count) << c.name;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      RunEntries entries = parsed.request->fixed;
-      entries.type(axis.option->question, axis.value(i));
+      RunEntries entries = parsed.request->inputs.entries;
+      entries.type(axis.input->question, axis.value(i));
       const std::string name = std::string(c.name) + " at " + axis.value_text(i);
-      EXPECT_EQ(rows[i].at(axis.option->name), axis.value_text(i)) << name;
+      EXPECT_EQ(rows[i].at(axis.input->name), axis.value_text(i)) << name;
       expect_row_matches_page(rows[i], page_for(entries), name);
     }
   }

@@ -160,9 +160,9 @@ TEST(SweepJsonLines, EachObjectHoldsTheStoredRunAndTheCsvValues) {
           EXPECT_EQ(v.text, cells[k]) << where << ", " << columns[k];
         }
       }
-      RunEntries entries = parsed.request->fixed;
+      RunEntries entries = parsed.request->inputs.entries;
       for (const Axis& axis : parsed.request->axes)
-        entries.type(axis.option->question, axis.value(i));
+        entries.type(axis.input->question, axis.value(i));
       const RunParameters p = run_of(entries);
       for (const StoredName& s : kStored)
         EXPECT_TRUE(reads_back(o.at(s.key), p.*s.field))
