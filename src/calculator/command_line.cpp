@@ -1,11 +1,8 @@
 // The calculator's two options and its usage line.
 #include "calculator/command_line.h"
 
-#include <iostream>
-
 #include "console/exit_status.h"
-#include "console/failure_report.h"
-#include "console/version.h"
+#include "console/tool_frame.h"
 
 namespace nbl {
 
@@ -43,23 +40,12 @@ int answer_arguments(const std::vector<std::string>& args, const char* program_n
     return kExitDone;
   }
   if (args.size() == 1 && args[0] == "--version") {
-    out.write(std::string("nblcalc ") + kVersion + "\n");
+    out.write(version_line("nblcalc"));
     return kExitDone;
   }
   errors << "usage: " << (program_name ? program_name : "nblcalc")
          << "  (takes no arguments; answers come from the keyboard or standard input)\n";
   return kExitUsage;
-}
-
-int answer_command_line(int argc, char** argv) {
-  FdSink standard_output = standard_output_sink();
-  return run_reporting_failures(
-      "nblcalc",
-      [&] {
-        return answer_arguments(std::vector<std::string>(argv + 1, argv + argc), argv[0],
-                                standard_output, std::cerr);
-      },
-      close_standard_output, std::cerr);
 }
 
 }  // namespace nbl

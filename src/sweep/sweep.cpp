@@ -16,7 +16,7 @@
 #include "console/exit_status.h"
 #include "console/number_text.h"
 #include "console/text_to_number.h"
-#include "console/version.h"
+#include "console/tool_frame.h"
 #include "dialog/entries.h"
 #include "inputs/input_values.h"
 #include "inputs/metric_units.h"
@@ -375,7 +375,7 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
       return kExitDone;
     }
     if (r.version) {
-      out.write(std::string("nblsweep ") + kVersion + "\n");
+      out.write(version_line("nblsweep"));
       return kExitDone;
     }
     std::optional<CasesFile> file;

@@ -8,7 +8,7 @@
 #include "charts/chart_file.h"
 #include "console/block_buffer.h"
 #include "console/exit_status.h"
-#include "console/version.h"
+#include "console/tool_frame.h"
 #include "model/coefficient_tables.h"
 #include "zone/range_table.h"
 #include "zone/ship_setup.h"
@@ -131,7 +131,7 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
       return kExitDone;
     }
     if (r.version) {
-      out.write(std::string("nblzone ") + kVersion + "\n");
+      out.write(version_line("nblzone"));
       return kExitDone;
     }
     Zone z{r, set_up_ship(r), {}, {}, {}};
