@@ -4,16 +4,22 @@
 // where the line would overwrite it).
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "charts/chart_file.h"
+#include "console/terminal_conventions.h"
 #include "console/tool_frame.h"
 #include "sweep/sweep.h"
 
 int main(int argc, char** argv) {
   nbl::charts::remove_temporary_chart_on_signals();
   nbl::sweep::SweepEnvironment env;
-  if (::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1) env.progress = &std::cerr;
+  if (::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1) {
+    env.progress = &std::cerr;
+    env.progress_conventions =
+        nbl::conventions_from_environment(std::getenv("TERM"), std::getenv("NO_COLOR"));
+  }
   return nbl::run_tool(
       "nblsweep", argc, argv,
       [&env](const std::vector<std::string>& args, nbl::OutputSink& out, std::ostream& err) {

@@ -60,14 +60,6 @@ class Grid {
       e.type(r_.axes[a].input->question, r_.axes[a].value(at[a]));
     if (r_.solve) hold_solved_input(*r_.solve, e);
   }
-  // The case's name (with a cases file) and the varied inputs as entered.
-  PointPlace place(std::size_t n) const {
-    PointPlace place;
-    if (!r_.cases_path.empty()) place.case_name = &case_of(n).name;
-    for (std::size_t a = 0; a < r_.axes.size(); ++a)
-      place.entered[a] = r_.axes[a].entered[index(n, a)];
-    return place;
-  }
   const SweepRequest& request() const { return r_; }
 
  private:
