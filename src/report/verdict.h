@@ -20,6 +20,20 @@ constexpr bool penetrated(Verdict v) { return v == Verdict::BaseFirst || v == Ve
 
 // The verdict as the tables name it: none, base-first, nose-first,
 // impossible, guarded.
-const char* verdict_word(Verdict v);
+constexpr const char* verdict_word(Verdict v) {
+  switch (v) {
+    case Verdict::None:
+      return "none";
+    case Verdict::BaseFirst:
+      return "base-first";
+    case Verdict::NoseFirst:
+      return "nose-first";
+    case Verdict::Impossible:
+      return "impossible";
+    case Verdict::Guarded:
+      break;
+  }
+  return "guarded";
+}
 
 }  // namespace nbl

@@ -187,7 +187,7 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
     walk.next(p);  // checked: nothing is refused
     if (const std::optional<solve::SolvedInput> solved = grid_.request().solve) {
       const solve::Solution s = solve::solve(tables_, p, *solved);
-      append_solved_row(out.csv, layout_, walk.place(), s, p);
+      rows.append_solved(out.csv, walk.place(), s, p);
       if (chart_ == ChartKind::Solved)
         out.solved.push_back(solved_chart_point(s, *solved, layout_.metric));
       continue;

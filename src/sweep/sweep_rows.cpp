@@ -25,73 +25,6 @@ using P = RunParameters;
 using M = ModelResults;
 using V = PageValues;
 
-bool has_covering(const P& p) { return p.WSPCT > 0 || p.HOODPCT > 0 || p.CAPPCT > 0; }
-
-// A value of the results page: when the page prints it, and what it prints.
-struct PageColumn {
-  const char* name;
-  inputs::PageUnit unit;
-  bool in_csv;
-  bool (*printed)(const P&, const V&);  // nullptr for the verdict, a word
-  float (*value)(const P&, const M&, const V&);
-};
-
-constexpr PageColumn kPageColumns[] = {
-    {"NBLM79", inputs::PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
-     [](const P&, const M& m, const V&) { return m.NBLM79; }},
-    {"NBLTRUE", inputs::PageUnit::Velocity, true,
-     [](const P&, const V& v) { return v.nbl_printed; },
-     [](const P&, const M& m, const V&) { return m.NBLTRUE; }},
-    // The page says "TRUE NAVY B.L. (Never Base-First)" in place of a number.
-    {"NBLNF", inputs::PageUnit::Velocity, true,
-     [](const P&, const V& v) { return v.nbl_printed && v.nose_first_printed; },
-     [](const P&, const M& m, const V&) { return m.NBLNF; }},
-    {"PENMODE", inputs::PageUnit::None, true, [](const P&, const V&) { return true; },
-     [](const P&, const M& m, const V&) { return m.PENMODE; }},
-    {"VTN", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.ratio_printed; },
-     [](const P&, const M&, const V& v) { return v.VTN; }},
-    // "Base-First penetration not possible: ... (NF/TN) Ratio = 1" without a
-    // base-first range.
-    {"NFTN", inputs::PageUnit::None, false,
-     [](const P&, const V& v) { return v.ratio_printed && v.verdict != Verdict::Impossible; },
-     [](const P&, const M&, const V& v) { return v.nf_ratio_printed ? v.NFTN : 1.0f; }},
-    {"VERDICT", inputs::PageUnit::None, true, nullptr, nullptr},
-    // The "% NBL Change" line: a part for each covering present.
-    {"WSCHANGE", inputs::PageUnit::None, false,
-     [](const P& p, const V& v) { return v.nbl_printed && p.WSPCT > 0; },
-     [](const P&, const M&, const V& v) { return v.windscreen_change; }},
-    {"HOODCHANGE", inputs::PageUnit::None, false,
-     [](const P& p, const V& v) { return v.nbl_printed && p.HOODPCT > 0; },
-     [](const P&, const M&, const V& v) { return v.hood_change; }},
-    {"CAPCHANGE", inputs::PageUnit::None, false,
-     [](const P& p, const V& v) { return v.nbl_printed && p.CAPPCT > 0; },
-     [](const P&, const M&, const V& v) { return v.cap_change; }},
-    {"EDGEDROPUSED", inputs::PageUnit::None, false,
-     [](const P& p, const V& v) { return v.nbl_printed && p.CAPPCT > 0; },
-     [](const P& p, const M&, const V&) { return p.EDGEDROPUSED; }},
-    {"TOTALCHANGE", inputs::PageUnit::None, false,
-     [](const P& p, const V& v) { return v.nbl_printed && has_covering(p); },
-     [](const P&, const M&, const V& v) { return v.total_change; }},
-    {"KEDENSITY", inputs::PageUnit::KeDensity, true,
-     [](const P&, const V& v) { return v.ke_printed; },
-     [](const P&, const M& m, const V&) { return m.KEDENSITY; }},
-    {"KENORMAL", inputs::PageUnit::KeDensity, false,
-     [](const P&, const V& v) { return v.ke_printed; },
-     [](const P&, const M& m, const V&) { return m.KENORMAL; }},
-    {"ENERGYNBL", inputs::PageUnit::Velocity, true,
-     [](const P&, const V& v) { return v.energy_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.ENERGYNBL; }},
-    {"ENERGYRATIO", inputs::PageUnit::None, false,
-     [](const P&, const V& v) { return v.energy_printed; },
-     [](const P&, const M&, const V& v) { return v.energy_ratio; }},
-    {"EX", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.EXPRINTED; }},
-    {"DEF", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.DEFPRINTED; }},
-    {"VR", inputs::PageUnit::Velocity, true, [](const P&, const V& v) { return v.exit_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.VRPRINTED; }},
-};
-
 // The run as the dialog stored it, inputs and derived values, in the
 // dialog's units.
 struct StoredField {
@@ -136,52 +69,9 @@ const StoredField kCoveringStates[] = {
     {"EDGEHIT", &P::EDGEHIT},
 };
 
-// A record is built in a fixed buffer and appended in one piece, after the
-// case's name: two varied inputs and eleven values of at most kNumberTextMax
-// characters, the verdict word, the commas and the line end, and a solved
-// sweep's six cells.
-constexpr std::size_t kMaxRecordBytes = 19 * (kNumberTextMax + 1) + 16;
-
 char* put_text(char* out, std::string_view text) {
   std::copy(text.begin(), text.end(), out);
   return out + text.size();
-}
-
-// The record's start: the case's name, then the varied inputs, each after a
-// comma; the end of the text in `record`.
-char* csv_start(std::string& out, const RowLayout& layout, const PointPlace& place, char* record) {
-  if (layout.cases) tables::append_csv_cell(out, *place.case_name);
-  char* end = record;
-  for (std::size_t a = 0; a < layout.varied.size(); ++a) {
-    *end++ = ',';
-    end = write_number(end, place.entered[a]);
-  }
-  return end;
-}
-
-// The page's cells, each after a comma; none of them printed without a page,
-// the verdict `guarded` where a guarded page stopped a solve.
-char* csv_page_cells(char* end, const RowLayout& layout, const P* p, const M* m, const V* v,
-                     bool guarded = false) {
-  for (const PageColumn& c : kPageColumns) {
-    if (!c.in_csv) continue;
-    *end++ = ',';
-    if (v == nullptr) {
-      if (c.printed == nullptr && guarded) end = put_text(end, verdict_word(Verdict::Guarded));
-    } else if (c.printed == nullptr) {
-      end = put_text(end, verdict_word(v->verdict));
-    } else if (c.printed(*p, *v)) {
-      end = inputs::write_page_value(end, c.value(*p, *m, *v), c.unit, layout.metric);
-    }
-  }
-  return end;
-}
-
-void csv_finish(std::string& out, const RowLayout& layout, const char* record, char* end) {
-  end = put_text(end, tables::csv_line_end(layout.crlf));
-  // Without a case the record starts after its first comma.
-  const char* const start = layout.cases ? record : record + 1;
-  out.append(start, static_cast<std::size_t>(end - start));
 }
 
 // The answer's six values: TPEN as typed, T used, TPENNEXT, TPENMAX, TPENGAPS
@@ -193,7 +83,8 @@ struct SolvedCell {
   inputs::PageUnit unit = inputs::PageUnit::None;
 };
 
-std::array<SolvedCell, 6> solved_cells(const RowLayout& layout, const solve::Solution& s) {
+std::array<SolvedCell, kSolvedCells> solved_cells(const RowLayout& layout,
+                                                  const solve::Solution& s) {
   const inputs::PageUnit unit = *layout.solve == solve::SolvedInput::Thickness
                                     ? inputs::PageUnit::Length
                                     : inputs::PageUnit::None;
@@ -207,22 +98,6 @@ std::array<SolvedCell, 6> solved_cells(const RowLayout& layout, const solve::Sol
           of(s.max),
           SolvedCell{answered, static_cast<float>(s.gaps), inputs::PageUnit::None},
           SolvedCell{answered, s.limit ? 1.0f : 0.0f, inputs::PageUnit::None}};
-}
-
-void csv_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
-                    const solve::Solution& s) {
-  char record[kMaxRecordBytes];
-  char* end = csv_start(out, layout, place, record);
-  for (const SolvedCell& c : solved_cells(layout, s)) {
-    *end++ = ',';
-    if (c.has) end = inputs::write_page_value(end, c.value, c.unit, layout.metric);
-  }
-  if (s.at_pen) {
-    end = csv_page_cells(end, layout, &s.at_pen->params, &s.at_pen->model, &s.at_pen->page);
-  } else {
-    end = csv_page_cells(end, layout, nullptr, nullptr, nullptr, s.guarded);
-  }
-  csv_finish(out, layout, record, end);
 }
 
 // A printed number as a JSON value.
@@ -244,7 +119,7 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
     printed(line, layout.varied[a], place.entered[a], inputs::PageUnit::None, false);
   const float P::*solved = nullptr;
   if (s) {
-    const std::array<SolvedCell, 6> cells = solved_cells(layout, *s);
+    const std::array<SolvedCell, kSolvedCells> cells = solved_cells(layout, *s);
     for (std::size_t i = 0; i < cells.size(); ++i) {
       // The T (OB) used is the stored record's own T (OB), below.
       if (i == 1) continue;
@@ -274,12 +149,12 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
     const PageColumn& c = kPageColumns[i];
     const std::string& name = layout.names[i];
     if (v == nullptr) {
-      if (c.printed == nullptr && s && s->guarded) {
+      if (c.word && s && s->guarded) {
         line.text(name, verdict_word(Verdict::Guarded));
       } else {
         line.null(name);
       }
-    } else if (c.printed == nullptr) {
+    } else if (c.word) {
       line.text(name, verdict_word(v->verdict));
     } else if (c.printed(p, *v)) {
       printed(line, name, c.value(p, *m, *v), c.unit, layout.metric);
@@ -347,17 +222,6 @@ std::string table_header(const RowLayout& layout) {
   return h + tables::csv_line_end(layout.crlf);
 }
 
-void append_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
-                       const solve::Solution& s, const RunParameters& held) {
-  if (layout.format == tables::OutputFormat::Csv) {
-    csv_solved_row(out, layout, place, s);
-  } else if (s.at_pen) {
-    json_row(out, layout, place, s.at_pen->params, &s.at_pen->model, &s.at_pen->page, &s);
-  } else {
-    json_row(out, layout, place, held, nullptr, nullptr, &s);
-  }
-}
-
 // The cell of page column I: its comma and, where the page prints it, its
 // number; nothing but the comma for a value the page does not print. Unrolled
 // over the columns, so that the column's rule and value are known here.
@@ -367,7 +231,7 @@ char* RowWriter::csv_cell(char* end, std::size_t& column, const RunParameters& p
   constexpr PageColumn c = kPageColumns[I];
   if constexpr (!c.in_csv) {
     return end;
-  } else if constexpr (c.printed == nullptr) {
+  } else if constexpr (c.word) {
     *end++ = ',';
     return put_text(end, verdict_word(v.verdict));
   } else {
@@ -406,26 +270,80 @@ char* RowWriter::number(char* at, std::size_t column, float value, inputs::PageU
   return end;
 }
 
+char* RowWriter::empty(char* at, std::size_t column) {
+  texts_[column].size = 0;
+  return at;
+}
+
+char* RowWriter::start(std::string& out, const PointPlace& place, std::size_t& column) {
+  if (layout_.cases) tables::append_csv_cell(out, *place.case_name);
+  before_ = record_;
+  record_ = records_[record_ == records_[0] ? 1 : 0];
+  char* end = record_;
+  column = 0;
+  for (std::size_t a = 0; a < layout_.varied.size(); ++a) {
+    *end++ = ',';
+    end = number(end, column++, place.entered[a], inputs::PageUnit::None, false);
+  }
+  return end;
+}
+
+char* RowWriter::no_run_cells(char* end, std::size_t column, bool guarded) {
+  for (const PageColumn& c : kPageColumns) {
+    if (!c.in_csv) continue;
+    *end++ = ',';
+    if (c.word) {
+      if (guarded) end = put_text(end, verdict_word(Verdict::Guarded));
+    } else {
+      end = empty(end, column++);
+    }
+  }
+  return end;
+}
+
+void RowWriter::finish(std::string& out, char* end) {
+  end = put_text(end, tables::csv_line_end(layout_.crlf));
+  // Without a case the record starts after its first comma.
+  const char* const first = layout_.cases ? record_ : record_ + 1;
+  out.append(first, static_cast<std::size_t>(end - first));
+}
+
 void RowWriter::append(std::string& out, const PointPlace& place, const RunParameters& p,
                        const ModelResults& m, const PageValues& v) {
   if (layout_.format == tables::OutputFormat::Jsonl) {
     json_row(out, layout_, place, p, &m, &v);
     return;
   }
-  if (layout_.cases) tables::append_csv_cell(out, *place.case_name);
-  before_ = record_;
-  record_ = records_[record_ == records_[0] ? 1 : 0];
-  char* end = record_;
   std::size_t column = 0;
-  for (std::size_t a = 0; a < layout_.varied.size(); ++a) {
-    *end++ = ',';
-    end = number(end, column++, place.entered[a], inputs::PageUnit::None, false);
-  }
+  char* end = start(out, place, column);
   end = csv_cells(end, column, p, m, v, std::make_index_sequence<std::size(kPageColumns)>{});
-  end = put_text(end, tables::csv_line_end(layout_.crlf));
-  // Without a case the record starts after its first comma.
-  const char* const start = layout_.cases ? record_ : record_ + 1;
-  out.append(start, static_cast<std::size_t>(end - start));
+  finish(out, end);
+}
+
+void RowWriter::append_solved(std::string& out, const PointPlace& place, const solve::Solution& s,
+                              const RunParameters& held) {
+  if (layout_.format == tables::OutputFormat::Jsonl) {
+    if (s.at_pen) {
+      json_row(out, layout_, place, s.at_pen->params, &s.at_pen->model, &s.at_pen->page, &s);
+    } else {
+      json_row(out, layout_, place, held, nullptr, nullptr, &s);
+    }
+    return;
+  }
+  std::size_t column = 0;
+  char* end = start(out, place, column);
+  for (const SolvedCell& c : solved_cells(layout_, s)) {
+    *end++ = ',';
+    end = c.has ? number(end, column, c.value, c.unit, layout_.metric) : empty(end, column);
+    ++column;
+  }
+  if (s.at_pen) {
+    end = csv_cells(end, column, s.at_pen->params, s.at_pen->model, s.at_pen->page,
+                    std::make_index_sequence<std::size(kPageColumns)>{});
+  } else {
+    end = no_run_cells(end, column, s.guarded);
+  }
+  finish(out, end);
 }
 
 }  // namespace nbl::sweep
