@@ -35,14 +35,12 @@ std::string calculator_help_text() {
 
 int answer_arguments(const std::vector<std::string>& args, const char* program_name,
                      OutputSink& out, std::ostream& errors) {
-  if (args.size() == 1 && args[0] == "--help") {
-    out.write(calculator_help_text());
-    return kExitDone;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    out.write(version_line("nblcalc"));
-    return kExitDone;
-  }
+  // Alone: the calculator takes no other argument.
+  const bool one = args.size() == 1;
+  if (const std::optional<int> answered =
+          answer_help_or_version(one && args[0] == "--help", one && args[0] == "--version",
+                                 "nblcalc", calculator_help_text, out))
+    return *answered;
   errors << "usage: " << (program_name ? program_name : "nblcalc")
          << "  (takes no arguments; answers come from the keyboard or standard input)\n";
   return kExitUsage;

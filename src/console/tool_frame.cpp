@@ -30,6 +30,14 @@ std::string version_line(std::string_view tool) {
   return std::string(tool) + " " + kVersion + "\n";
 }
 
+std::optional<int> answer_help_or_version(bool help, bool version, std::string_view tool,
+                                          const std::function<std::string()>& help_text,
+                                          OutputSink& out) {
+  if (!help && !version) return std::nullopt;
+  out.write(help ? help_text() : version_line(tool));
+  return kExitDone;
+}
+
 bool is_help(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 bool is_version(std::string_view arg) { return arg == "--version"; }
 

@@ -30,6 +30,13 @@ int run_tool(const char* name, int argc, char** argv, const ToolRun& run);
 // "nblsweep 1.0.0\n".
 std::string version_line(std::string_view tool);
 
+// The answer to --help or --version when either was asked (the help first):
+// written on `out` (a failed write throws OutputFailed) and the status done;
+// nothing when neither was asked.
+std::optional<int> answer_help_or_version(bool help, bool version, std::string_view tool,
+                                          const std::function<std::string()>& help_text,
+                                          OutputSink& out);
+
 // One option of a tool's table.
 struct ToolOption {
   const char* name;      // without the dashes

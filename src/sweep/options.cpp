@@ -29,9 +29,9 @@ constexpr ToolOption kCases = {
     "cases", "FILE",
     "one case per row of the CSV file FILE (RFC 4180 quoting, LF or CR LF): a header of input "
     "names, as the options above without the dashes (diameter, cap-number, soft-cap, ...), and "
-    "an optional column case naming the row; each cell is taken as its option would be, Y or N "
-    "for a Y/N answer, and an empty cell keeps the command line's value, or else the start-up "
-    "value; every case is swept by --vary"};
+    "an optional column case naming the row; each cell is taken as its option would be, in its "
+    "units, Y or N for a Y/N answer, and an empty cell keeps the command line's value, or else "
+    "the start-up value; every case is swept by --vary"};
 constexpr ToolOption kSvg = {
     "svg", "FILE",
     "also draw the sweep: for one varied input the true, M79 and nose-first NBL against it, for "

@@ -27,14 +27,9 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
   const SweepRequest& r = *parsed.request;
   ProgressLine progress(env.progress, env.progress_conventions, env.now);
   try {
-    if (r.help) {
-      out.write(help_text());
-      return kExitDone;
-    }
-    if (r.version) {
-      out.write(version_line("nblsweep"));
-      return kExitDone;
-    }
+    if (const std::optional<int> answered =
+            answer_help_or_version(r.help, r.version, "nblsweep", help_text, out))
+      return *answered;
     std::optional<CasesFile> file;
     if (!r.cases_path.empty()) {
       CasesRead read = read_cases(r.cases_path, r);

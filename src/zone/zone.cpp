@@ -126,14 +126,9 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
   }
   const ZoneRequest& r = *parsed.request;
   try {
-    if (r.help) {
-      out.write(zone_help_text());
-      return kExitDone;
-    }
-    if (r.version) {
-      out.write(version_line("nblzone"));
-      return kExitDone;
-    }
+    if (const std::optional<int> answered =
+            answer_help_or_version(r.help, r.version, "nblzone", zone_help_text, out))
+      return *answered;
     Zone z{r, set_up_ship(r), {}, {}, {}};
     std::string error = z.setup.error;
     if (error.empty()) {
