@@ -36,8 +36,8 @@ constexpr NumericQuestion kRows[] = {
     // Tested before rounding: 9.9996 is refused.
     {Q::PE, &P::PE, "percent",
      Range{at_least(10), kNoHigh, kThreeDecimals, Tested::BeforeRounding, kElongationCeiling}},
-    {Q::OB, &P::OB, "degrees", Range{at_least(0), at_most(kMaxObliquity), kThreeDecimals},
-     nullptr, nullptr, nullptr, limit_obliquity},
+    {Q::OB, &P::OB, "degrees", Range{at_least(0), at_most(kMaxObliquity), kThreeDecimals}, nullptr,
+     nullptr, nullptr, limit_obliquity},
     {Q::WSPCT, &P::WSPCT, "percent",
      Range{at_least(0), at_most(25), kThreeDecimals, Tested::AfterRounding}},
     {Q::WSMULT, &P::WSMULT, "", kMultiplier},

@@ -23,8 +23,7 @@ std::size_t line_end(std::string_view rest, std::size_t width, LineBreaks breaks
 
 }  // namespace
 
-std::vector<std::string> break_lines(std::string_view text, std::size_t width,
-                                     LineBreaks breaks) {
+std::vector<std::string> break_lines(std::string_view text, std::size_t width, LineBreaks breaks) {
   std::vector<std::string> lines;
   while (text.size() > width) {
     const std::size_t blank = line_end(text, width, breaks);
