@@ -246,8 +246,9 @@ char* RowWriter::csv_cell(char* end, std::size_t& column, const RunParameters& p
 }
 
 template <std::size_t... I>
-char* RowWriter::csv_cells(char* end, std::size_t column, const RunParameters& p,
-                           const ModelResults& m, const PageValues& v, std::index_sequence<I...>) {
+inline char* RowWriter::csv_cells(char* end, std::size_t column, const RunParameters& p,
+                                  const ModelResults& m, const PageValues& v,
+                                  std::index_sequence<I...>) {
   ((end = csv_cell<I>(end, column, p, m, v)), ...);
   return end;
 }
@@ -275,7 +276,7 @@ char* RowWriter::empty(char* at, std::size_t column) {
   return at;
 }
 
-char* RowWriter::start(std::string& out, const PointPlace& place, std::size_t& column) {
+inline char* RowWriter::start(std::string& out, const PointPlace& place, std::size_t& column) {
   if (layout_.cases) tables::append_csv_cell(out, *place.case_name);
   before_ = record_;
   record_ = records_[record_ == records_[0] ? 1 : 0];
@@ -301,7 +302,7 @@ char* RowWriter::no_run_cells(char* end, std::size_t column, bool guarded) {
   return end;
 }
 
-void RowWriter::finish(std::string& out, char* end) {
+inline void RowWriter::finish(std::string& out, char* end) {
   end = put_text(end, tables::csv_line_end(layout_.crlf));
   // Without a case the record starts after its first comma.
   const char* const first = layout_.cases ? record_ : record_ + 1;

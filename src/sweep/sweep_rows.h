@@ -97,7 +97,10 @@ class RowWriter {
                 "every place in a record fits a text's offset");
 
   // The record's start: the case's name onto `out`, then the varied inputs.
-  char* start(std::string& out, const PointPlace& place, std::size_t& column);
+  // The pieces of a record are inlined into each of the two writers: one
+  // call a cell would cost a tenth of a plain row.
+  [[gnu::always_inline]] char* start(std::string& out, const PointPlace& place,
+                                     std::size_t& column);
   // A cell's number after its comma, copied when the record before has it.
   char* number(char* at, std::size_t column, float value, inputs::PageUnit unit, bool metric);
   // A cell without a number: nothing after its comma.
@@ -106,13 +109,14 @@ class RowWriter {
   char* csv_cell(char* end, std::size_t& column, const RunParameters& p, const ModelResults& m,
                  const PageValues& v);
   template <std::size_t... I>
-  char* csv_cells(char* end, std::size_t column, const RunParameters& p, const ModelResults& m,
-                  const PageValues& v, std::index_sequence<I...>);
+  [[gnu::always_inline]] char* csv_cells(char* end, std::size_t column, const RunParameters& p,
+                                         const ModelResults& m, const PageValues& v,
+                                         std::index_sequence<I...>);
   // The page's cells of a solve without a run at its answer: all empty, the
   // verdict `guarded` where a guarded page stopped the solve.
   char* no_run_cells(char* end, std::size_t column, bool guarded);
   // The line end, and the record onto `out`.
-  void finish(std::string& out, char* end);
+  [[gnu::always_inline]] void finish(std::string& out, char* end);
 
   const RowLayout& layout_;
   char records_[2][kRecordBytes] = {};
