@@ -1,17 +1,16 @@
-// The option table, the parsing of the command line and the help text.
+// The sweep's own options beside the shared ones, the parsing of the command
+// line and the help text.
 #include "sweep/options.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
 
 #include "console/exit_status.h"
 #include "console/number_text.h"
 #include "console/text_to_number.h"
 #include "console/tool_frame.h"
 #include "inputs/input_values.h"
-#include "inputs/metric_units.h"
 #include "inputs/shared_options.h"
 #include "tables/word_wrap.h"
 

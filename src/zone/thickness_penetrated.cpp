@@ -1,4 +1,4 @@
-// The sweep's thickness solve on the plate's run at one range.
+// The thickness solver on the plate's run at one range.
 #include "zone/thickness_penetrated.h"
 
 #include "solve/solve.h"

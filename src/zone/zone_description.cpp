@@ -1,5 +1,5 @@
-// Numbers in the page's text; units as the sweep's titles have them, and in
-// metric as the sweep converts the page's values.
+// Numbers in the page's text; units as the charts' titles have them, and in
+// metric as the inputs' units convert the page's values.
 #include "zone/zone_description.h"
 
 #include "console/number_text.h"

@@ -67,7 +67,7 @@ const ZoneOption kOptions[] = {
     {Option::Svg, {"svg", "FILE", "also draw the immune-zone diagram"}},
 };
 
-// The sweep's inputs the zone sets itself, and why.
+// The inputs and options the zone sets itself, and why.
 struct SetByZone {
   const char* name;
   const char* reason;
@@ -101,7 +101,7 @@ const SetByZone* set_by_zone(std::string_view name) {
   return nullptr;
 }
 
-// A number as the sweep takes one; the message of what is wrong, or "".
+// A number as the tools take one; the message of what is wrong, or "".
 std::string number(const std::string& name, const std::string& value, double& number) {
   if (!is_plain_number(value)) return "--" + name + " " + value + ": not a number";
   number = text_to_number(value);
@@ -143,7 +143,7 @@ struct Parser {
       case Option::Summary:
         request.summary = true;
         return "";
-      // Taken as the sweep takes its inputs once the units are known.
+      // Taken as the inputs are, once the units are known.
       case Option::Belt:
       case Option::Deck:
         if (std::string e = as_number(); !e.empty()) return e;

@@ -1,6 +1,6 @@
 // The zone's columns in one table for both formats, numbers in the page's
-// text (in metric as the sweep converts the page's values), written with the
-// sweep's CSV and JSON Lines writers.
+// text (in metric as the inputs' units convert the page's values), written
+// with the tools' CSV and JSON Lines writers.
 #include "zone/zone_table.h"
 
 #include <iterator>
