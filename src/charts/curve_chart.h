@@ -3,14 +3,11 @@
 // behind them, for two a penetration map coloured by verdict (map_chart.h).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "charts/axes.h"
-#include "charts/document.h"
+#include "charts/setup.h"
 #include "console/output_sink.h"
-#include "model/run_limits.h"
 #include "report/verdict.h"
 
 namespace nbl::charts {
@@ -23,14 +20,6 @@ struct ChartPoint {
   float nose_first_nbl = 0;  // the true NBL where the page says the two are one
   float velocity = 0;        // the striking velocity R(VS, 1)
   Verdict verdict = Verdict::Guarded;
-};
-
-struct ChartSetup {
-  ChartHead head;
-  ChartAxis x;
-  std::optional<ChartAxis> y;                      // a second varied input makes a map
-  std::string velocity_unit = "ft/sec";            // of the NBL curves
-  double highest_velocity = kMaxStrikingVelocity;  // the dialog's highest, in that unit
 };
 
 // The whole curve chart of one varied input, its points in sweep order, point

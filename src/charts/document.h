@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "charts/axes.h"
+#include "charts/setup.h"
 #include "console/block_buffer.h"
 #include "console/output_sink.h"
 #include "report/verdict.h"
@@ -47,15 +48,6 @@ using VerdictsPresent = std::array<bool, std::size(kVerdicts)>;
 // A coordinate with one decimal, as "%.1f" writes it.
 std::string px(double v);
 std::string escape(const std::string& text);
-
-// What a chart's head says: its title, the inputs that stay the same at every
-// point (broken after their clauses under the title), and any styles of its
-// own beyond those every chart has.
-struct ChartHead {
-  std::string title;
-  std::string fixed_inputs;
-  std::string style;  // CSS rules; none when empty
-};
 
 class Document {
  public:

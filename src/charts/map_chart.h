@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "charts/curve_chart.h"
+#include "charts/setup.h"
 #include "console/output_sink.h"
 #include "report/verdict.h"
 

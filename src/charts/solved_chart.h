@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/curve_chart.h"
+#include "charts/setup.h"
 #include "console/output_sink.h"
 
 namespace nbl::charts {
