@@ -83,14 +83,17 @@ SOLVE_POINTS ?= 2500
 solve-proof: build
 	./$(BUILD_DIR)/tests/nbl_solve_proof $(SOLVE_POINTS) $(JOBS)
 
-.PHONY: fuzz fuzz-build fuzz-session fuzz-sweep
+.PHONY: fuzz fuzz-build fuzz-session fuzz-sweep fuzz-merge
 # The libFuzzer targets (clang, their own build folder), each for
-# FUZZ_SECONDS: `fuzz-session` feeds arbitrary answers to the whole dialog from
-# the seed sessions in fuzz/corpus, `fuzz-sweep` arbitrary command lines to the
-# sweep tool from the seeds in fuzz/sweep_corpus, its charts confined to a
-# scratch folder; `fuzz` runs one after the other. What they learn stays in
-# build-fuzz/corpus and build-fuzz/corpus-sweep, anything they find in
-# build-fuzz/findings.
+# FUZZ_SECONDS: `fuzz-session` feeds arbitrary answers to the whole dialog,
+# `fuzz-sweep` arbitrary command lines to the sweep tool, its charts confined
+# to a scratch folder; `fuzz` runs one after the other. Each starts from its
+# seeds (fuzz/corpus, fuzz/sweep_corpus) and the committed merged corpus of
+# what earlier runs learnt (fuzz/merged/session, fuzz/merged/sweep); what it
+# learns stays in build-fuzz/corpus and build-fuzz/corpus-sweep, anything it
+# finds in build-fuzz/findings. `fuzz-merge` minimises all of it into new
+# fuzz/merged folders to commit. make test replays the seeds, the merged
+# corpora and the past findings (fuzz/findings) through each target's checks.
 FUZZ_SECONDS ?= 600
 fuzz: fuzz-session fuzz-sweep
 
@@ -103,12 +106,20 @@ fuzz-build:
 fuzz-session: fuzz-build
 	./build-fuzz/fuzz/nbl_fuzz_session -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  -dict=fuzz/answers.dict -artifact_prefix=build-fuzz/findings/session- \
-	  build-fuzz/corpus fuzz/corpus
+	  build-fuzz/corpus fuzz/corpus fuzz/merged/session
 
 fuzz-sweep: fuzz-build
 	./build-fuzz/fuzz/nbl_fuzz_sweep -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=30 \
 	  -dict=fuzz/sweep.dict -artifact_prefix=build-fuzz/findings/sweep- \
-	  build-fuzz/corpus-sweep fuzz/sweep_corpus
+	  build-fuzz/corpus-sweep fuzz/sweep_corpus fuzz/merged/sweep fuzz/findings/sweep
+
+fuzz-merge: fuzz-build
+	rm -rf build-fuzz/merge && mkdir -p build-fuzz/merge/session build-fuzz/merge/sweep
+	./build-fuzz/fuzz/nbl_fuzz_session -merge=1 -max_len=4096 build-fuzz/merge/session \
+	  fuzz/merged/session build-fuzz/corpus fuzz/corpus
+	./build-fuzz/fuzz/nbl_fuzz_sweep -merge=1 -max_len=512 -timeout=30 build-fuzz/merge/sweep \
+	  fuzz/merged/sweep build-fuzz/corpus-sweep fuzz/sweep_corpus fuzz/findings/sweep
+	rm -rf fuzz/merged && mv build-fuzz/merge fuzz/merged
 
 .PHONY: check-format
 # Every single-precision bit pattern through the number text and its "%.7G"

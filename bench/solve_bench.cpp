@@ -5,14 +5,14 @@
 
 #include <vector>
 
+#include "solve/profile.h"
+#include "solve/solve.h"
 #include "support/filled_tables.h"
 #include "support/solve_points.h"
-#include "sweep/solve.h"
-#include "sweep/solve_profile.h"
 
 namespace {
 
-using nbl::sweep::SolvedInput;
+using nbl::solve::SolvedInput;
 using nbl::testing::filled_tables;
 
 constexpr int kPoints = 64;
@@ -32,10 +32,10 @@ void solved_point(benchmark::State& state, SolvedInput input) {
   double runs = 0;
   for (const nbl::RunParameters& p : held)
     runs += static_cast<double>(
-        nbl::sweep::bisect_profile(nbl::sweep::Candidates(filled_tables(), p, input)).runs);
+        nbl::solve::bisect_profile(nbl::solve::Candidates(filled_tables(), p, input)).runs);
   std::size_t n = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(nbl::sweep::solve(filled_tables(), held[n++ % held.size()], input));
+    benchmark::DoNotOptimize(nbl::solve::solve(filled_tables(), held[n++ % held.size()], input));
   state.counters["runs/point"] = runs / static_cast<double>(held.size());
 }
 
@@ -44,19 +44,23 @@ void at_every_diameter(benchmark::internal::Benchmark* b) {
   for (int d : {500, 3000, 6000, 16000, 18000, 100000}) b->Arg(d);
 }
 
-void BM_SolveThickness(benchmark::State& state) { solved_point(state, SolvedInput::Thickness); }
+void BM_SolveThickness(benchmark::State& state) {
+  solved_point(state, SolvedInput::Thickness);
+}
 BENCHMARK(BM_SolveThickness)->Apply(at_every_diameter)->Unit(benchmark::kMicrosecond);
 
-void BM_SolveObliquity(benchmark::State& state) { solved_point(state, SolvedInput::Obliquity); }
+void BM_SolveObliquity(benchmark::State& state) {
+  solved_point(state, SolvedInput::Obliquity);
+}
 BENCHMARK(BM_SolveObliquity)->Apply(at_every_diameter)->Unit(benchmark::kMicrosecond);
 
 void BM_ScanThickness3Inch(benchmark::State& state) {
   const std::vector<nbl::RunParameters> held = points(SolvedInput::Thickness, 3);
   std::size_t n = 0;
   for (auto _ : state) {
-    const nbl::sweep::Candidates candidates(filled_tables(), held[n++ % held.size()],
+    const nbl::solve::Candidates candidates(filled_tables(), held[n++ % held.size()],
                                             SolvedInput::Thickness);
-    benchmark::DoNotOptimize(nbl::sweep::scan_profile(candidates));
+    benchmark::DoNotOptimize(nbl::solve::scan_profile(candidates));
   }
 }
 BENCHMARK(BM_ScanThickness3Inch)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,8 @@
 // The calculator's two options and its usage line.
 #include "calculator/command_line.h"
 
-#include <iostream>
-
 #include "console/exit_status.h"
-#include "console/failure_report.h"
-#include "console/version.h"
+#include "console/tool_frame.h"
 
 namespace nbl {
 
@@ -38,28 +35,15 @@ std::string calculator_help_text() {
 
 int answer_arguments(const std::vector<std::string>& args, const char* program_name,
                      OutputSink& out, std::ostream& errors) {
-  if (args.size() == 1 && args[0] == "--help") {
-    out.write(calculator_help_text());
-    return kExitDone;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    out.write(std::string("nblcalc ") + kVersion + "\n");
-    return kExitDone;
-  }
+  // Alone: the calculator takes no other argument.
+  const bool one = args.size() == 1;
+  if (const std::optional<int> answered =
+          answer_help_or_version(one && args[0] == "--help", one && args[0] == "--version",
+                                 "nblcalc", calculator_help_text, out))
+    return *answered;
   errors << "usage: " << (program_name ? program_name : "nblcalc")
          << "  (takes no arguments; answers come from the keyboard or standard input)\n";
   return kExitUsage;
-}
-
-int answer_command_line(int argc, char** argv) {
-  FdSink standard_output = standard_output_sink();
-  return run_reporting_failures(
-      "nblcalc",
-      [&] {
-        return answer_arguments(std::vector<std::string>(argv + 1, argv + argc), argv[0],
-                                standard_output, std::cerr);
-      },
-      close_standard_output, std::cerr);
 }
 
 }  // namespace nbl

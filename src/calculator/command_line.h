@@ -19,8 +19,4 @@ std::string calculator_help_text();
 int answer_arguments(const std::vector<std::string>& args, const char* program_name,
                      OutputSink& out, std::ostream& errors);
 
-// answer_arguments for main's arguments on standard output, which is then
-// closed and checked; a lost write gives the output-failed status and the reason.
-int answer_command_line(int argc, char** argv);
-
 }  // namespace nbl

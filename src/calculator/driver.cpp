@@ -19,7 +19,7 @@ namespace nbl {
 namespace {
 
 void start_up(Console& console, RunParameters& params, CoefficientTables& tables) {
-  console.set_text_colour(13);
+  console.set_text_colour(TextColour::LightMagenta);
   console.set_text_mode(kPageScreen.columns, kPageScreen.lines);
   console.clear_screen();
   print_screen(console, title_banner());

@@ -1,5 +1,5 @@
-// Start from the command line: argument check, console sides, terminal restore,
-// the exit status of whatever escaped.
+// Start from the command line: the tools' frame around the argument check or
+// the session, with its console sides and the terminal kept safe.
 #include "calculator/program.h"
 
 #include <unistd.h>
@@ -11,13 +11,13 @@
 #include "calculator/command_line.h"
 #include "calculator/driver.h"
 #include "console/exit_status.h"
-#include "console/failure_report.h"
 #include "console/output_sink.h"
 #include "console/stream_sides.h"
 #include "console/terminal.h"
 #include "console/terminal_conventions.h"
 #include "console/terminal_input.h"
 #include "console/terminal_output.h"
+#include "console/tool_frame.h"
 
 namespace nbl {
 
@@ -28,7 +28,7 @@ constexpr char kProgram[] = "nblcalc";
 // The console for this stdin and stdout. The line editor, the size note and
 // the row printed again after a stop belong to a session at a terminal, both
 // sides of it; a batch transcript never shows any of them.
-int run_session(FdSink& standard_output) {
+int run_session(OutputSink& standard_output, std::ostream& errors) {
   const bool input_terminal = ::isatty(STDIN_FILENO) == 1;
   const bool output_terminal = ::isatty(STDOUT_FILENO) == 1;
   const bool at_keyboard = input_terminal && output_terminal;
@@ -47,17 +47,19 @@ int run_session(FdSink& standard_output) {
   StreamInput stream_input(std::cin);
   InputSide& input = input_terminal ? static_cast<InputSide&>(terminal_input) : stream_input;
   Console console(input, *output);
-  return run_calculator(console, std::cerr);
+  return run_calculator(console, errors);
 }
 
 }  // namespace
 
 int run_from_main(int argc, char** argv) {
-  if (argc > 1) return answer_command_line(argc, argv);
-  std::ios::sync_with_stdio(false);
-  FdSink standard_output = standard_output_sink();
-  return run_reporting_failures(
-      kProgram, [&] { return run_session(standard_output); }, close_standard_output, std::cerr);
+  const char* program_name = argv[0];
+  return run_tool(
+      kProgram, argc, argv,
+      [program_name](const std::vector<std::string>& args, OutputSink& out, std::ostream& errors) {
+        if (!args.empty()) return answer_arguments(args, program_name, out, errors);
+        return run_session(out, errors);
+      });
 }
 
 }  // namespace nbl

@@ -16,12 +16,16 @@ void Console::show(std::string_view text) {
   }
 }
 
-void Console::set_text_colour(int colour) {
-  // Colour 13 of the 16-colour palette is light magenta: ANSI bright magenta.
-  if (!output_.sends_colour() || colour != 13) return;
-  constexpr std::string_view kLightMagenta = "\x1b[95m";
-  output_.write(kLightMagenta);
-  output_.colour_written(kLightMagenta);
+void Console::set_text_colour(TextColour colour) {
+  if (!output_.sends_colour()) return;
+  std::string_view sequence;
+  switch (colour) {
+    case TextColour::LightMagenta:  // ANSI bright magenta
+      sequence = "\x1b[95m";
+      break;
+  }
+  output_.write(sequence);
+  output_.colour_written(sequence);
 }
 
 void Console::set_text_mode(int columns, int lines) {

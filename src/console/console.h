@@ -57,12 +57,16 @@ class OutputSide {
   virtual std::optional<ScreenSize> screen_size() { return std::nullopt; }
 };
 
+// The text colours the console sends: the one the program uses, colour 13 of
+// the 16-colour palette.
+enum class TextColour { LightMagenta = 13 };
+
 class Console {
  public:
   Console(InputSide& input, OutputSide& output)
       : input_(input), output_(output), keeps_row_(input.reads_row()) {}
 
-  void set_text_colour(int colour);
+  void set_text_colour(TextColour colour);
   void set_text_mode(int columns, int lines);
   void clear_screen();
   void print_text(std::string_view text);

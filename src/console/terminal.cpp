@@ -27,7 +27,6 @@ struct SharedState {
   termios raw{};
   volatile sig_atomic_t have_found = 0;
   volatile sig_atomic_t raw_on = 0;
-  volatile sig_atomic_t output_is_terminal = 0;
   char colour[32] = {};
   volatile sig_atomic_t colour_length = 0;
   volatile sig_atomic_t resumes = 0;
@@ -153,7 +152,6 @@ Terminal::Terminal(int input_fd, int output_fd, bool input_is_terminal, bool out
   shared = SharedState{};
   shared.input_fd = input_fd;
   shared.output_fd = output_fd;
-  shared.output_is_terminal = output_is_terminal ? 1 : 0;
   if (input_is_terminal && tcgetattr(input_fd, &shared.found) == 0) {
     shared.raw = shared.found;
     shared.raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);

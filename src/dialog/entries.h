@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "dialog/questions.h"
@@ -52,6 +53,8 @@ struct EntriesOutcome {
   std::uint32_t asked = 0;
   bool was_asked(Question q) const { return (asked >> static_cast<int>(q)) & 1u; }
 };
+static_assert(kQuestionCount <= std::numeric_limits<decltype(EntriesOutcome::asked)>::digits,
+              "one bit of EntriesOutcome::asked for each question");
 
 // Runs the dialog's steps on the parameters held (the start-up values for a
 // first run) with these entries, up to the penetrator weight; the model can

@@ -118,7 +118,7 @@ std::string thickness_words(float D) {
          " inches, rounded to " + rounding_step_words(kThreeDecimals);
 }
 
-float limit_obliquity(float OB) { return OB == kObliquityMaximum ? kObliquityHeldAs : OB; }
+float limit_obliquity(float OB) { return OB == kMaxObliquity ? kObliquityHeldAs : OB; }
 
 std::optional<float> accept_shatter_thickness(float typed, float SOFTCAP, float CAPNUM) {
   if (typed > kShatterMaximum) return std::nullopt;

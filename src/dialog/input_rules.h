@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "model/run_limits.h"
+
 namespace nbl {
 
 struct RunParameters;
@@ -37,13 +39,13 @@ float thickest_plate(float D);
 // selects the cap's default, above 1 is refused.
 std::optional<float> accept_shatter_thickness(float typed, float SOFTCAP, float CAPNUM);
 std::string shatter_thickness_words();
-// The largest bare-nosed NBL from another source, ft/sec.
-constexpr float kUserNblMaximum = 3500;
+// The largest bare-nosed NBL from another source, ft/sec: no higher one is
+// reached by any striking velocity.
+constexpr float kUserNblMaximum = kMaxStrikingVelocity;
 std::optional<float> accept_user_nbl(float typed);
 std::string user_nbl_words();
 
-// The steepest obliquity entry, degrees; it is held as 79.9999 (limit_obliquity).
-constexpr float kObliquityMaximum = 80;
+// The steepest obliquity entry, kMaxObliquity, is held as 79.9999.
 float limit_obliquity(float OB);
 
 // Derived values, in the order the dialog works them out.

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "dialog/input_rules.h"
+#include "model/run_limits.h"
 
 namespace nbl {
 
@@ -35,8 +36,8 @@ constexpr NumericQuestion kRows[] = {
     // Tested before rounding: 9.9996 is refused.
     {Q::PE, &P::PE, "percent",
      Range{at_least(10), kNoHigh, kThreeDecimals, Tested::BeforeRounding, kElongationCeiling}},
-    {Q::OB, &P::OB, "degrees", Range{at_least(0), at_most(kObliquityMaximum), kThreeDecimals},
-     nullptr, nullptr, nullptr, limit_obliquity},
+    {Q::OB, &P::OB, "degrees", Range{at_least(0), at_most(kMaxObliquity), kThreeDecimals}, nullptr,
+     nullptr, nullptr, limit_obliquity},
     {Q::WSPCT, &P::WSPCT, "percent",
      Range{at_least(0), at_most(25), kThreeDecimals, Tested::AfterRounding}},
     {Q::WSMULT, &P::WSMULT, "", kMultiplier},
@@ -56,7 +57,7 @@ constexpr NumericQuestion kRows[] = {
     {Q::USERNBL, &P::USERNBL, "ft/sec", std::nullopt,
      [](float v, const P&) { return accept_user_nbl(v); },
      [](const P&) { return user_nbl_words(); }},
-    {Q::VS, &P::VS, "ft/sec", Range{at_least(1), at_most(3500), kWholeNumbers}},
+    {Q::VS, &P::VS, "ft/sec", Range{at_least(1), at_most(kMaxStrikingVelocity), kWholeNumbers}},
 };
 
 // The row of each question by its number; -1 for a Y/N question.

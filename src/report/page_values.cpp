@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/rounding.h"
+#include "model/run_limits.h"
 
 namespace nbl {
 
@@ -33,7 +34,7 @@ bool nbl_lines_finite(const RunParameters& p, const ModelResults& m, const PageV
 }
 
 Verdict verdict_of(const ModelResults& m, const PageValues& v) {
-  if (m.NBLTRUE > 3500) return Verdict::Impossible;
+  if (m.NBLTRUE > kMaxStrikingVelocity) return Verdict::Impossible;
   if (v.VTN < 1) return Verdict::None;
   return m.PENMODE == 1 ? Verdict::BaseFirst : Verdict::NoseFirst;
 }

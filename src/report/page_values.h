@@ -3,11 +3,10 @@
 // function, so the page and any table of runs show the same numbers.
 #pragma once
 
-#include <cstdint>
-
 #include "model/model_results.h"
 #include "model/post_penetration.h"
 #include "model/run_parameters.h"
+#include "report/verdict.h"
 
 namespace nbl {
 
@@ -17,14 +16,6 @@ enum class PageGuard {
   NblTooLarge,        // an NBL or change value is not finite: nothing from the NBL lines on
   TrueNblBelowOne,    // NBL lines printed; no ratio, verdict, KE density or exit values
   KeDensityTooLarge,  // verdict printed; no KE density or exit values
-};
-
-enum class Verdict : std::uint8_t {
-  Guarded,     // the page stops before its verdict block
-  Impossible,  // true NBL above the 3500 ft/sec maximum striking velocity
-  None,        // V/TN < 1: no complete penetration
-  BaseFirst,   // 1 <= V/TN < NF/TN
-  NoseFirst,   // V/TN >= NF/TN
 };
 
 struct PageValues {
@@ -41,7 +32,7 @@ struct PageValues {
   bool nbl_printed = false;         // the true, M79 and nose-first lines
   bool nose_first_printed = false;  // NBLNF has a number of its own (PENMODE 1 or -2)
   bool ratio_printed = false;       // V/TN
-  bool nf_ratio_printed = false;    // NF/TN: base-first possible, true NBL within 3500
+  bool nf_ratio_printed = false;    // NF/TN: base-first possible, true NBL within reach
   bool ke_printed = false;          // KEDENSITY and KENORMAL
   bool energy_printed = false;      // energy NBL and its ratio (PENMODE -1 or -2)
   bool exit_printed = false;        // EX, DEF and VR

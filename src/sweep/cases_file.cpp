@@ -4,8 +4,9 @@
 
 #include <map>
 
-#include "sweep/jsonl_writer.h"
-#include "sweep/metric_units.h"
+#include "inputs/input_values.h"
+#include "inputs/metric_units.h"
+#include "tables/jsonl_writer.h"
 
 namespace nbl::sweep {
 
@@ -14,11 +15,11 @@ namespace {
 constexpr const char* kCaseColumn = "case";
 
 // A cell's text in a message, in quotes.
-std::string quoted(const std::string& text) { return "\"" + shown_in_message(text) + "\""; }
+std::string quoted(const std::string& text) { return "\"" + tables::shown_in_message(text) + "\""; }
 
 std::vector<std::string> column_names() {
   std::vector<std::string> names = {kCaseColumn};
-  for (const InputOption& o : input_options()) names.emplace_back(o.name);
+  for (const inputs::Input& o : inputs::kInputs) names.emplace_back(o.name);
   return names;
 }
 
@@ -29,9 +30,9 @@ std::string name_list(const std::vector<std::string>& names) {
 }
 
 // What a cell of a number accepts before its value is tested.
-std::string number_form(const InputOption& o, bool metric) {
-  std::string unit = o.unit;
-  if (const MetricInput* m = metric_input(o.question); metric && m) unit = m->unit;
+std::string number_form(const inputs::Input& o, bool metric) {
+  std::string unit = o.unit();
+  if (const inputs::MetricInput* m = inputs::metric_input(o.question); metric && m) unit = m->unit;
   return "a plain number such as 1.5 or 2E-3" + (unit.empty() ? "" : ", in " + unit);
 }
 
@@ -41,10 +42,10 @@ class RowReader {
 
   // The case of row `index`, or the message of its first bad cell.
   std::string read(std::size_t index, SweepCase& c) {
-    const CsvRow& row = file_.table.rows[index];
+    const tables::CsvRow& row = file_.table.rows[index];
     c.line = row.line;
     c.row = index;
-    c.entries = request_.fixed;
+    c.entries = request_.inputs.entries;
     c.name = std::to_string(index + 1);
     for (std::size_t col = 0; col < row.cells.size(); ++col) {
       const std::string& text = row.cells[col];
@@ -54,7 +55,7 @@ class RowReader {
         continue;
       }
       if (text.empty()) continue;
-      const InputOption& option = *find_input(name);
+      const inputs::Input& option = *inputs::find_input(name);
       c.column[static_cast<std::size_t>(option.question)] = col;
       if (std::string error = take_cell(c, option, col, text); !error.empty()) return error;
     }
@@ -64,7 +65,7 @@ class RowReader {
  private:
   std::string take_name(SweepCase& c, std::size_t col, const std::string& text) {
     const std::string where = file_.table.where(c.line, col);
-    if (!is_utf8(text)) return where + ": the case name is not UTF-8 text";
+    if (!tables::is_utf8(text)) return where + ": the case name is not UTF-8 text";
     if (!text.empty()) c.name = text;
     const auto [seen, added] = names_.emplace(c.name, c.line);
     if (!added)
@@ -73,27 +74,27 @@ class RowReader {
     return "";
   }
 
-  std::string take_cell(SweepCase& c, const InputOption& option, std::size_t col,
+  std::string take_cell(SweepCase& c, const inputs::Input& option, std::size_t col,
                         const std::string& text) {
     const std::string where = file_.table.where(c.line, col) + ": ";
-    if (!option.field) {
+    if (!option.field()) {
       if (text != "Y" && text != "N")
         return where + quoted(text) + " is refused (accepted: Y or N)";
       c.entries.answer(option.question, text == "Y");
       return "";
     }
     for (const Axis& axis : request_.axes) {
-      if (axis.option == &option)
-        return where + shown_in_message(text) + " is refused: --vary " + axis.text +
+      if (axis.input == &option)
+        return where + tables::shown_in_message(text) + " is refused: --vary " + axis.text +
                " varies this input (leave the cell empty)";
     }
     if (request_.is_solved(option.question))
-      return where + shown_in_message(text) + " is refused: --solve " + option.name +
+      return where + tables::shown_in_message(text) + " is refused: --solve " + option.name +
              " solves for this input (leave the cell empty)";
-    const std::optional<float> value = typed_value(option, text, request_.metric);
+    const std::optional<float> value = inputs::typed_value(option, text, request_.inputs.metric);
     if (!value)
       return where + quoted(text) +
-             " is not a number (accepted: " + number_form(option, request_.metric) + ")";
+             " is not a number (accepted: " + number_form(option, request_.inputs.metric) + ")";
     c.entries.type(option.question, *value);
     return "";
   }
@@ -141,12 +142,12 @@ bool CasesFile::gives(const SweepCase& c, Question q) const {
 
 std::string CasesFile::about(const SweepCase& c, Question q) const {
   const std::size_t col = *c.column[static_cast<std::size_t>(q)];
-  return table.where(c.line, col) + ": " + shown_in_message(table.rows[c.row].cells[col]);
+  return table.where(c.line, col) + ": " + tables::shown_in_message(table.rows[c.row].cells[col]);
 }
 
-CasesRead cases_from_table(CsvTable table, const SweepRequest& request) {
+CasesRead cases_from_table(tables::CsvTable table, const SweepRequest& request) {
   const std::vector<std::string> names = column_names();
-  if (std::string error = check_columns(table, {}, names); !error.empty())
+  if (std::string error = tables::check_columns(table, {}, names); !error.empty())
     return {std::nullopt, error};
   const std::string header = table.where(table.header_line);
   if (table.columns.size() == 1 && table.columns[0] == kCaseColumn)
@@ -176,14 +177,14 @@ CasesRead cases_from_table(CsvTable table, const SweepRequest& request) {
 }
 
 CasesRead read_cases(const std::string& path, const SweepRequest& request) {
-  CsvRead read = read_csv_file(path);
+  tables::CsvRead read = tables::read_csv_file(path);
   if (!read.table) return {std::nullopt, read.error};
   return cases_from_table(std::move(*read.table), request);
 }
 
 SweepCase command_line_case(const SweepRequest& request) {
   SweepCase c;
-  c.entries = request.fixed;
+  c.entries = request.inputs.entries;
   return c;
 }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "dialog/entries.h"
-#include "sweep/csv_table.h"
 #include "sweep/options.h"
+#include "tables/csv_reader.h"
 
 namespace nbl::sweep {
 
@@ -26,7 +26,7 @@ struct SweepCase {
 };
 
 struct CasesFile {
-  CsvTable table;
+  tables::CsvTable table;
   std::vector<SweepCase> cases;
 
   // Whether the row itself gives the input: a number, or Y for a Y/N answer
@@ -52,7 +52,7 @@ struct CasesRead {
 // of an input that --vary varies, inputs that exclude each other, too many
 // rows for the sweep.
 CasesRead read_cases(const std::string& path, const SweepRequest& request);
-CasesRead cases_from_table(CsvTable table, const SweepRequest& request);
+CasesRead cases_from_table(tables::CsvTable table, const SweepRequest& request);
 
 // The command line's one case, for a sweep without a cases file.
 SweepCase command_line_case(const SweepRequest& request);

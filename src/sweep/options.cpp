@@ -1,83 +1,56 @@
-// The option table, the parsing of the command line and the help text.
+// The sweep's own options beside the shared ones, the parsing of the command
+// line and the help text.
 #include "sweep/options.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
 
 #include "console/exit_status.h"
 #include "console/number_text.h"
 #include "console/text_to_number.h"
-#include "sweep/metric_units.h"
-#include "sweep/word_wrap.h"
+#include "console/tool_frame.h"
+#include "inputs/input_values.h"
+#include "inputs/shared_options.h"
+#include "tables/word_wrap.h"
 
 namespace nbl::sweep {
 
 namespace {
 
-using Q = Question;
+// The sweep's own options, beside the shared ones.
+constexpr ToolOption kVary = {
+    "vary", "NAME=FROM:TO:STEP",
+    "vary the input --NAME from FROM to TO in steps of STEP; once or twice (the first varies "
+    "slowest), at most 1000000 points",
+    true};
+constexpr ToolOption kCases = {
+    "cases", "FILE",
+    "one case per row of the CSV file FILE (RFC 4180 quoting, LF or CR LF): a header of input "
+    "names, as the options above without the dashes (diameter, cap-number, soft-cap, ...), and "
+    "an optional column case naming the row; each cell is taken as its option would be, in its "
+    "units, Y or N for a Y/N answer, and an empty cell keeps the command line's value, or else "
+    "the start-up value; every case is swept by --vary"};
+constexpr ToolOption kSvg = {
+    "svg", "FILE",
+    "also draw the sweep: for one varied input the true, M79 and nose-first NBL against it, for "
+    "two a penetration map; not with --cases, except for a solved sweep: one curve per case"};
+constexpr ToolOption kSolve = {
+    "solve", "thickness|obliquity",
+    "answer the inverse question at each point: the thickest plate (or greatest obliquity) the "
+    "projectile goes through at the striking velocity, every thinner plate (smaller obliquity) "
+    "penetrated too; not with --thickness (--obliquity) given or varied"};
+constexpr ToolOption kJobs = {
+    "jobs", "N",
+    "threads for a sweep of 10000 points or more (default: every core the tool may run on); the "
+    "output is the same for any N"};
+constexpr const ToolOption* kOwnOptions[] = {&kVary, &kCases, &kSvg, &kSolve, &kJobs};
 
-constexpr const char* kWithCap = "only with an AP cap (--cap above 0)";
-constexpr const char* kWithHardCap = "only for a hard AP cap (--cap above 0, no --soft-cap)";
-
-// One option: its unit and run parameter are those of the question's row (none for a Y/N
-// answer).
-InputOption input(const char* name, Question q, const char* short_unit, const char* label,
-                  const char* meaning, const char* asked) {
-  const NumericQuestion* row = find_numeric_question(q);
-  return {name,    q,     row ? row->unit : "",      short_unit, label,
-          meaning, asked, row ? row->field : nullptr};
-}
-
-// In the dialog's order. The question table is constant data, ready before this list is made.
-const std::vector<InputOption> kInputs = {
-    input("diameter", Q::D, "in", "projectile diameter", "projectile diameter", ""),
-    input("weight", Q::WT, "lb", "projectile weight", "projectile total weight", ""),
-    input("thickness", Q::T, "in", "plate thickness", "plate thickness (at most 6 calibers)", ""),
-    input("quality", Q::QUAL, "", "plate quality", "plate quality factor T(STS)/T(plate)", ""),
-    input("elongation", Q::PE, "%", "elongation",
-          "percent elongation of the armor metal (above 25 counts as 25)", ""),
-    input("obliquity", Q::OB, "deg", "obliquity",
-          "obliquity angle, 0 = right angles to the plate (80 is held as 79.9999)", ""),
-    input("windscreen", Q::WSPCT, "%", "windscreen weight",
-          "windscreen weight, percent of the projectile weight; 0 = none", ""),
-    input("windscreen-mult", Q::WSMULT, "", "windscreen multiplier",
-          "windscreen effects multiplier", "only with a windscreen (--windscreen above 0)"),
-    input("hood", Q::HOODPCT, "%", "hood weight",
-          "hood weight, percent; 0 = none (a hood replaces the AP cap)", ""),
-    input("cap", Q::CAPPCT, "%", "AP cap weight", "AP cap weight, percent; 0 = none",
-          "only without a hood"),
-    input("cap-number", Q::CAPNUM, "", "AP cap number",
-          "AP cap model: 1 = Navy 6-in Mk 35 MOD 5, 2 = Army 76mm M62; needed with --cap",
-          kWithCap),
-    input("soft-cap", Q::SOFTCAP, "", "soft/tough cap",
-          "the AP cap is soft/tough (under 350 Brinell everywhere)", kWithCap),
-    input("notched", Q::NOTCHED, "", "notched/very hard cap",
-          "hard AP cap edge deeply notched or face hardness >= 600 Brinell", kWithHardCap),
-    input("decap", Q::TDECAP, "cal", "decapping thickness", "decapping plate thickness", kWithCap),
-    input("shatter-mult", Q::SHATMULT, "", "shattered-cap multiplier",
-          "shattered AP cap effects multiplier", kWithCap),
-    input("shatter-thickness", Q::TSHAT, "cal", "cap shatter thickness",
-          "AP cap shatter plate thickness at normal; 0 or less = the cap's default", kWithCap),
-    input("intact", Q::INTACT, "", "intact cap effect", "allow the intact (tilted) AP cap effect",
-          kWithCap),
-    input("intact-mult", Q::INTMULT, "", "intact-cap multiplier",
-          "intact AP cap effects multiplier", "only with the intact cap effect allowed (--intact)"),
-    input("edge", Q::EDGE, "", "cap edge effect", "allow the cap edge effect", kWithHardCap),
-    input("edge-drop", Q::EDGEDROP, "%", "edge effect NBL change",
-          "cap edge effect % NBL change (negative)",
-          "only with the cap edge effect allowed (--edge)"),
-    input("edge-mult", Q::EDGETMULT, "", "edge thickness multiplier",
-          "cap edge effect minimum thickness multiplier",
-          "only with the cap edge effect allowed (--edge)"),
-    input("user-nbl", Q::USERNBL, "ft/sec", "user NBL",
-          "bare-nosed NBL from another source; 0 = the M79 baseline", ""),
-    input("velocity", Q::VS, "ft/sec", "striking velocity", "striking velocity", ""),
-};
-
-bool starts_with(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
+const ToolOption* find_option(std::string_view name) {
+  for (const ToolOption* o : kOwnOptions) {
+    if (name == o->name) return o;
+  }
+  return inputs::find_shared_option(name);
 }
 
 std::string number_text(double value) {
@@ -100,9 +73,9 @@ std::string parse_axis(const std::string& text, Axis& axis) {
   const std::size_t eq = text.find('=');
   if (eq == std::string::npos) return where + "expected NAME=FROM:TO:STEP";
   const std::string name = text.substr(0, eq);
-  axis.option = find_input(name);
-  if (axis.option == nullptr) return where + "no input is named " + name;
-  if (axis.option->field == nullptr) return where + "a Y/N answer cannot be varied";
+  axis.input = inputs::find_input(name);
+  if (axis.input == nullptr) return where + "no input is named " + name;
+  if (axis.input->field() == nullptr) return where + "a Y/N answer cannot be varied";
   std::vector<std::string> parts;
   std::string rest = text.substr(eq + 1);
   for (std::size_t colon; (colon = rest.find(':')) != std::string::npos;) {
@@ -132,105 +105,49 @@ std::string parse_axis(const std::string& text, Axis& axis) {
 // The values of every given input and varied point as the dialog takes them,
 // once the units are known.
 void settle_values(SweepRequest& request) {
-  for (const Given& g : request.given) {
-    if (g.option->field)
-      request.fixed.type(g.option->question, *typed_value(*g.option, g.text, request.metric));
-  }
+  request.inputs.settle();
+  const bool metric = request.inputs.metric;
   for (Axis& axis : request.axes) {
     axis.values.reserve(axis.count);
     axis.entered.reserve(axis.count);
     for (std::size_t i = 0; i < axis.count; ++i) {
       const std::string text = axis.value_text(i);
-      const float typed = *typed_value(*axis.option, text, request.metric);
+      const float typed = *inputs::typed_value(*axis.input, text, metric);
       axis.values.push_back(typed);
-      axis.entered.push_back(request.metric ? static_cast<float>(text_to_number(text)) : typed);
+      axis.entered.push_back(metric ? static_cast<float>(text_to_number(text)) : typed);
     }
   }
 }
 
 struct Parser {
   SweepRequest request;
-  std::set<std::string> seen;
+  ArgumentsSeen seen;
 
-  // The message of what is wrong with option i (and its value), or "".
-  std::string take(const std::vector<std::string>& args, std::size_t& i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      request.help = true;
+  // The message of what is wrong with option `o` and its value, or "".
+  std::string take(const ToolOption& o, const std::string& value) {
+    if (&o == &kVary) return take_vary(value);
+    if (&o == &kSvg || &o == &kCases) {
+      if (value.empty()) return "--" + std::string(o.name) + " needs a file name";
+      (&o == &kSvg ? request.svg_path : request.cases_path) = value;
       return "";
     }
-    if (arg == "--version") {
-      request.version = true;
-      return "";
-    }
-    if (!starts_with(arg, "--")) return "unexpected argument " + arg + " (see --help)";
-    std::string name = arg.substr(2);
-    std::optional<std::string> value;
-    if (const std::size_t eq = name.find('='); eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    }
-    const InputOption* input = find_input(name);
-    const bool tool_value = name == "vary" || name == "svg" || name == "jobs" || name == "cases" ||
-                            name == "format" || name == "solve";
-    const bool tool_flag = name == "crlf" || name == "metric";
-    const bool takes_value = tool_value || (input && input->field);
-    if (!tool_value && !tool_flag && input == nullptr)
-      return "unknown option --" + name + " (see --help)";
-    if (!takes_value && value) return "--" + name + " takes no value";
-    if (takes_value && !value) {
-      if (i + 1 >= args.size()) return "--" + name + " needs a value";
-      value = args[++i];
-    }
-    if (name == "vary") {
-      if (request.axes.size() == 2) return "--vary " + *value + ": at most two inputs can vary";
-      Axis axis;
-      if (std::string error = parse_axis(*value, axis); !error.empty()) return error;
-      if (!seen.insert(axis.option->name).second)
-        return "--vary " + *value + ": --" + axis.option->name + " is given twice";
-      request.axes.push_back(axis);
-      return "";
-    }
-    if (name == "svg") {
-      if (!request.svg_path.empty()) return "--svg is given twice";
-      if (value->empty()) return "--svg needs a file name";
-      request.svg_path = *value;
-      return "";
-    }
-    if (name == "jobs") return take_jobs(*value);
-    if (name == "solve") return take_solve(*value);
-    if (!seen.insert(name).second) return "--" + name + " is given twice";
-    if (name == "cases") {
-      if (value->empty()) return "--cases needs a file name";
-      request.cases_path = *value;
-      return "";
-    }
-    if (name == "format") {
-      if (*value == "csv") {
-        request.format = OutputFormat::Csv;
-      } else if (*value == "jsonl") {
-        request.format = OutputFormat::Jsonl;
-      } else {
-        return "--format " + *value + ": expected csv or jsonl";
-      }
-      return "";
-    }
-    if (name == "crlf" || name == "metric") {
-      (name == "crlf" ? request.crlf : request.metric) = true;
-      return "";
-    }
-    if (!input->field) {
-      request.fixed.answer(input->question, true);
-      request.given.push_back({input, ""});
-      return "";
-    }
-    if (!typed_value(*input, *value, false)) return "--" + name + " " + *value + ": not a number";
-    request.given.push_back({input, *value});
+    if (&o == &kJobs) return take_jobs(value);
+    if (&o == &kSolve) return take_solve(value);
+    return inputs::take_shared_option(o, value, request.inputs, request.form);
+  }
+
+  std::string take_vary(const std::string& value) {
+    if (request.axes.size() == 2) return "--vary " + value + ": at most two inputs can vary";
+    Axis axis;
+    if (std::string error = parse_axis(value, axis); !error.empty()) return error;
+    // A varied input counts as given: given or varied again, it is given twice.
+    if (!seen.names.insert(axis.input->name).second)
+      return "--vary " + value + ": --" + axis.input->name + " is given twice";
+    request.axes.push_back(axis);
     return "";
   }
 
   std::string take_jobs(const std::string& value) {
-    if (request.jobs > 0) return "--jobs is given twice";
     const double jobs = is_plain_number(value) ? text_to_number(value) : 0;
     if (!(jobs >= 1 && jobs <= kMaxJobs && jobs == std::floor(jobs)))
       return "--jobs " + value + ": expected a whole number from 1 to " + std::to_string(kMaxJobs);
@@ -239,11 +156,10 @@ struct Parser {
   }
 
   std::string take_solve(const std::string& value) {
-    if (request.solve) return "--solve is given twice";
     if (value == "thickness") {
-      request.solve = SolvedInput::Thickness;
+      request.solve = solve::SolvedInput::Thickness;
     } else if (value == "obliquity") {
-      request.solve = SolvedInput::Obliquity;
+      request.solve = solve::SolvedInput::Obliquity;
     } else {
       return "--solve " + value + ": expected thickness or obliquity";
     }
@@ -253,9 +169,10 @@ struct Parser {
   // Combinations the dialog cannot produce, and sweeps too large.
   std::string check() const {
     if (request.solve) {
-      const char* solved = *request.solve == SolvedInput::Thickness ? "thickness" : "obliquity";
+      const char* solved =
+          *request.solve == solve::SolvedInput::Thickness ? "thickness" : "obliquity";
       const std::string what = std::string("--solve ") + solved;
-      const Question q = solved_question(*request.solve);
+      const Question q = solve::solved_question(*request.solve);
       if (request.is_varied(q))
         return what + " and --vary " + solved + " exclude each other: the " + solved +
                " is what is solved for";
@@ -266,16 +183,13 @@ struct Parser {
         return "--svg with --solve needs one --vary input: the solved " + std::string(solved) +
                " is drawn against it";
     }
-    const bool hood = request.is_given(Q::HOODPCT), cap = request.is_given(Q::CAPPCT);
-    if (hood && cap) return "--hood and --cap exclude each other: a hood replaces the AP cap";
-    if (request.is_given(Q::EDGE) && request.is_given(Q::SOFTCAP))
-      return "--edge and --soft-cap exclude each other: a soft/tough cap has no cap edge effect";
+    const auto given = [this](Question q) { return request.is_given(q); };
+    if (std::string error = inputs::excluded_inputs(given); !error.empty()) return error;
     if (!request.svg_path.empty() && request.axes.empty())
       return "--svg needs one or two --vary inputs to draw";
     if (!request.svg_path.empty() && !request.cases_path.empty() && !request.solve)
       return "--svg and --cases exclude each other: a chart draws one case";
-    if (request.crlf && request.format != OutputFormat::Csv)
-      return "--crlf is for CSV: JSON Lines end every line in LF";
+    if (std::string error = inputs::form_fault(request.form); !error.empty()) return error;
     if (request.axes.size() == 2 &&
         static_cast<double>(request.axes[0].count) * static_cast<double>(request.axes[1].count) >
             kMaxPoints) {
@@ -294,19 +208,6 @@ std::string padded(std::string text, std::size_t width) {
 
 }  // namespace
 
-const std::vector<InputOption>& input_options() { return kInputs; }
-
-const InputOption* find_input(std::string_view name) {
-  for (const InputOption& option : kInputs) {
-    if (name == option.name) return &option;
-  }
-  return nullptr;
-}
-
-std::string accepted_values(const InputOption& option, const RunParameters& held) {
-  return accepted_words(numeric_question(option.question), held);
-}
-
 std::string Axis::value_text(std::size_t i) const {
   return number_text(from + static_cast<double>(i) * step);
 }
@@ -319,38 +220,22 @@ std::size_t SweepRequest::point_count() const {
 
 bool SweepRequest::is_varied(Question q) const {
   for (const Axis& axis : axes) {
-    if (axis.option->question == q) return true;
+    if (axis.input->question == q) return true;
   }
   return false;
 }
 
-bool SweepRequest::is_given(Question q) const {
-  for (const Given& g : given) {
-    if (g.option->question == q) return true;
-  }
-  return is_varied(q);
-}
-
-std::optional<float> typed_value(const InputOption& option, std::string_view text, bool metric) {
-  if (!option.field || !is_plain_number(text)) return std::nullopt;
-  double value = text_to_number(text);
-  if (const MetricInput* m = metric_input(option.question); metric && m)
-    value = to_dialog_units(*m, value);
-  // Stored as single precision, as the dialog stores a typed number.
-  return static_cast<float>(value);
-}
-
-std::string accepted_text(const InputOption& option, const RunParameters& held, bool metric) {
-  if (const MetricInput* m = metric_input(option.question); metric && m)
-    return metric_accepted_values(*m, held);
-  return accepted_values(option, held);
-}
+bool SweepRequest::is_given(Question q) const { return inputs.is_given(q) || is_varied(q); }
 
 Parsed parse_options(const std::vector<std::string>& args) {
   Parser parser;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (std::string error = parser.take(args, i); !error.empty()) return {std::nullopt, error};
-  }
+  const std::string fault = parse_arguments(
+      args, find_option,
+      [&parser](const ToolOption& o, const std::string& value) { return parser.take(o, value); },
+      parser.seen);
+  if (!fault.empty()) return {std::nullopt, fault};
+  parser.request.help = parser.seen.help;
+  parser.request.version = parser.seen.version;
   if (parser.request.help || parser.request.version) return {parser.request, ""};
   if (std::string error = parser.check(); !error.empty()) return {std::nullopt, error};
   settle_values(parser.request);
@@ -376,50 +261,25 @@ std::string help_text() {
       "\n"
       "  input                 unit      start-up  meaning\n";
   constexpr std::size_t kMeaningColumn = 44;
-  for (const InputOption& option : kInputs) {
-    std::string line = padded("  --" + std::string(option.name) + (option.field ? " X" : ""), 24);
-    line += padded(*option.unit ? option.unit : "-", 10);
-    line += padded(option.field ? format_number(startup.*option.field) : "N", 10);
-    const std::vector<std::string> meaning = words_in_lines(option.meaning, 80 - kMeaningColumn);
+  for (const inputs::Input& option : inputs::kInputs) {
+    std::string line = padded("  --" + std::string(option.name) + (option.field() ? " X" : ""), 24);
+    line += padded(*option.unit() ? option.unit() : "-", 10);
+    line += padded(option.field() ? format_number(startup.*option.field()) : "N", 10);
+    const std::vector<std::string> meaning =
+        tables::break_lines(option.meaning, 80 - kMeaningColumn);
     for (std::size_t i = 0; i < meaning.size(); ++i)
       text += (i == 0 ? line : std::string(kMeaningColumn, ' ')) + meaning[i] + "\n";
   }
   text +=
       "\n"
       "Inputs without X are Y/N answers, N unless given.\n"
-      "\n"
-      "  --vary NAME=FROM:TO:STEP\n"
-      "                 vary the input --NAME from FROM to TO in steps of STEP; once\n"
-      "                 or twice (the first varies slowest), at most 1000000 points\n"
-      "  --cases FILE   one case per row of the CSV file FILE (RFC 4180 quoting, LF or\n"
-      "                 CR LF): a header of input names, as the options above\n"
-      "                 without the dashes (diameter, cap-number, soft-cap, ...), and\n"
-      "                 an optional column case naming the row; each cell is taken\n"
-      "                 as its option would be, Y or N for a Y/N answer, and an\n"
-      "                 empty cell keeps the command line's value, or else the\n"
-      "                 start-up value; every case is swept by --vary\n"
-      "  --format FORMAT\n"
-      "                 csv (the default) or jsonl: one JSON object per point\n"
-      "  --crlf         end CSV records in CR LF, as RFC 4180 has them (LF without)\n"
-      "  --metric       diameter and thickness in mm, weight in kg, user-nbl and\n"
-      "                 velocity in m/s (taken to the nearest whole ft/sec), on the\n"
-      "                 command line and in the cases file, converted before the\n"
-      "                 dialog's rules; in the output NBLs, ENERGYNBL and VR in whole\n"
-      "                 m/s, KEDENSITY in whole J/cm^3, and the names of those\n"
-      "                 columns end in their unit (NBLTRUE_m/s, velocity_m/s)\n"
-      "  --svg FILE     also draw the sweep: for one varied input the true, M79 and\n"
-      "                 nose-first NBL against it, for two a penetration map; not\n"
-      "                 with --cases, except for a solved sweep: one curve per case\n"
-      "  --solve thickness | --solve obliquity\n"
-      "                 answer the inverse question at each point: the thickest\n"
-      "                 plate (or greatest obliquity) the projectile goes through at\n"
-      "                 the striking velocity, every thinner plate (smaller\n"
-      "                 obliquity) penetrated too; not with --thickness (--obliquity)\n"
-      "                 given or varied\n"
-      "  --jobs N       threads for a sweep of 10000 points or more (default: every\n"
-      "                 core the tool may run on); the output is the same for any N\n"
-      "  --help         this text\n"
-      "  --version      the version\n"
+      "\n";
+  std::vector<const ToolOption*> options(std::begin(kOwnOptions), std::end(kOwnOptions));
+  for (const ToolOption* o : inputs::output_options()) options.push_back(o);
+  options.push_back(&kHelpOption);
+  options.push_back(&kVersionOption);
+  text += inputs::options_help(options, 17);
+  text +=
       "\n"
       "CSV columns: case with --cases (the row's name, or its number among the\n"
       "cases), the varied inputs as entered, then NBLM79, NBLTRUE, NBLNF, PENMODE,\n"

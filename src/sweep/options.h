@@ -1,5 +1,6 @@
-// The sweep tool's command line: one long option per question of the dialog,
-// the varied inputs and the chart file.
+// The sweep tool's command line: the inputs and the table's form as the tools
+// share them, then the sweep's own options: the varied inputs, the cases
+// file, the chart, the solve and the threads.
 #pragma once
 
 #include <cstddef>
@@ -9,36 +10,20 @@
 #include <vector>
 
 #include "dialog/entries.h"
+#include "inputs/input_set.h"
+#include "inputs/input_table.h"
 #include "model/run_parameters.h"
-#include "sweep/solve_candidates.h"
+#include "solve/candidates.h"
+#include "tables/table_form.h"
 
 namespace nbl::sweep {
-
-// One question of the dialog as an option.
-struct InputOption {
-  const char* name;             // without the dashes
-  Question question;            // the dialog's question
-  const char* unit;             // unit for help and axes, the question's; "" when none
-  const char* short_unit;       // unit in titles
-  const char* label;            // short name for axes and titles
-  const char* meaning;          // what the value is, in the question's words
-  const char* asked;            // when the dialog asks it; "" when always
-  float RunParameters::*field;  // the run parameter it fills, the question's; nullptr for Y/N
-};
-
-const std::vector<InputOption>& input_options();
-const InputOption* find_input(std::string_view name);
-
-// The accepted values of an input in the words of its question's rule, for the
-// message of a refused value; the thickness range is that of the diameter held.
-std::string accepted_values(const InputOption& option, const RunParameters& held);
 
 constexpr std::size_t kMaxPoints = 1000000;
 constexpr std::size_t kMaxJobs = 1024;
 
 // FROM:TO:STEP of one varied input.
 struct Axis {
-  const InputOption* option = nullptr;
+  const inputs::Input* input = nullptr;
   std::string text;  // NAME=FROM:TO:STEP as given
   double from = 0, to = 0, step = 0;
   std::size_t count = 0;
@@ -50,42 +35,23 @@ struct Axis {
   std::vector<float> entered;  // every point's value as typed, in the units of the command line
 };
 
-struct Given {
-  const InputOption* option;
-  std::string text;  // the value as given; empty for a Y/N answer
-};
-
-enum class OutputFormat { Csv, Jsonl };
-
 struct SweepRequest {
-  RunEntries fixed;          // the inputs given as fixed values
-  std::vector<Given> given;  // in the order given
-  std::vector<Axis> axes;    // none, one or two; the first is the outer loop and the x axis
-  std::string svg_path;      // empty: no chart
-  std::string cases_path;    // --cases FILE; empty: the one case of the command line
-  OutputFormat format = OutputFormat::Csv;
-  bool crlf = false;    // CSV records end in CR LF, not LF
-  bool metric = false;  // inputs and outputs in mm, kg, m/s and J/cm^3
+  inputs::InputSet inputs;  // given as fixed values, in the units of the request
+  tables::TableForm form;   // CSV or JSON Lines, LF or CR LF
+  std::vector<Axis> axes;   // none, one or two; the first is the outer loop and the x axis
+  std::string svg_path;     // empty: no chart
+  std::string cases_path;   // --cases FILE; empty: the one case of the command line
   // --solve: each row answers the inverse question of its point instead of the run at the
   // plate and obliquity given.
-  std::optional<SolvedInput> solve;
+  std::optional<solve::SolvedInput> solve;
   std::size_t jobs = 0;  // threads for a large sweep; 0: every core it may run on
   bool help = false;
   bool version = false;
   std::size_t point_count() const;
   bool is_varied(Question q) const;
   bool is_given(Question q) const;  // as a fixed value or varied
-  bool is_solved(Question q) const { return solve && solved_question(*solve) == q; }
+  bool is_solved(Question q) const { return solve && solve::solved_question(*solve) == q; }
 };
-
-// The value that an input's text gives the dialog as a typed number: the
-// text read as the dialog reads one (in metric, turned into the dialog's unit
-// first), stored in single precision; nothing when the text is not a plain
-// number. A Y/N answer has no value.
-std::optional<float> typed_value(const InputOption& option, std::string_view text, bool metric);
-
-// The accepted values of an input in the units of the request.
-std::string accepted_text(const InputOption& option, const RunParameters& held, bool metric);
 
 // The request, or the one-line message of the first thing wrong with it.
 struct Parsed {

@@ -1,13 +1,13 @@
 // The solved input of a point as it is checked, and its chart point.
 #include "sweep/solve_rows.h"
 
+#include "inputs/metric_units.h"
 #include "model/run_parameters.h"
-#include "sweep/metric_units.h"
 
 namespace nbl::sweep {
 
-void hold_solved_input(SolvedInput input, RunEntries& e) {
-  if (input == SolvedInput::Obliquity) {
+void hold_solved_input(solve::SolvedInput input, RunEntries& e) {
+  if (input == solve::SolvedInput::Obliquity) {
     e.type(Question::OB, 0);
     return;
   }
@@ -16,11 +16,14 @@ void hold_solved_input(SolvedInput input, RunEntries& e) {
   e.type(Question::T, e.typed(Question::D).value_or(startup.D));
 }
 
-SolvedChartPoint solved_chart_point(const Solution& s, SolvedInput input, bool metric) {
+charts::SolvedChartPoint solved_chart_point(const solve::Solution& s, solve::SolvedInput input,
+                                            bool metric) {
   const auto shown = [&](float v) {
-    return metric && input == SolvedInput::Thickness ? metric_value(v, PageUnit::Length) : v;
+    return metric && input == solve::SolvedInput::Thickness
+               ? inputs::metric_value(v, inputs::PageUnit::Length)
+               : v;
   };
-  SolvedChartPoint p;
+  charts::SolvedChartPoint p;
   p.guarded = s.guarded;
   if (s.pen) p.pen = shown(s.pen->typed);
   if (s.max) p.max = shown(s.max->typed);

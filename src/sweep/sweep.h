@@ -13,53 +13,19 @@
 
 #include "console/exit_status.h"
 #include "console/output_sink.h"
+#include "console/terminal_conventions.h"
 #include "dialog/entries.h"
 #include "model/run_parameters.h"
 #include "sweep/options.h"
+#include "sweep/progress_line.h"
 
 namespace nbl::sweep {
 
-using Clock = std::chrono::steady_clock;
-
-// A line on a terminal saying how far a long sweep has got: nothing during the
-// first second of the tool, then at most a few updates a second, cleared at
-// the end.
-class ProgressLine {
- public:
-  // `terminal` is where the line goes, or nullptr for none. The second
-  // starts here.
-  explicit ProgressLine(std::ostream* terminal,
-                        std::function<Clock::time_point()> now = Clock::now);
-  // A pass over the points: "checking" them, then "computing" them.
-  void begin(const char* pass, std::size_t total);
-  // Called as points are done, in order; reads the clock only every few
-  // thousand points.
-  void at(std::size_t done);
-  void finish();
-
- private:
-  std::ostream* terminal_;
-  std::function<Clock::time_point()> now_;
-  const char* pass_ = "";
-  std::size_t total_ = 0;
-  static constexpr std::size_t kPointsBetweenLooks = 4096;
-  std::size_t looked_at_ = 0;  // points done when the clock was last read
-  Clock::time_point start_;
-  Clock::time_point last_shown_;
-  bool shown_ = false;
-};
-
 struct SweepEnvironment {
-  std::ostream* progress = nullptr;  // stderr when it is a terminal
+  std::ostream* progress = nullptr;          // stderr when it is a terminal
+  TerminalConventions progress_conventions;  // that terminal's, from TERM and NO_COLOR
   std::function<Clock::time_point()> now = Clock::now;
 };
-
-// For tools that take the sweep's inputs and set others themselves: the
-// sweep's message for a refused value of question `q` held as `held`, when
-// the request has no varied input; and the message of an input given that the
-// dialog never asked (`asked` as EntriesOutcome has it), or "".
-std::string refused_input(const SweepRequest& r, Question q, const RunParameters& held);
-std::string unasked_input(const SweepRequest& r, std::uint32_t asked);
 
 // The whole tool on its arguments (without the program name): CSV on `out`,
 // help on `out`, one-line messages on `err`. Returns the exit status: done, a

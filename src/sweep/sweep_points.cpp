@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "console/number_text.h"
+#include "inputs/metric_units.h"
 #include "model/model_along_velocity.h"
 #include "model/model_results.h"
-#include "sweep/metric_units.h"
-#include "sweep/solve.h"
+#include "solve/solve.h"
 
 namespace nbl::sweep {
 
@@ -20,13 +20,13 @@ namespace {
 // longer rows grows its text once.
 constexpr std::size_t kRowBytes = 80;
 
-ChartPoint curve_point(const ModelResults& m, const PageValues& v, bool metric) {
+charts::ChartPoint curve_point(const ModelResults& m, const PageValues& v, bool metric) {
   constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
   // Velocities in the table's units.
   const auto speed = [metric](float ftps) {
-    return metric ? metric_value(ftps, PageUnit::Velocity) : ftps;
+    return metric ? inputs::metric_value(ftps, inputs::PageUnit::Velocity) : ftps;
   };
-  ChartPoint c;
+  charts::ChartPoint c;
   c.verdict = v.verdict;
   c.velocity = speed(v.velocity);
   // A guarded run is a gap in the true and nose-first curves, even where the
@@ -65,8 +65,8 @@ class PointWalk {
  public:
   PointWalk(const Grid& grid, std::size_t first) : grid_(grid), axes_(grid.request().axes) {
     if (!axes_.empty()) {
-      const Question outer = axes_.front().option->question;
-      const Question inner = axes_.back().option->question;
+      const Question outer = axes_.front().input->question;
+      const Question inner = axes_.back().input->question;
       first_varied_ = std::min(outer, inner);
       if (outer < inner) per_outer_ = inner;
     }
@@ -185,9 +185,9 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   for (std::size_t n = first; n < end; ++n) {
     RunParameters p;
     walk.next(p);  // checked: nothing is refused
-    if (const std::optional<SolvedInput> solved = grid_.request().solve) {
-      const Solution s = solve(tables_, p, *solved);
-      append_solved_row(out.csv, layout_, walk.place(), s, p);
+    if (const std::optional<solve::SolvedInput> solved = grid_.request().solve) {
+      const solve::Solution s = solve::solve(tables_, p, *solved);
+      rows.append_solved(out.csv, walk.place(), s, p);
       if (chart_ == ChartKind::Solved)
         out.solved.push_back(solved_chart_point(s, *solved, layout_.metric));
       continue;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/curve_chart.h"
+#include "charts/solved_chart.h"
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "model/run_parameters.h"
@@ -16,7 +18,6 @@
 #include "sweep/cases_file.h"
 #include "sweep/options.h"
 #include "sweep/solve_rows.h"
-#include "sweep/svg_chart.h"
 #include "sweep/sweep_rows.h"
 
 namespace nbl::sweep {
@@ -56,16 +57,8 @@ class Grid {
   // first input's, the second's) and the solved input held.
   void type_varied(const std::size_t (&at)[2], RunEntries& e) const {
     for (std::size_t a = 0; a < r_.axes.size(); ++a)
-      e.type(r_.axes[a].option->question, r_.axes[a].value(at[a]));
+      e.type(r_.axes[a].input->question, r_.axes[a].value(at[a]));
     if (r_.solve) hold_solved_input(*r_.solve, e);
-  }
-  // The case's name (with a cases file) and the varied inputs as entered.
-  PointPlace place(std::size_t n) const {
-    PointPlace place;
-    if (!r_.cases_path.empty()) place.case_name = &case_of(n).name;
-    for (std::size_t a = 0; a < r_.axes.size(); ++a)
-      place.entered[a] = r_.axes[a].entered[index(n, a)];
-    return place;
   }
   const SweepRequest& request() const { return r_; }
 
@@ -94,10 +87,10 @@ enum class ChartKind { None, Curves, Map, Solved };
 
 // The rows of one chunk and the chart's share of it.
 struct RowChunk {
-  std::string csv;                       // the rows, CSV or JSON Lines
-  std::vector<ChartPoint> curve;         // a curve chart: each point
-  std::vector<Verdict> verdicts;         // a map: each point's verdict
-  std::vector<SolvedChartPoint> solved;  // a solved sweep's chart: each point
+  std::string csv;                               // the rows, CSV or JSON Lines
+  std::vector<charts::ChartPoint> curve;         // a curve chart: each point
+  std::vector<Verdict> verdicts;                 // a map: each point's verdict
+  std::vector<charts::SolvedChartPoint> solved;  // a solved sweep's chart: each point
 };
 
 // Runs points through the model; one for the whole sweep, shared by every

@@ -11,10 +11,11 @@
 
 #include "console/number_text.h"
 #include "console/version.h"
+#include "inputs/metric_units.h"
 #include "model/rounding.h"
-#include "sweep/csv_writer.h"
-#include "sweep/jsonl_writer.h"
-#include "sweep/metric_units.h"
+#include "report/verdict.h"
+#include "tables/csv_writer.h"
+#include "tables/jsonl_writer.h"
 
 namespace nbl::sweep {
 
@@ -23,68 +24,6 @@ namespace {
 using P = RunParameters;
 using M = ModelResults;
 using V = PageValues;
-
-bool has_covering(const P& p) { return p.WSPCT > 0 || p.HOODPCT > 0 || p.CAPPCT > 0; }
-
-// A value of the results page: when the page prints it, and what it prints.
-struct PageColumn {
-  const char* name;
-  PageUnit unit;
-  bool in_csv;
-  bool (*printed)(const P&, const V&);  // nullptr for the verdict, a word
-  float (*value)(const P&, const M&, const V&);
-};
-
-constexpr PageColumn kPageColumns[] = {
-    {"NBLM79", PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
-     [](const P&, const M& m, const V&) { return m.NBLM79; }},
-    {"NBLTRUE", PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
-     [](const P&, const M& m, const V&) { return m.NBLTRUE; }},
-    // The page says "TRUE NAVY B.L. (Never Base-First)" in place of a number.
-    {"NBLNF", PageUnit::Velocity, true,
-     [](const P&, const V& v) { return v.nbl_printed && v.nose_first_printed; },
-     [](const P&, const M& m, const V&) { return m.NBLNF; }},
-    {"PENMODE", PageUnit::None, true, [](const P&, const V&) { return true; },
-     [](const P&, const M& m, const V&) { return m.PENMODE; }},
-    {"VTN", PageUnit::None, true, [](const P&, const V& v) { return v.ratio_printed; },
-     [](const P&, const M&, const V& v) { return v.VTN; }},
-    // "Base-First penetration not possible: ... (NF/TN) Ratio = 1" without a
-    // base-first range.
-    {"NFTN", PageUnit::None, false,
-     [](const P&, const V& v) { return v.ratio_printed && v.verdict != Verdict::Impossible; },
-     [](const P&, const M&, const V& v) { return v.nf_ratio_printed ? v.NFTN : 1.0f; }},
-    {"VERDICT", PageUnit::None, true, nullptr, nullptr},
-    // The "% NBL Change" line: a part for each covering present.
-    {"WSCHANGE", PageUnit::None, false,
-     [](const P& p, const V& v) { return v.nbl_printed && p.WSPCT > 0; },
-     [](const P&, const M&, const V& v) { return v.windscreen_change; }},
-    {"HOODCHANGE", PageUnit::None, false,
-     [](const P& p, const V& v) { return v.nbl_printed && p.HOODPCT > 0; },
-     [](const P&, const M&, const V& v) { return v.hood_change; }},
-    {"CAPCHANGE", PageUnit::None, false,
-     [](const P& p, const V& v) { return v.nbl_printed && p.CAPPCT > 0; },
-     [](const P&, const M&, const V& v) { return v.cap_change; }},
-    {"EDGEDROPUSED", PageUnit::None, false,
-     [](const P& p, const V& v) { return v.nbl_printed && p.CAPPCT > 0; },
-     [](const P& p, const M&, const V&) { return p.EDGEDROPUSED; }},
-    {"TOTALCHANGE", PageUnit::None, false,
-     [](const P& p, const V& v) { return v.nbl_printed && has_covering(p); },
-     [](const P&, const M&, const V& v) { return v.total_change; }},
-    {"KEDENSITY", PageUnit::KeDensity, true, [](const P&, const V& v) { return v.ke_printed; },
-     [](const P&, const M& m, const V&) { return m.KEDENSITY; }},
-    {"KENORMAL", PageUnit::KeDensity, false, [](const P&, const V& v) { return v.ke_printed; },
-     [](const P&, const M& m, const V&) { return m.KENORMAL; }},
-    {"ENERGYNBL", PageUnit::Velocity, true, [](const P&, const V& v) { return v.energy_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.ENERGYNBL; }},
-    {"ENERGYRATIO", PageUnit::None, false, [](const P&, const V& v) { return v.energy_printed; },
-     [](const P&, const M&, const V& v) { return v.energy_ratio; }},
-    {"EX", PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.EXPRINTED; }},
-    {"DEF", PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.DEFPRINTED; }},
-    {"VR", PageUnit::Velocity, true, [](const P&, const V& v) { return v.exit_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.VRPRINTED; }},
-};
 
 // The run as the dialog stored it, inputs and derived values, in the
 // dialog's units.
@@ -130,52 +69,9 @@ const StoredField kCoveringStates[] = {
     {"EDGEHIT", &P::EDGEHIT},
 };
 
-// A record is built in a fixed buffer and appended in one piece, after the
-// case's name: two varied inputs and eleven values of at most kNumberTextMax
-// characters, the verdict word, the commas and the line end, and a solved
-// sweep's six cells.
-constexpr std::size_t kMaxRecordBytes = 19 * (kNumberTextMax + 1) + 16;
-
 char* put_text(char* out, std::string_view text) {
   std::copy(text.begin(), text.end(), out);
   return out + text.size();
-}
-
-// The record's start: the case's name, then the varied inputs, each after a
-// comma; the end of the text in `record`.
-char* csv_start(std::string& out, const RowLayout& layout, const PointPlace& place, char* record) {
-  if (layout.cases) append_csv_cell(out, *place.case_name);
-  char* end = record;
-  for (std::size_t a = 0; a < layout.varied.size(); ++a) {
-    *end++ = ',';
-    end = write_number(end, place.entered[a]);
-  }
-  return end;
-}
-
-// The page's cells, each after a comma; none of them printed without a page,
-// the verdict `guarded` where a guarded page stopped a solve.
-char* csv_page_cells(char* end, const RowLayout& layout, const P* p, const M* m, const V* v,
-                     bool guarded = false) {
-  for (const PageColumn& c : kPageColumns) {
-    if (!c.in_csv) continue;
-    *end++ = ',';
-    if (v == nullptr) {
-      if (c.printed == nullptr && guarded) end = put_text(end, verdict_word(Verdict::Guarded));
-    } else if (c.printed == nullptr) {
-      end = put_text(end, verdict_word(v->verdict));
-    } else if (c.printed(*p, *v)) {
-      end = write_page_value(end, c.value(*p, *m, *v), c.unit, layout.metric);
-    }
-  }
-  return end;
-}
-
-void csv_finish(std::string& out, const RowLayout& layout, const char* record, char* end) {
-  end = put_text(end, csv_line_end(layout.crlf));
-  // Without a case the record starts after its first comma.
-  const char* const start = layout.cases ? record : record + 1;
-  out.append(start, static_cast<std::size_t>(end - start));
 }
 
 // The answer's six values: TPEN as typed, T used, TPENNEXT, TPENMAX, TPENGAPS
@@ -184,12 +80,15 @@ void csv_finish(std::string& out, const RowLayout& layout, const char* record, c
 struct SolvedCell {
   bool has = false;
   float value = 0;
-  PageUnit unit = PageUnit::None;
+  inputs::PageUnit unit = inputs::PageUnit::None;
 };
 
-std::array<SolvedCell, 6> solved_cells(const RowLayout& layout, const Solution& s) {
-  const PageUnit unit = *layout.solve == SolvedInput::Thickness ? PageUnit::Length : PageUnit::None;
-  const auto of = [unit](const std::optional<SolvedValue>& v, bool used = false) {
+std::array<SolvedCell, kSolvedCells> solved_cells(const RowLayout& layout,
+                                                  const solve::Solution& s) {
+  const inputs::PageUnit unit = *layout.solve == solve::SolvedInput::Thickness
+                                    ? inputs::PageUnit::Length
+                                    : inputs::PageUnit::None;
+  const auto of = [unit](const std::optional<solve::SolvedValue>& v, bool used = false) {
     return v ? SolvedCell{true, used ? v->used : v->typed, unit} : SolvedCell{};
   };
   const bool answered = !s.guarded;
@@ -197,44 +96,30 @@ std::array<SolvedCell, 6> solved_cells(const RowLayout& layout, const Solution& 
           of(s.pen, true),
           of(s.next),
           of(s.max),
-          SolvedCell{answered, static_cast<float>(s.gaps), PageUnit::None},
-          SolvedCell{answered, s.limit ? 1.0f : 0.0f, PageUnit::None}};
-}
-
-void csv_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
-                    const Solution& s) {
-  char record[kMaxRecordBytes];
-  char* end = csv_start(out, layout, place, record);
-  for (const SolvedCell& c : solved_cells(layout, s)) {
-    *end++ = ',';
-    if (c.has) end = write_page_value(end, c.value, c.unit, layout.metric);
-  }
-  if (s.at_pen) {
-    end = csv_page_cells(end, layout, &s.at_pen->params, &s.at_pen->model, &s.at_pen->page);
-  } else {
-    end = csv_page_cells(end, layout, nullptr, nullptr, nullptr, s.guarded);
-  }
-  csv_finish(out, layout, record, end);
+          SolvedCell{answered, static_cast<float>(s.gaps), inputs::PageUnit::None},
+          SolvedCell{answered, s.limit ? 1.0f : 0.0f, inputs::PageUnit::None}};
 }
 
 // A printed number as a JSON value.
-void printed(JsonLine& line, std::string_view key, float value, PageUnit unit, bool metric) {
+void printed(tables::JsonLine& line, std::string_view key, float value, inputs::PageUnit unit,
+             bool metric) {
   char text[kNumberTextMax];
-  line.printed(key, std::string_view(text, write_page_value(text, value, unit, metric) - text));
+  line.printed(key,
+               std::string_view(text, inputs::write_page_value(text, value, unit, metric) - text));
 }
 
 // The object of a point; with a solve, its answer after the varied inputs and
 // the run at TPEN (OBPEN), or, without that run, the held record with the
 // solved input null and no page value.
 void json_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
-              const M* m, const V* v, const Solution* s = nullptr) {
-  JsonLine line(out);
+              const M* m, const V* v, const solve::Solution* s = nullptr) {
+  tables::JsonLine line(out);
   if (layout.cases) line.text("case", *place.case_name);
   for (std::size_t a = 0; a < layout.varied.size(); ++a)
-    printed(line, layout.varied[a], place.entered[a], PageUnit::None, false);
+    printed(line, layout.varied[a], place.entered[a], inputs::PageUnit::None, false);
   const float P::*solved = nullptr;
   if (s) {
-    const std::array<SolvedCell, 6> cells = solved_cells(layout, *s);
+    const std::array<SolvedCell, kSolvedCells> cells = solved_cells(layout, *s);
     for (std::size_t i = 0; i < cells.size(); ++i) {
       // The T (OB) used is the stored record's own T (OB), below.
       if (i == 1) continue;
@@ -244,7 +129,7 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
         line.null(layout.solved[i]);
       }
     }
-    if (v == nullptr) solved = *layout.solve == SolvedInput::Thickness ? &P::T : &P::OB;
+    if (v == nullptr) solved = *layout.solve == solve::SolvedInput::Thickness ? &P::T : &P::OB;
   }
   for (const StoredField& f : kStoredInputs) {
     if (f.field == solved) {
@@ -264,12 +149,12 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
     const PageColumn& c = kPageColumns[i];
     const std::string& name = layout.names[i];
     if (v == nullptr) {
-      if (c.printed == nullptr && s && s->guarded) {
+      if (c.word && s && s->guarded) {
         line.text(name, verdict_word(Verdict::Guarded));
       } else {
         line.null(name);
       }
-    } else if (c.printed == nullptr) {
+    } else if (c.word) {
       line.text(name, verdict_word(v->verdict));
     } else if (c.printed(p, *v)) {
       printed(line, name, c.value(p, *m, *v), c.unit, layout.metric);
@@ -279,15 +164,15 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
   }
   if (layout.metric) {
     // The run's projectile, plate and velocities as the page prints them, in metric.
-    printed(line, "D_mm", R(p.D, 1000), PageUnit::Length, true);
+    printed(line, "D_mm", R(p.D, 1000), inputs::PageUnit::Length, true);
     if (solved == &P::T) {
       line.null("T_mm");
     } else {
-      printed(line, "T_mm", R(p.T, 1000), PageUnit::Length, true);
+      printed(line, "T_mm", R(p.T, 1000), inputs::PageUnit::Length, true);
     }
-    printed(line, "VS_m/s", R(p.VS, 1), PageUnit::Velocity, true);
+    printed(line, "VS_m/s", R(p.VS, 1), inputs::PageUnit::Velocity, true);
     if (p.USERNBL > 0) {
-      printed(line, "USERNBL_m/s", p.USERNBL, PageUnit::Velocity, true);
+      printed(line, "USERNBL_m/s", p.USERNBL, inputs::PageUnit::Velocity, true);
     } else {
       line.null("USERNBL_m/s");
     }
@@ -298,47 +183,32 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
 
 }  // namespace
 
-const char* verdict_word(Verdict v) {
-  switch (v) {
-    case Verdict::None:
-      return "none";
-    case Verdict::BaseFirst:
-      return "base-first";
-    case Verdict::NoseFirst:
-      return "nose-first";
-    case Verdict::Impossible:
-      return "impossible";
-    case Verdict::Guarded:
-      break;
-  }
-  return "guarded";
-}
-
 RowLayout row_layout(const SweepRequest& r) {
   RowLayout layout;
-  layout.format = r.format;
-  layout.crlf = r.crlf;
-  layout.metric = r.metric;
+  layout.format = r.form.format;
+  layout.crlf = r.form.crlf;
+  layout.metric = r.inputs.metric;
   layout.cases = !r.cases_path.empty();
   for (const Axis& a : r.axes)
-    layout.varied.push_back(with_metric_unit(a.option->name, a.option->question, r.metric));
+    layout.varied.push_back(
+        inputs::with_metric_unit(a.input->name, a.input->question, r.inputs.metric));
   for (const PageColumn& c : kPageColumns)
-    layout.names.push_back(with_metric_unit(c.name, c.unit, r.metric));
+    layout.names.push_back(inputs::with_metric_unit(c.name, c.unit, r.inputs.metric));
   layout.solve = r.solve;
   if (r.solve) {
-    const bool thickness = *r.solve == SolvedInput::Thickness;
-    const PageUnit unit = thickness ? PageUnit::Length : PageUnit::None;
+    const bool thickness = *r.solve == solve::SolvedInput::Thickness;
+    const inputs::PageUnit unit = thickness ? inputs::PageUnit::Length : inputs::PageUnit::None;
     const char* names[2][6] = {{"OBPEN", "OB", "OBPENNEXT", "OBPENMAX", "OBPENGAPS", "OBPENLIMIT"},
                                {"TPEN", "T", "TPENNEXT", "TPENMAX", "TPENGAPS", "TPENLIMIT"}};
     for (int i = 0; i < 6; ++i)
-      layout.solved.push_back(
-          with_metric_unit(names[thickness][i], i < 4 ? unit : PageUnit::None, r.metric));
+      layout.solved.push_back(inputs::with_metric_unit(
+          names[thickness][i], i < 4 ? unit : inputs::PageUnit::None, r.inputs.metric));
   }
   return layout;
 }
 
 std::string table_header(const RowLayout& layout) {
-  if (layout.format != OutputFormat::Csv) return "";
+  if (layout.format != tables::OutputFormat::Csv) return "";
   std::string h = layout.cases ? "case," : "";
   for (const std::string& name : layout.varied) h += name + ",";
   for (const std::string& name : layout.solved) h += name + ",";
@@ -349,18 +219,7 @@ std::string table_header(const RowLayout& layout) {
     first = false;
     h += layout.names[i];
   }
-  return h + csv_line_end(layout.crlf);
-}
-
-void append_solved_row(std::string& out, const RowLayout& layout, const PointPlace& place,
-                       const Solution& s, const RunParameters& held) {
-  if (layout.format == OutputFormat::Csv) {
-    csv_solved_row(out, layout, place, s);
-  } else if (s.at_pen) {
-    json_row(out, layout, place, s.at_pen->params, &s.at_pen->model, &s.at_pen->page, &s);
-  } else {
-    json_row(out, layout, place, held, nullptr, nullptr, &s);
-  }
+  return h + tables::csv_line_end(layout.crlf);
 }
 
 // The cell of page column I: its comma and, where the page prints it, its
@@ -372,7 +231,7 @@ char* RowWriter::csv_cell(char* end, std::size_t& column, const RunParameters& p
   constexpr PageColumn c = kPageColumns[I];
   if constexpr (!c.in_csv) {
     return end;
-  } else if constexpr (c.printed == nullptr) {
+  } else if constexpr (c.word) {
     *end++ = ',';
     return put_text(end, verdict_word(v.verdict));
   } else {
@@ -387,13 +246,15 @@ char* RowWriter::csv_cell(char* end, std::size_t& column, const RunParameters& p
 }
 
 template <std::size_t... I>
-char* RowWriter::csv_cells(char* end, std::size_t column, const RunParameters& p,
-                           const ModelResults& m, const PageValues& v, std::index_sequence<I...>) {
+inline char* RowWriter::csv_cells(char* end, std::size_t column, const RunParameters& p,
+                                  const ModelResults& m, const PageValues& v,
+                                  std::index_sequence<I...>) {
   ((end = csv_cell<I>(end, column, p, m, v)), ...);
   return end;
 }
 
-char* RowWriter::number(char* at, std::size_t column, float value, PageUnit unit, bool metric) {
+char* RowWriter::number(char* at, std::size_t column, float value, inputs::PageUnit unit,
+                        bool metric) {
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   Text& t = texts_[column];
@@ -402,7 +263,7 @@ char* RowWriter::number(char* at, std::size_t column, float value, PageUnit unit
     std::memcpy(at, before_ + t.at, kCopyBytes);
     end = at + t.size;
   } else {
-    end = write_page_value(at, value, unit, metric);
+    end = inputs::write_page_value(at, value, unit, metric);
     t.bits = bits;
     t.size = static_cast<std::uint8_t>(end - at);
   }
@@ -410,26 +271,80 @@ char* RowWriter::number(char* at, std::size_t column, float value, PageUnit unit
   return end;
 }
 
-void RowWriter::append(std::string& out, const PointPlace& place, const RunParameters& p,
-                       const ModelResults& m, const PageValues& v) {
-  if (layout_.format == OutputFormat::Jsonl) {
-    json_row(out, layout_, place, p, &m, &v);
-    return;
-  }
-  if (layout_.cases) append_csv_cell(out, *place.case_name);
+char* RowWriter::empty(char* at, std::size_t column) {
+  texts_[column].size = 0;
+  return at;
+}
+
+inline char* RowWriter::start(std::string& out, const PointPlace& place, std::size_t& column) {
+  if (layout_.cases) tables::append_csv_cell(out, *place.case_name);
   before_ = record_;
   record_ = records_[record_ == records_[0] ? 1 : 0];
   char* end = record_;
-  std::size_t column = 0;
+  column = 0;
   for (std::size_t a = 0; a < layout_.varied.size(); ++a) {
     *end++ = ',';
-    end = number(end, column++, place.entered[a], PageUnit::None, false);
+    end = number(end, column++, place.entered[a], inputs::PageUnit::None, false);
   }
-  end = csv_cells(end, column, p, m, v, std::make_index_sequence<std::size(kPageColumns)>{});
-  end = put_text(end, csv_line_end(layout_.crlf));
+  return end;
+}
+
+char* RowWriter::no_run_cells(char* end, std::size_t column, bool guarded) {
+  for (const PageColumn& c : kPageColumns) {
+    if (!c.in_csv) continue;
+    *end++ = ',';
+    if (c.word) {
+      if (guarded) end = put_text(end, verdict_word(Verdict::Guarded));
+    } else {
+      end = empty(end, column++);
+    }
+  }
+  return end;
+}
+
+inline void RowWriter::finish(std::string& out, char* end) {
+  end = put_text(end, tables::csv_line_end(layout_.crlf));
   // Without a case the record starts after its first comma.
-  const char* const start = layout_.cases ? record_ : record_ + 1;
-  out.append(start, static_cast<std::size_t>(end - start));
+  const char* const first = layout_.cases ? record_ : record_ + 1;
+  out.append(first, static_cast<std::size_t>(end - first));
+}
+
+void RowWriter::append(std::string& out, const PointPlace& place, const RunParameters& p,
+                       const ModelResults& m, const PageValues& v) {
+  if (layout_.format == tables::OutputFormat::Jsonl) {
+    json_row(out, layout_, place, p, &m, &v);
+    return;
+  }
+  std::size_t column = 0;
+  char* end = start(out, place, column);
+  end = csv_cells(end, column, p, m, v, std::make_index_sequence<std::size(kPageColumns)>{});
+  finish(out, end);
+}
+
+void RowWriter::append_solved(std::string& out, const PointPlace& place, const solve::Solution& s,
+                              const RunParameters& held) {
+  if (layout_.format == tables::OutputFormat::Jsonl) {
+    if (s.at_pen) {
+      json_row(out, layout_, place, s.at_pen->params, &s.at_pen->model, &s.at_pen->page, &s);
+    } else {
+      json_row(out, layout_, place, held, nullptr, nullptr, &s);
+    }
+    return;
+  }
+  std::size_t column = 0;
+  char* end = start(out, place, column);
+  for (const SolvedCell& c : solved_cells(layout_, s)) {
+    *end++ = ',';
+    end = c.has ? number(end, column, c.value, c.unit, layout_.metric) : empty(end, column);
+    ++column;
+  }
+  if (s.at_pen) {
+    end = csv_cells(end, column, s.at_pen->params, s.at_pen->model, s.at_pen->page,
+                    std::make_index_sequence<std::size(kPageColumns)>{});
+  } else {
+    end = no_run_cells(end, column, s.guarded);
+  }
+  finish(out, end);
 }
 
 }  // namespace nbl::sweep

@@ -1,29 +1,10 @@
-// Entry point of nblzone: the arguments, stdout for the table or the summary,
-// stderr for messages.
-#include <iostream>
-#include <string>
-#include <vector>
-
-#include "console/exit_status.h"
-#include "console/failure_report.h"
-#include "console/output_sink.h"
-#include "sweep/chart_file.h"
+// Entry point of nblzone: the tools' frame around the zone, a chart's
+// temporary file removed on a deadly signal.
+#include "charts/chart_file.h"
+#include "console/tool_frame.h"
 #include "zone/zone.h"
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  nbl::FdSink out = nbl::standard_output_sink();
-  int status = nbl::kExitDone;
-  return nbl::run_reporting_failures(
-      "nblzone",
-      [&] {
-        nbl::sweep::remove_temporary_chart_on_signals();
-        const std::vector<std::string> args(argv + 1, argv + argc);
-        status = nbl::zone::run_zone(args, out, std::cerr);
-        return status;
-      },
-      [&] {
-        if (status == nbl::kExitDone) nbl::close_standard_output();
-      },
-      std::cerr);
+  nbl::charts::remove_temporary_chart_on_signals();
+  return nbl::run_tool("nblzone", argc, argv, nbl::zone::run_zone);
 }

@@ -4,6 +4,7 @@
 
 #include "model/model.h"
 #include "model/rounding.h"
+#include "model/run_limits.h"
 #include "model/run_parameters.h"
 #include "zone/thickness_penetrated.h"
 
@@ -14,7 +15,7 @@ PlateRun run_plate(const CoefficientTables& tables, const Plate& plate, double o
   PlateRun run;
   const float typed = static_cast<float>(obliquity);
   // Tested before rounding, as the dialog tests a typed obliquity.
-  if (obliquity > 80) {
+  if (obliquity > kMaxObliquity) {
     run.beyond = Beyond::Eighty;
     run.OB = R(typed, 1000);
     return run;

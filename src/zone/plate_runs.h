@@ -8,7 +8,7 @@
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "report/page_values.h"
-#include "sweep/solve_candidates.h"
+#include "solve/candidates.h"
 #include "zone/zone_limits.h"
 
 namespace nbl::zone {
@@ -39,7 +39,7 @@ struct PlateRun {
   std::optional<float> NBLTRUE;  // as the page prints it
   std::optional<float> TPEN;     // inches
 
-  bool penetrated() const { return beyond == Beyond::Nothing && sweep::penetrated(verdict); }
+  bool penetrated() const { return beyond == Beyond::Nothing && nbl::penetrated(verdict); }
   bool guarded() const { return beyond == Beyond::Nothing && verdict == Verdict::Guarded; }
 };
 

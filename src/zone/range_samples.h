@@ -2,10 +2,15 @@
 // or sampled every STEP yards between its rows.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace nbl::zone {
+
+// The most ranges a zone is worked out at, from a step or refined every 10
+// yards.
+constexpr std::size_t kMaxRanges = 1000000;
 
 // One row of a range table: yards, ft/sec, degrees below the horizontal.
 struct RangeRow {

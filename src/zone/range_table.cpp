@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "console/number_text.h"
 #include "console/text_to_number.h"
-#include "sweep/metric_units.h"
+#include "dialog/questions.h"
+#include "inputs/metric_units.h"
 #include "zone/zone_options.h"
 
 namespace nbl::zone {
@@ -13,8 +15,8 @@ namespace nbl::zone {
 namespace {
 
 // A cell's number, or the message of what is wrong with it.
-std::string cell_number(const sweep::CsvTable& table, const sweep::CsvRow& row, std::size_t column,
-                        double& value) {
+std::string cell_number(const tables::CsvTable& table, const tables::CsvRow& row,
+                        std::size_t column, double& value) {
   const std::string& cell = row.cells[column];
   if (!is_plain_number(cell)) return table.where(row.line, column) + ": not a number";
   value = text_to_number(cell);
@@ -23,19 +25,33 @@ std::string cell_number(const sweep::CsvTable& table, const sweep::CsvRow& row, 
   return "";
 }
 
+// What a velocity cell must round to: the striking velocity's own range,
+// and in metric the m/s that surely round into it.
+std::string velocity_fault(const Range& velocities, bool metric) {
+  const std::string whole = "does not round to a whole number from " +
+                            format_number(velocities.low.value) + " to " +
+                            format_number(velocities.high.value) + " ft/sec";
+  if (!metric) return whole;
+  const double low = std::ceil((velocities.low.value - 0.5) * inputs::kMpsPerFtps * 10) / 10;
+  const double high = std::floor((velocities.high.value + 0.5) * inputs::kMpsPerFtps * 10) / 10;
+  return "m/s " + whole + " (about " + format_number(static_cast<float>(low)) + " to " +
+         format_number(static_cast<float>(high)) + " m/s)";
+}
+
 }  // namespace
 
-RangeTableRead range_rows(const sweep::CsvTable& table, bool metric) {
+RangeTableRead range_rows(const tables::CsvTable& table, bool metric) {
   const std::vector<std::string> required = {"range", "velocity", "fall"};
-  if (std::string error = sweep::check_columns(table, required, table.columns); !error.empty())
+  if (std::string error = tables::check_columns(table, required, table.columns); !error.empty())
     return {{}, error};
   const std::size_t range = *table.column("range"), velocity = *table.column("velocity"),
                     fall = *table.column("fall");
   if (table.rows.empty())
     return {{}, table.where(table.header_line) + ": no ranges after the header"};
   RangeTableRead read;
+  const Range& velocities = *numeric_question(Question::VS).range;
   const std::string* previous_range = nullptr;
-  for (const sweep::CsvRow& row : table.rows) {
+  for (const tables::CsvRow& row : table.rows) {
     RangeRow r;
     for (const auto& [column, value] :
          {std::pair{range, &r.range}, {velocity, &r.velocity}, {fall, &r.fall}}) {
@@ -49,15 +65,12 @@ RangeTableRead range_rows(const sweep::CsvTable& table, bool metric) {
     if (r.range < 0) return fault(range, std::string("is below 0 ") + range_unit(metric));
     if (!read.rows.empty() && !(r.range > read.rows.back().range))
       return fault(range, "is not above the range before it (" + *previous_range + ")");
-    if (metric) r.velocity /= sweep::kMpsPerFtps;
+    if (metric) r.velocity /= inputs::kMpsPerFtps;
     // Far outside first, so that the rounding only meets values it can hold.
-    const bool whole_in_range = std::fabs(r.velocity) < 1e6 && whole_velocity(r.velocity) >= 1 &&
-                                whole_velocity(r.velocity) <= 3500;
-    if (!whole_in_range) {
-      return fault(velocity, metric ? "m/s does not round to a whole number from 1 to 3500 "
-                                      "ft/sec (about 0.2 to 1066.9 m/s)"
-                                    : "does not round to a whole number from 1 to 3500 ft/sec");
-    }
+    const bool whole_in_range = std::fabs(r.velocity) < 1e6 &&
+                                whole_velocity(r.velocity) >= velocities.low.value &&
+                                whole_velocity(r.velocity) <= velocities.high.value;
+    if (!whole_in_range) return fault(velocity, velocity_fault(velocities, metric));
     if (!(r.fall >= 0 && r.fall < 90))
       return fault(fall, "is outside the angles of fall accepted (0 to below 90 degrees)");
     read.rows.push_back(r);
@@ -67,7 +80,7 @@ RangeTableRead range_rows(const sweep::CsvTable& table, bool metric) {
 }
 
 RangeTableRead read_range_table(const std::string& path, bool metric) {
-  const sweep::CsvRead csv = sweep::read_csv_file(path);
+  const tables::CsvRead csv = tables::read_csv_file(path);
   if (!csv.table) return {{}, csv.error};
   return range_rows(*csv.table, metric);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sweep/csv_table.h"
+#include "tables/csv_reader.h"
 #include "zone/range_samples.h"
 
 namespace nbl::zone {
@@ -21,7 +21,7 @@ struct RangeTableRead {
 // With `metric` the ranges are in metres and the velocities in m/s: the
 // ranges are kept as they are (the zone works in the table's unit of range)
 // and the velocities turned into ft/sec before their test.
-RangeTableRead range_rows(const sweep::CsvTable& table, bool metric);
+RangeTableRead range_rows(const tables::CsvTable& table, bool metric);
 RangeTableRead read_range_table(const std::string& path, bool metric);
 
 }  // namespace nbl::zone

@@ -3,9 +3,9 @@
 #include "zone/ship_setup.h"
 
 #include "dialog/input_rules.h"
+#include "inputs/input_set.h"
+#include "inputs/input_values.h"
 #include "model/rounding.h"
-#include "sweep/options.h"
-#include "sweep/sweep.h"
 
 namespace nbl::zone {
 
@@ -13,14 +13,13 @@ namespace {
 
 std::string refused(const ZoneRequest& r, const std::string& given, const char* input,
                     const RunParameters& held, const char* more = "") {
-  return given + ": refused (accepted: " +
-         sweep::accepted_text(*sweep::find_input(input), held, r.inputs.metric) + more + ")";
+  return inputs::refused_value(given, *inputs::find_input(input), held, r.inputs.metric, more);
 }
 
 // The plate's entries, or the message of a refused value.
 std::string set_up_plate(const ZoneRequest& r, const PlateOptions& options, Plate& plate,
                          RunParameters& p) {
-  plate.entries = r.inputs.fixed;
+  plate.entries = r.inputs.entries;
   plate.entries.type(Question::T, options.T);
   if (options.QUAL) plate.entries.type(Question::QUAL, *options.QUAL);
   if (options.PE) plate.entries.type(Question::PE, *options.PE);
@@ -40,9 +39,9 @@ std::string set_up_plate(const ZoneRequest& r, const PlateOptions& options, Plat
   }
   if (outcome.refused == Question::QUAL) return refused(r, options.quality_text, "quality", p);
   if (outcome.refused == Question::PE) return refused(r, options.elongation_text, "elongation", p);
-  if (outcome.refused) return sweep::refused_input(r.inputs, *outcome.refused, p);
-  if (std::string error = sweep::unasked_input(r.inputs, outcome.asked); !error.empty())
-    return error;
+  if (outcome.refused) return inputs::refused_input(r.inputs, *outcome.refused, p);
+  const auto given = [&r](Question q) { return r.inputs.is_given(q); };
+  if (std::string error = inputs::unasked_input(outcome.asked, given); !error.empty()) return error;
   plate.TD = calibres(plate.T, p.D);
   plate.QUAL = p.QUAL;
   plate.PE = p.PE;

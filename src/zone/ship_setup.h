@@ -1,6 +1,6 @@
 // The ship of a request: each plate's thickness, quality factor and
 // elongation through the dialog's rules with the projectile's diameter, and
-// the projectile's own options checked as the sweep checks them.
+// the projectile's own options checked as the inputs' rows check them.
 #pragma once
 
 #include <string>

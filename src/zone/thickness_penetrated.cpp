@@ -1,13 +1,13 @@
-// The sweep's thickness solve on the plate's run at one range.
+// The thickness solver on the plate's run at one range.
 #include "zone/thickness_penetrated.h"
 
-#include "sweep/solve.h"
+#include "solve/solve.h"
 
 namespace nbl::zone {
 
 std::optional<float> thickness_penetrated(const CoefficientTables& tables,
                                           const RunParameters& held) {
-  const sweep::Solution s = sweep::solve(tables, held, sweep::SolvedInput::Thickness);
+  const solve::Solution s = solve::solve(tables, held, solve::SolvedInput::Thickness);
   if (s.guarded || !s.pen) return std::nullopt;
   return s.pen->typed;
 }

@@ -1,5 +1,5 @@
 // The thickest plate a shell goes through at one obliquity and velocity, with
-// every thinner one also penetrated: the TPEN of the sweep's thickness solver.
+// every thinner one also penetrated: the TPEN of the thickness solver.
 #pragma once
 
 #include <optional>

@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "charts/chart_file.h"
 #include "console/block_buffer.h"
 #include "console/exit_status.h"
-#include "console/version.h"
+#include "console/tool_frame.h"
 #include "model/coefficient_tables.h"
-#include "sweep/chart_file.h"
 #include "zone/range_table.h"
 #include "zone/ship_setup.h"
 #include "zone/zone_chart.h"
@@ -35,15 +35,15 @@ struct Zone {
 // its limits to be refined every 10 yards; or "".
 std::string check_span(const ZoneRequest& r, const std::vector<RangeRow>& table) {
   const double span = table.back().range - table.front().range;
-  const double most = static_cast<double>(sweep::kMaxPoints);
+  const double most = static_cast<double>(kMaxRanges);
   if (r.step && span / *r.step + 1 > most) {
-    return "--step " + r.step_text + ": more than " + std::to_string(sweep::kMaxPoints) +
-           " ranges in " + r.range_table;
+    return "--step " + r.step_text + ": more than " + std::to_string(kMaxRanges) + " ranges in " +
+           r.range_table;
   }
   const std::string unit = range_unit(r.inputs.metric);
   if ((r.summary || !r.svg_path.empty()) && span / 10 > most) {
-    return r.range_table + " spans more than " + std::to_string(sweep::kMaxPoints * 10) + " " +
-           unit + ", too far for its limits to be refined every 10 " + unit;
+    return r.range_table + " spans more than " + std::to_string(kMaxRanges * 10) + " " + unit +
+           ", too far for its limits to be refined every 10 " + unit;
   }
   return "";
 }
@@ -68,8 +68,8 @@ void write_zone(const Zone& z, OutputSink& out) {
   const ZoneRequest& r = z.request;
   // Made before anything is written: a chart that cannot be written stops
   // the tool before its table.
-  std::unique_ptr<sweep::ChartFile> chart_file;
-  if (!r.svg_path.empty()) chart_file = std::make_unique<sweep::ChartFile>(r.svg_path);
+  std::unique_ptr<charts::ChartFile> chart_file;
+  if (!r.svg_path.empty()) chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
 
   // The table goes out as its rows are made; the summary and the chart keep
   // them. The summary alone needs no thickness solved.
@@ -77,7 +77,7 @@ void write_zone(const Zone& z, OutputSink& out) {
   const bool with_tpen = !r.summary || chart_file;
   std::vector<ZoneRow> rows;
   if (keep) rows.reserve(z.samples.size());
-  const TableLayout layout{r.inputs.format, r.inputs.crlf, r.inputs.metric};
+  const TableLayout layout{r.form.format, r.form.crlf, r.inputs.metric};
   BlockBuffer table(out);
   if (!r.summary) table.append(table_header(layout));
   std::string text;
@@ -111,7 +111,7 @@ void write_zone(const Zone& z, OutputSink& out) {
   try {
     write_zone_chart(chart, rows, points, limits, chart_file->sink());
   } catch (const OutputFailed& failed) {
-    throw sweep::ChartFailed(failed.error);
+    throw charts::ChartFailed(failed.error);
   }
   chart_file->commit();
 }
@@ -126,14 +126,9 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
   }
   const ZoneRequest& r = *parsed.request;
   try {
-    if (r.help) {
-      out.write(zone_help_text());
-      return kExitDone;
-    }
-    if (r.version) {
-      out.write(std::string("nblzone ") + kVersion + "\n");
-      return kExitDone;
-    }
+    if (const std::optional<int> answered =
+            answer_help_or_version(r.help, r.version, "nblzone", zone_help_text, out))
+      return *answered;
     Zone z{r, set_up_ship(r), {}, {}, {}};
     std::string error = z.setup.error;
     if (error.empty()) {
@@ -153,7 +148,7 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
     return kExitDone;
   } catch (const OutputFailed& failed) {
     err << "nblzone: cannot write the output: " << failed.what() << "\n";
-  } catch (const sweep::ChartFailed& failed) {
+  } catch (const charts::ChartFailed& failed) {
     err << "nblzone: cannot write the chart to " << r.svg_path << ": " << failed.what() << "\n";
   }
   return kExitOutputFailed;

@@ -1,4 +1,4 @@
-// The diagram on the sweep's chart document: the zones shaded from IMMUNE,
+// The diagram on the tools' chart document: the zones shaded from IMMUNE,
 // in the colour of a plate that stops the shell, never from the curves, whose
 // crossing need not be where the verdicts change.
 #include "zone/zone_chart.h"
@@ -6,22 +6,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/axes.h"
+#include "charts/document.h"
+#include "charts/legend.h"
+#include "charts/runs.h"
 #include "console/number_text.h"
-#include "sweep/chart_document.h"
-#include "sweep/metric_units.h"
+#include "inputs/metric_units.h"
 #include "zone/zone_options.h"
 
 namespace nbl::zone {
 
 namespace {
 
-using namespace sweep::chart;
+using namespace charts;
 
 std::string number(double value) { return format_number(static_cast<float>(value)); }
 
 // A thickness in the chart's unit: inches, or mm as the table has them.
 double thickness(float inches, bool metric) {
-  return metric ? sweep::metric_value(inches, sweep::PageUnit::Length) : inches;
+  return metric ? inputs::metric_value(inches, inputs::PageUnit::Length) : inches;
 }
 
 // A plate's curve and level, and their legend entries.
@@ -42,13 +45,11 @@ struct Stretch {
 template <typename Holds>
 std::vector<Stretch> stretches(const std::vector<RangePoint>& points, Verdict shade, Holds holds) {
   std::vector<Stretch> found;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (!holds(points[i].state)) continue;
-    std::size_t j = i;
-    while (j + 1 < points.size() && holds(points[j + 1].state)) ++j;
-    found.push_back({points[i].range, points[j].range, shade});
-    i = j;
-  }
+  for_each_run_where(
+      points.size(), [&](std::size_t i) { return holds(points[i].state); },
+      [&](std::size_t first, std::size_t last) {
+        found.push_back({points[first].range, points[last].range, shade});
+      });
   return found;
 }
 
@@ -61,17 +62,13 @@ void write_zone_chart(const ZoneChart& chart, const std::vector<ZoneRow>& rows,
   const Ship& ship = *chart.ship;
   const PlateLook looks[] = {{"belt", "#1f4e9c", &ZoneRow::belt, ship.belt},
                              {"deck", "#a0522d", &ZoneRow::deck, ship.deck}};
-  sweep::ChartSetup setup;
-  setup.title = chart.title;
-  setup.fixed_inputs = chart.fixed_inputs;
-  Document d(setup, sink);
-  std::string style = "<style>\n";
+  ChartHead head{chart.title, chart.fixed_inputs, ""};
   for (const PlateLook& l : looks) {
-    style += "." + std::string(l.name) + "-tpen{stroke:" + l.colour + ";stroke-width:2.4}\n";
-    style += "." + std::string(l.name) + "-plate{stroke:" + l.colour +
-             ";stroke-width:1.6;stroke-dasharray:8 4}\n";
+    head.style += "." + std::string(l.name) + "-tpen{stroke:" + l.colour + ";stroke-width:2.4}\n";
+    head.style += "." + std::string(l.name) + "-plate{stroke:" + l.colour +
+                  ";stroke-width:1.6;stroke-dasharray:8 4}\n";
   }
-  d.raw(style + "</style>\n");
+  Document d(head, sink);
 
   // The y axis from 0, with room above the highest curve or plate.
   double top = 0;
@@ -83,10 +80,10 @@ void write_zone_chart(const ZoneChart& chart, const std::vector<ZoneRow>& rows,
       if (run && run->TPEN) top = std::max(top, thickness(*run->TPEN, metric));
     }
   }
-  const sweep::Ticks xt = sweep::round_ticks(rows.front().sample.range, rows.back().sample.range);
-  const sweep::Ticks yt = sweep::round_ticks(0, top * 1.04);
-  const sweep::LinearScale sx{xt.lo(), xt.hi(), kLeft, kRight};
-  const sweep::LinearScale sy{yt.lo(), yt.hi(), kBottom, kTop};
+  const Ticks xt = round_ticks(rows.front().sample.range, rows.back().sample.range);
+  const Ticks yt = round_ticks(0, top * 1.04);
+  const LinearScale sx{xt.lo(), xt.hi(), kLeft, kRight};
+  const LinearScale sy{yt.lo(), yt.hi(), kBottom, kTop};
 
   // The zones and the guarded ranges, as pale bands; a band of one range is
   // still a thin one.
@@ -95,13 +92,13 @@ void write_zone_chart(const ZoneChart& chart, const std::vector<ZoneRow>& rows,
   const std::vector<Stretch> guarded =
       stretches(points, Verdict::Guarded, [](const RangeState& s) { return s.guarded; });
   bands.insert(bands.end(), guarded.begin(), guarded.end());
-  d.raw(std::string("<g class=\"stretches\" fill-opacity=\"") + kBandOpacity + "\">\n");
+  Bands shaded(d, "stretches");
   for (const Stretch& b : bands) {
     double x0 = sx(b.from), x1 = sx(b.to);
     if (x1 - x0 < 2) x0 = (x0 + x1) / 2 - 1, x1 = x0 + 2;
-    d.rect(x0, kTop, x1, kBottom, "class=\"" + std::string(style_of(b.shade)->css) + "\"");
+    shaded.band(x0, kTop, x1, kBottom, b.shade);
   }
-  d.raw("</g>\n");
+  shaded.end();
   const char* unit = metric ? " m" : " yd";
   for (const ZoneLimits::Zone& z : limits.zones) {
     d.text((sx(z.from) + sx(z.to)) / 2, kTop - 8, 12,
@@ -129,45 +126,29 @@ void write_zone_chart(const ZoneChart& chart, const std::vector<ZoneRow>& rows,
   frame(d);
 
   // The legend: each plate's curve and level, then the bands.
-  double y = kTop + 6;
-  d.text(kLegendX, y, 13, "Curves", "start", "font-weight=\"bold\"");
-  y += 22;
-  const auto key = [&](const std::string& css, const std::string& label,
-                       const std::string& detail) {
-    d.line(kLegendX, y - 4, kLegendX + 30, y - 4, "class=\"series " + css + "\"");
-    d.text(kLegendX + 38, y, 12.5, label, "start");
-    if (!detail.empty()) {
-      y += 15;
-      d.text(kLegendX + 38, y, 11, detail, "start", "fill=\"#555\"");
-    }
-    y += 22;
-  };
+  Legend legend(d);
+  legend.heading("Curves");
   for (const PlateLook& l : looks) {
     if (!l.plate) continue;
     std::string name = l.name;
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     std::string column = name;
     for (char& c : column) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    key(std::string(l.name) + "-tpen", name + " penetrated up to",
-        column + "TPEN, at its obliquity");
-    key(std::string(l.name) + "-plate",
-        name + " " + number(thickness(l.plate->T, metric)) + (metric ? " mm" : " in"), "");
+    legend.key(series_class(std::string(l.name) + "-tpen"), name + " penetrated up to",
+               column + "TPEN, at its obliquity");
+    legend.key(series_class(std::string(l.name) + "-plate"),
+               name + " " + number(thickness(l.plate->T, metric)) + (metric ? " mm" : " in"));
   }
-  y += 16;
-  d.text(kLegendX, y, 13, "Ranges", "start", "font-weight=\"bold\"");
-  y += 22;
+  legend.skip(16);
+  legend.heading("Ranges");
   const auto swatch = [&](Verdict v, const char* label, const char* detail) {
-    d.rect(kLegendX, y - 11, kLegendX + 18, y + 3,
-           "class=\"" + std::string(style_of(v)->css) + "\" fill-opacity=\"" + kBandOpacity + "\"");
-    d.text(kLegendX + 26, y, 12.5, label, "start");
-    d.text(kLegendX + 26, y + 15, 11, detail, "start", "fill=\"#555\"");
-    y += 36;
+    legend.swatch(
+        "class=\"" + std::string(style_of(v)->css) + "\" fill-opacity=\"" + kBandOpacity + "\"",
+        label, detail);
   };
   swatch(Verdict::None, "Immune zone", "no plate completely penetrated");
   if (!guarded.empty()) swatch(Verdict::Guarded, "No verdict", "guarded: not immune");
-  d.text(kLegendX, y + 8, 11,
-         std::to_string(rows.size()) + (rows.size() == 1 ? " range" : " ranges"), "start",
-         "fill=\"#555\"");
+  legend.count(std::to_string(rows.size()) + (rows.size() == 1 ? " range" : " ranges"));
   d.finish();
 }
 

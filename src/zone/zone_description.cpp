@@ -1,11 +1,10 @@
-// Numbers in the page's text; units as the sweep's titles have them, and in
-// metric as the sweep converts the page's values.
+// Numbers in the page's text; units as the charts' titles have them, and in
+// metric as the inputs' units convert the page's values.
 #include "zone/zone_description.h"
 
 #include "console/number_text.h"
-#include "console/text_to_number.h"
+#include "inputs/metric_units.h"
 #include "model/rounding.h"
-#include "sweep/metric_units.h"
 
 namespace nbl::zone {
 
@@ -16,7 +15,7 @@ std::string degrees(double angle) { return format_number(static_cast<float>(angl
 // "12.2-in", or "309.9-mm" in metric.
 std::string length(float inches, bool metric) {
   if (!metric) return format_number(inches) + "-in";
-  return sweep::page_value_text(inches, sweep::PageUnit::Length, true) + "-mm";
+  return inputs::page_value_text(inches, inputs::PageUnit::Length, true) + "-mm";
 }
 
 // The quality and elongation of a plate when they are not the start-up ones.
@@ -51,7 +50,7 @@ std::string plates(const Ship& ship, bool metric, bool with_metal) {
 
 std::string shell(const RunParameters& p, bool metric) {
   const std::string weight =
-      metric ? format_number(R(static_cast<float>(p.WT * sweep::kKgPerPound), 10)) + "-kg"
+      metric ? format_number(R(static_cast<float>(p.WT * inputs::kKgPerPound), 10)) + "-kg"
              : format_number(p.WT) + "-lb";
   return length(p.D, metric) + " " + weight + " shell";
 }
@@ -81,30 +80,10 @@ std::string chart_title(const RunParameters& p, const Ship& ship, bool metric) {
   return "Immune zone of " + plates(ship, metric, false) + " against a " + shell(p, metric);
 }
 
-std::string given_inputs(const sweep::SweepRequest& inputs, const Ship& ship) {
-  RunParameters startup;
-  set_startup_values(startup);
-  std::string text;
-  for (const sweep::InputOption& o : sweep::input_options()) {
-    const Question q = o.question;
-    const bool projectile = q == Question::D || q == Question::WT;
-    if (!projectile && !inputs.is_given(q)) continue;
-    if (!text.empty()) text += ", ";
-    text += o.label;
-    if (!o.field) continue;
-    // As given, in the units given, or the start-up value in those units.
-    const sweep::MetricInput* m = inputs.metric ? sweep::metric_input(q) : nullptr;
-    float shown = m ? static_cast<float>(startup.*o.field * m->per_dialog_unit) : startup.*o.field;
-    for (const sweep::Given& g : inputs.given) {
-      if (g.option == &o) shown = static_cast<float>(text_to_number(g.text));
-    }
-    text += " " + format_number(shown);
-    const char* unit = m ? m->unit : o.short_unit;
-    if (*unit) text += std::string(" ") + unit;
-  }
-  const bool covering = inputs.is_given(Question::WSPCT) || inputs.is_given(Question::HOODPCT) ||
-                        inputs.is_given(Question::CAPPCT);
-  if (!covering) text += "; no windscreen, hood or AP cap";
+std::string given_inputs(const inputs::InputSet& inputs, const Ship& ship) {
+  // The projectile always; the plate, obliquity and velocity are the zone's own.
+  const auto projectile = [](Question q) { return q == Question::D || q == Question::WT; };
+  std::string text = inputs::fixed_inputs_text(inputs, projectile, [](Question) { return false; });
   const auto plate = [&inputs](const char* name, const Plate& p) {
     std::string thickness = length(p.T, inputs.metric);
     thickness[thickness.rfind('-')] = ' ';

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "inputs/input_set.h"
 #include "model/run_parameters.h"
-#include "sweep/options.h"
 #include "zone/zone_rows.h"
 
 namespace nbl::zone {
@@ -20,9 +20,9 @@ std::string target_text(const Ship& ship, bool metric);
 // shell": short enough for a chart's title line.
 std::string chart_title(const RunParameters& projectile, const Ship& ship, bool metric);
 
-// The projectile's inputs given, as the sweep's charts list their fixed
+// The projectile's inputs given, as the charts list their fixed
 // inputs, then the plates: "projectile diameter 16 in, projectile weight
 // 2700 lb, ...; belt 12.2 in (0.763 cal) inclined 19 deg, beam on; ...".
-std::string given_inputs(const sweep::SweepRequest& inputs, const Ship& ship);
+std::string given_inputs(const inputs::InputSet& inputs, const Ship& ship);
 
 }  // namespace nbl::zone

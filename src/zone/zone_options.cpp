@@ -1,5 +1,6 @@
-// The zone's own options taken out of the command line; the rest, the
-// projectile and its coverings, parsed by the sweep's own parser.
+// The zone's own options taken out of the command line first; the rest, the
+// projectile, its coverings and the table's form, then parsed as the shared
+// options.
 #include "zone/zone_options.h"
 
 #include <cmath>
@@ -7,7 +8,10 @@
 
 #include "console/exit_status.h"
 #include "console/text_to_number.h"
-#include "sweep/word_wrap.h"
+#include "console/tool_frame.h"
+#include "inputs/input_values.h"
+#include "inputs/shared_options.h"
+#include "tables/word_wrap.h"
 
 namespace nbl::zone {
 
@@ -30,37 +34,40 @@ enum class Option {
 
 struct ZoneOption {
   Option option;
-  const char* name;
-  const char* value;  // the value's name in the help; nullptr when it takes none
-  const char* help;
+  ToolOption row;
 };
 
 const ZoneOption kOptions[] = {
-    {Option::RangeTable, "range-table", "FILE",
-     "the gun's range table: CSV with the columns range (yards), velocity (striking "
-     "velocity, ft/sec) and fall (angle of fall, degrees below the horizontal); other "
-     "columns are ignored"},
-    {Option::Belt, "belt", "T", "side belt thickness, inches"},
-    {Option::BeltIncline, "belt-incline", "DEG",
-     "belt inclination from the vertical, degrees, positive when its top leans outboard "
-     "towards the gun; -45 to 45, default 0"},
-    {Option::BeltQuality, "belt-quality", "Q", "belt plate quality factor, default 1"},
-    {Option::BeltElongation, "belt-elongation", "PE", "belt percent elongation, default 25"},
-    {Option::Deck, "deck", "T", "deck thickness, inches"},
-    {Option::DeckQuality, "deck-quality", "Q", "deck plate quality factor, default 1"},
-    {Option::DeckElongation, "deck-elongation", "PE", "deck percent elongation, default 25"},
-    {Option::PlanAngle, "plan-angle", "DEG",
-     "horizontal angle between the line of fire and the belt's normal, degrees; 0 = beam "
-     "on; -90 to 90, default 0"},
-    {Option::Step, "step", "YARDS",
-     "a range every YARDS from the table's first range, the last always included, "
-     "velocity and fall interpolated linearly; default: the table's own rows"},
-    {Option::Summary, "summary", nullptr,
-     "print the immune zones and the limits of penetration instead of the table"},
-    {Option::Svg, "svg", "FILE", "also draw the immune-zone diagram"},
+    {Option::RangeTable,
+     {"range-table", "FILE",
+      "the gun's range table: CSV with the columns range (yards), velocity (striking "
+      "velocity, ft/sec) and fall (angle of fall, degrees below the horizontal); other "
+      "columns are ignored"}},
+    {Option::Belt, {"belt", "T", "side belt thickness, inches"}},
+    {Option::BeltIncline,
+     {"belt-incline", "DEG",
+      "belt inclination from the vertical, degrees, positive when its top leans outboard "
+      "towards the gun; -45 to 45, default 0"}},
+    {Option::BeltQuality, {"belt-quality", "Q", "belt plate quality factor, default 1"}},
+    {Option::BeltElongation, {"belt-elongation", "PE", "belt percent elongation, default 25"}},
+    {Option::Deck, {"deck", "T", "deck thickness, inches"}},
+    {Option::DeckQuality, {"deck-quality", "Q", "deck plate quality factor, default 1"}},
+    {Option::DeckElongation, {"deck-elongation", "PE", "deck percent elongation, default 25"}},
+    {Option::PlanAngle,
+     {"plan-angle", "DEG",
+      "horizontal angle between the line of fire and the belt's normal, degrees; 0 = beam "
+      "on; -90 to 90, default 0"}},
+    {Option::Step,
+     {"step", "YARDS",
+      "a range every YARDS from the table's first range, the last always included, "
+      "velocity and fall interpolated linearly; default: the table's own rows"}},
+    {Option::Summary,
+     {"summary", nullptr,
+      "print the immune zones and the limits of penetration instead of the table"}},
+    {Option::Svg, {"svg", "FILE", "also draw the immune-zone diagram"}},
 };
 
-// The sweep's inputs the zone sets itself, and why.
+// The inputs and options the zone sets itself, and why.
 struct SetByZone {
   const char* name;
   const char* reason;
@@ -82,7 +89,7 @@ const SetByZone kSetByZone[] = {
 
 const ZoneOption* find_option(std::string_view name) {
   for (const ZoneOption& o : kOptions) {
-    if (name == o.name) return &o;
+    if (name == o.row.name) return &o;
   }
   return nullptr;
 }
@@ -94,7 +101,7 @@ const SetByZone* set_by_zone(std::string_view name) {
   return nullptr;
 }
 
-// A number as the sweep takes one; the message of what is wrong, or "".
+// A number as the tools take one; the message of what is wrong, or "".
 std::string number(const std::string& name, const std::string& value, double& number) {
   if (!is_plain_number(value)) return "--" + name + " " + value + ": not a number";
   number = text_to_number(value);
@@ -110,8 +117,8 @@ struct Parser {
   ZoneRequest request;
   PlateOptions belt, deck;
   bool belt_given = false, deck_given = false;
-  std::vector<std::string> seen;           // the zone's options given
-  std::vector<std::string> sweep_options;  // handed to the sweep's parser
+  std::vector<std::string> seen;    // the zone's options given
+  std::vector<std::string> shared;  // handed to the shared options' parser
 
   bool given(const char* name) const {
     for (const std::string& s : seen) {
@@ -121,7 +128,7 @@ struct Parser {
   }
 
   std::string take_zone(const ZoneOption& o, const std::string& value) {
-    const std::string name = o.name;
+    const std::string name = o.row.name;
     double v = 0;
     const auto as_number = [&]() { return number(name, value, v); };
     switch (o.option) {
@@ -136,7 +143,7 @@ struct Parser {
       case Option::Summary:
         request.summary = true;
         return "";
-      // Taken as the sweep takes its inputs once the units are known.
+      // Taken as the inputs are, once the units are known.
       case Option::Belt:
       case Option::Deck:
         if (std::string e = as_number(); !e.empty()) return e;
@@ -177,46 +184,39 @@ struct Parser {
     return "";
   }
 
-  // The message of what is wrong with argument i (and its value), or "".
+  // The message of what is wrong with argument i (and its value), or "". The
+  // zone's own options are taken here; the others are kept for the shared
+  // parser, an input with the value after it.
   std::string take(const std::vector<std::string>& args, std::size_t& i) {
     const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
+    if (is_help(arg)) {
       request.help = true;
       return "";
     }
-    if (arg == "--version") {
+    if (is_version(arg)) {
       request.version = true;
       return "";
     }
-    if (arg.rfind("--", 0) != 0) {
-      sweep_options.push_back(arg);
+    Argument a = split_argument(arg);
+    if (!a.is_option) {
+      shared.push_back(arg);
       return "";
     }
-    std::string name = arg.substr(2);
-    std::optional<std::string> value;
-    if (const std::size_t eq = name.find('='); eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    }
-    if (const SetByZone* s = set_by_zone(name))
-      return "--" + name + " is not taken by nblzone: " + s->reason;
-    const ZoneOption* o = find_option(name);
+    if (const SetByZone* s = set_by_zone(a.name))
+      return "--" + a.name + " is not taken by nblzone: " + s->reason;
+    const ZoneOption* o = find_option(a.name);
     if (o == nullptr) {
-      // The sweep's own option, with its value when it takes one.
-      sweep_options.push_back(arg);
-      const sweep::InputOption* input = sweep::find_input(name);
-      if (input && input->field && !value && i + 1 < args.size())
-        sweep_options.push_back(args[++i]);
+      shared.push_back(arg);
+      const inputs::Input* input = inputs::find_input(a.name);
+      if (input && input->field() && !a.value && i + 1 < args.size()) shared.push_back(args[++i]);
       return "";
     }
-    if (given(o->name)) return "--" + name + " is given twice";
-    seen.push_back(o->name);
-    if (!o->value && value) return "--" + name + " takes no value";
-    if (o->value && !value) {
-      if (i + 1 >= args.size()) return "--" + name + " needs a value";
-      value = args[++i];
-    }
-    return take_zone(*o, value.value_or(""));
+    if (given(o->row.name)) return given_twice(a.name);
+    seen.push_back(o->row.name);
+    if (std::string error = take_value(args, i, a.name, o->row.value != nullptr, a.value);
+        !error.empty())
+      return error;
+    return take_zone(*o, a.value.value_or(""));
   }
 
   // What the zone's options need of each other.
@@ -240,7 +240,7 @@ struct Parser {
     }
     for (PlateOptions* plate : {&belt, &deck}) {
       const auto value = [metric](const char* input, const std::string& text) {
-        return sweep::typed_value(*sweep::find_input(input), text, metric);
+        return inputs::typed_value(*inputs::find_input(input), text, metric);
       };
       plate->T = value("thickness", plate->T_value).value_or(0);
       if (!plate->quality_value.empty()) plate->QUAL = value("quality", plate->quality_value);
@@ -263,9 +263,22 @@ ZoneParsed parse_zone_options(const std::vector<std::string>& args) {
     if (std::string error = parser.take(args, i); !error.empty()) return {std::nullopt, error};
   }
   if (parser.request.help || parser.request.version) return {parser.request, ""};
-  const sweep::Parsed inputs = sweep::parse_options(parser.sweep_options);
-  if (!inputs.request) return {std::nullopt, inputs.error};
-  parser.request.inputs = *inputs.request;
+  ArgumentsSeen shared_seen;
+  const std::string fault = parse_arguments(
+      parser.shared, inputs::find_shared_option,
+      [&parser](const ToolOption& o, const std::string& value) {
+        return inputs::take_shared_option(o, value, parser.request.inputs, parser.request.form);
+      },
+      shared_seen);
+  if (!fault.empty()) return {std::nullopt, fault};
+  const inputs::InputSet& given = parser.request.inputs;
+  if (std::string error =
+          inputs::excluded_inputs([&given](Question q) { return given.is_given(q); });
+      !error.empty())
+    return {std::nullopt, error};
+  if (std::string error = inputs::form_fault(parser.request.form); !error.empty())
+    return {std::nullopt, error};
+  parser.request.inputs.settle();
   if (std::string error = parser.check(); !error.empty()) return {std::nullopt, error};
   return {parser.request, ""};
 }
@@ -278,7 +291,7 @@ constexpr std::size_t kHelpColumn = 24;
 // The words of `text` after `indent` blanks, in lines of at most 80 characters.
 std::string indented(const std::string& text, std::size_t indent) {
   std::string out;
-  for (const std::string& line : sweep::words_in_lines(text, 80 - indent))
+  for (const std::string& line : tables::break_lines(text, 80 - indent))
     out += std::string(indent, ' ') + line + "\n";
   return out;
 }
@@ -299,20 +312,16 @@ std::string zone_help_text() {
       "through the deck; the ranges where neither is completely penetrated are the\n"
       "immune zone. One CSV row per range goes to stdout.\n"
       "\n";
-  for (const ZoneOption& o : kOptions) {
-    std::string term = "  --" + std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
-    term.resize(kHelpColumn, ' ');
-    text += term + indented(o.help, kHelpColumn).substr(kHelpColumn);
-  }
+  std::vector<const ToolOption*> options;
+  for (const ZoneOption& o : kOptions) options.push_back(&o.row);
+  for (const ToolOption* o : inputs::output_options()) options.push_back(o);
+  options.push_back(&kHelpOption);
+  options.push_back(&kVersionOption);
+  text += inputs::options_help(options, kHelpColumn);
   text +=
-      "  --format csv|jsonl    the table as CSV (the default) or as JSON Lines, one\n"
-      "                        object a range with the columns as keys and null for an\n"
-      "                        empty cell\n"
-      "  --crlf                CSV records end in CR LF, not LF\n"
-      "  --metric              ranges in metres, velocities in m/s, thicknesses in mm\n"
-      "                        (the range table, --belt, --deck, --step and the output)\n"
-      "  --help                this text\n"
-      "  --version             the version\n"
+      "\n"
+      "With --metric the range table's ranges are in metres and its velocities in\n"
+      "m/s, and --belt, --deck and --step are in mm and metres.\n"
       "\n"
       "At least one plate is needed; with one the zone is one-sided. Each plate's\n"
       "thickness, quality factor and elongation go through the dialog's rules with\n"
@@ -324,7 +333,7 @@ std::string zone_help_text() {
       "Projectile and coverings: the options of nblsweep, with their values and\n"
       "start-up values (see nblsweep --help):\n";
   std::string names;
-  for (const sweep::InputOption& o : sweep::input_options()) {
+  for (const inputs::Input& o : inputs::kInputs) {
     if (set_by_zone(o.name)) continue;
     if (!names.empty()) names += ", ";
     names += "--" + std::string(o.name);

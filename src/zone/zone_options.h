@@ -1,13 +1,14 @@
 // The immune-zone tool's command line: the range table, the ship's belt and
-// deck, the sampling and the outputs, on top of the sweep's options for the
-// projectile and its coverings.
+// deck, the sampling and the outputs, beside the options the tools share for
+// the projectile, its coverings and the table's form.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "sweep/options.h"
+#include "inputs/input_set.h"
+#include "tables/table_form.h"
 #include "zone/angles.h"
 
 namespace nbl::zone {
@@ -22,7 +23,8 @@ struct PlateOptions {
 };
 
 struct ZoneRequest {
-  sweep::SweepRequest inputs;  // the projectile and its coverings, as nblsweep takes them
+  inputs::InputSet inputs;  // the projectile and its coverings, as nblsweep takes them
+  tables::TableForm form;   // CSV or JSON Lines, LF or CR LF
   std::string range_table;
   std::optional<PlateOptions> belt, deck;
   BeltAttitude attitude;

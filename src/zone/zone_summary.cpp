@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "charts/runs.h"
 #include "console/number_text.h"
 #include "zone/zone_options.h"
 
@@ -41,14 +42,12 @@ class Writer {
 std::string runs(const std::vector<RangePoint>& points, const Writer& w,
                  const std::function<bool(const RangeState&)>& holds) {
   std::string text;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (!holds(points[i].state)) continue;
-    std::size_t j = i;
-    while (j + 1 < points.size() && holds(points[j + 1].state)) ++j;
-    if (!text.empty()) text += "; ";
-    text += w.span(points[i].range, points[j].range);
-    i = j;
-  }
+  charts::for_each_run_where(
+      points.size(), [&](std::size_t i) { return holds(points[i].state); },
+      [&](std::size_t first, std::size_t last) {
+        if (!text.empty()) text += "; ";
+        text += w.span(points[first].range, points[last].range);
+      });
   return text;
 }
 

@@ -1,46 +1,46 @@
 // The zone's columns in one table for both formats, numbers in the page's
-// text (in metric as the sweep converts the page's values), written with the
-// sweep's CSV and JSON Lines writers.
+// text (in metric as the inputs' units convert the page's values), written
+// with the tools' CSV and JSON Lines writers.
 #include "zone/zone_table.h"
 
 #include <iterator>
 
 #include "console/number_text.h"
 #include "console/version.h"
-#include "sweep/csv_writer.h"
-#include "sweep/jsonl_writer.h"
-#include "sweep/metric_units.h"
-#include "sweep/sweep_rows.h"
+#include "inputs/metric_units.h"
+#include "report/verdict.h"
+#include "tables/csv_writer.h"
+#include "tables/jsonl_writer.h"
 
 namespace nbl::zone {
 
 namespace {
 
-using sweep::PageUnit;
+using inputs::PageUnit;
 
 enum class What { Range, Velocity, Fall, OB, NBL, Verdict, TPEN, Immune };
 
 // One column: its name, its unit, what it holds and, for a plate's, which.
 struct Column {
   const char* name;
-  PageUnit unit;
+  inputs::PageUnit unit;
   What what;
   std::optional<PlateRun> ZoneRow::*plate = nullptr;
 };
 
 const Column kColumns[] = {
-    {"range", PageUnit::None, What::Range},
-    {"velocity", PageUnit::Velocity, What::Velocity},
-    {"fall", PageUnit::None, What::Fall},
-    {"BELTOB", PageUnit::None, What::OB, &ZoneRow::belt},
-    {"BELTNBL", PageUnit::Velocity, What::NBL, &ZoneRow::belt},
-    {"BELTVERDICT", PageUnit::None, What::Verdict, &ZoneRow::belt},
-    {"BELTTPEN", PageUnit::Length, What::TPEN, &ZoneRow::belt},
-    {"DECKOB", PageUnit::None, What::OB, &ZoneRow::deck},
-    {"DECKNBL", PageUnit::Velocity, What::NBL, &ZoneRow::deck},
-    {"DECKVERDICT", PageUnit::None, What::Verdict, &ZoneRow::deck},
-    {"DECKTPEN", PageUnit::Length, What::TPEN, &ZoneRow::deck},
-    {"IMMUNE", PageUnit::None, What::Immune},
+    {"range", inputs::PageUnit::None, What::Range},
+    {"velocity", inputs::PageUnit::Velocity, What::Velocity},
+    {"fall", inputs::PageUnit::None, What::Fall},
+    {"BELTOB", inputs::PageUnit::None, What::OB, &ZoneRow::belt},
+    {"BELTNBL", inputs::PageUnit::Velocity, What::NBL, &ZoneRow::belt},
+    {"BELTVERDICT", inputs::PageUnit::None, What::Verdict, &ZoneRow::belt},
+    {"BELTTPEN", inputs::PageUnit::Length, What::TPEN, &ZoneRow::belt},
+    {"DECKOB", inputs::PageUnit::None, What::OB, &ZoneRow::deck},
+    {"DECKNBL", inputs::PageUnit::Velocity, What::NBL, &ZoneRow::deck},
+    {"DECKVERDICT", inputs::PageUnit::None, What::Verdict, &ZoneRow::deck},
+    {"DECKTPEN", inputs::PageUnit::Length, What::TPEN, &ZoneRow::deck},
+    {"IMMUNE", inputs::PageUnit::None, What::Immune},
 };
 
 // A word for the verdicts and IMMUNE ("" for an empty cell); otherwise none.
@@ -74,16 +74,16 @@ std::optional<float> number(const Column& c, const ZoneRow& row) {
 // The column's name in the table: with its metric unit, and the range in metres.
 std::string column_name(const Column& c, bool metric) {
   if (metric && std::string(c.name) == "range") return "range_m";
-  return sweep::with_metric_unit(c.name, c.unit, metric);
+  return inputs::with_metric_unit(c.name, c.unit, metric);
 }
 
 }  // namespace
 
 std::string table_header(const TableLayout& layout) {
-  if (layout.format != sweep::OutputFormat::Csv) return "";
+  if (layout.format != tables::OutputFormat::Csv) return "";
   std::string h;
   for (const Column& c : kColumns) h += (h.empty() ? "" : ",") + column_name(c, layout.metric);
-  return h + sweep::csv_line_end(layout.crlf);
+  return h + tables::csv_line_end(layout.crlf);
 }
 
 const char* plate_verdict_word(const PlateRun& run) {
@@ -95,24 +95,24 @@ const char* plate_verdict_word(const PlateRun& run) {
     case Beyond::Nothing:
       break;
   }
-  return sweep::verdict_word(run.verdict);
+  return verdict_word(run.verdict);
 }
 
 void append_table_row(std::string& out, const TableLayout& layout, const ZoneRow& row) {
-  if (layout.format == sweep::OutputFormat::Csv) {
+  if (layout.format == tables::OutputFormat::Csv) {
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
       const Column& c = kColumns[i];
       if (i > 0) out += ',';
       if (const std::optional<std::string> w = word(c, row)) {
         out += *w;
       } else if (const std::optional<float> v = number(c, row)) {
-        out += sweep::page_value_text(*v, c.unit, layout.metric);
+        out += inputs::page_value_text(*v, c.unit, layout.metric);
       }
     }
-    out += sweep::csv_line_end(layout.crlf);
+    out += tables::csv_line_end(layout.crlf);
     return;
   }
-  sweep::JsonLine line(out);
+  tables::JsonLine line(out);
   for (const Column& c : kColumns) {
     const std::string name = column_name(c, layout.metric);
     const std::optional<std::string> w = word(c, row);
@@ -125,7 +125,7 @@ void append_table_row(std::string& out, const TableLayout& layout, const ZoneRow
         line.text(name, *w);
       }
     } else if (v) {
-      line.printed(name, sweep::page_value_text(*v, c.unit, layout.metric));
+      line.printed(name, inputs::page_value_text(*v, c.unit, layout.metric));
     } else {
       line.null(name);
     }

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "sweep/options.h"
+#include "tables/table_form.h"
 #include "zone/zone_rows.h"
 
 namespace nbl::zone {
 
-// What every row of one table has, from the sweep's options.
+// What every row of one table has, from the shared options.
 struct TableLayout {
-  sweep::OutputFormat format = sweep::OutputFormat::Csv;
+  tables::OutputFormat format = tables::OutputFormat::Csv;
   bool crlf = false;
   bool metric = false;  // metres, m/s and mm
 };
@@ -23,7 +23,8 @@ std::string table_header(const TableLayout& layout);
 // One record or object per range; a plate not given has empty cells (null).
 void append_table_row(std::string& out, const TableLayout& layout, const ZoneRow& row);
 
-// The VERDICT word of a plate: the sweep's, or why it lies beyond the model.
+// The VERDICT word of a plate: the page's verdict, or why it lies beyond the
+// model.
 const char* plate_verdict_word(const PlateRun& run);
 
 }  // namespace nbl::zone

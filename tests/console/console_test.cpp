@@ -64,7 +64,7 @@ TEST(Console, StartUpSequencesFollowWhatTheScreenTakes) {
     RowInput input(true);
     RecordingOutput output(c.escapes, c.colour);
     Console console(input, output);
-    console.set_text_colour(13);
+    console.set_text_colour(TextColour::LightMagenta);
     console.set_text_mode(80, 43);
     console.clear_screen();
     EXPECT_EQ(output.bytes, c.bytes) << c.what;
@@ -78,7 +78,7 @@ TEST(Console, ReadsAreGivenTheRowInProgress) {
     RowInput input(echoes);
     RecordingOutput output(true, true);
     Console console(input, output);
-    console.set_text_colour(13);
+    console.set_text_colour(TextColour::LightMagenta);
     console.print_line("BEGIN INPUTS:");
     console.read_line("Projectile Diameter (Inches): ");
     console.read_line("Weight: ");  // the line read ended the row

@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "solve/profile.h"
 #include "support/filled_tables.h"
 #include "support/solve_checks.h"
 #include "support/solve_points.h"
-#include "sweep/solve_profile.h"
 
-namespace nbl::sweep {
+namespace nbl::solve {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -55,15 +55,15 @@ struct Tally {
   }
 };
 
-void compare(std::uint64_t seed, SolvedInput input, Tally& tally) {
+void compare(std::uint64_t seed, solve::SolvedInput input, Tally& tally) {
   const testing::SolvePoint point = testing::random_solve_point(seed, input);
-  const Candidates c(filled_tables(), point.held, input);
+  const solve::Candidates c(filled_tables(), point.held, input);
   const Clock::time_point t0 = Clock::now();
-  const PenetrationProfile bisection = bisect_profile(c);
+  const solve::PenetrationProfile bisection = solve::bisect_profile(c);
   const Clock::time_point t1 = Clock::now();
   const testing::PieceFindings findings = testing::check_pieces(c, seed, kPairs);
   const Clock::time_point t2 = Clock::now();
-  const PenetrationProfile& scan = findings.scan;
+  const solve::PenetrationProfile& scan = findings.scan;
   tally.bare_stray = std::max(tally.bare_stray, findings.bare_stray);
   tally.effect_stray = std::max(tally.effect_stray, findings.effect_stray);
   tally.pairs_settled += findings.pairs_settled;
@@ -81,12 +81,13 @@ void compare(std::uint64_t seed, SolvedInput input, Tally& tally) {
   if (!(scan == bisection) || findings.settled_wrongly > 0) {
     ++tally.mismatches;
     std::printf("MISMATCH: %s solve, seed %llu\n",
-                input == SolvedInput::Thickness ? "thickness" : "obliquity",
+                input == nbl::solve::SolvedInput::Thickness ? "thickness" : "obliquity",
                 static_cast<unsigned long long>(seed));
   }
 }
 
-Tally run_all(SolvedInput input, std::uint64_t first_seed, std::int64_t points, int threads) {
+Tally run_all(solve::SolvedInput input, std::uint64_t first_seed, std::int64_t points,
+              int threads) {
   std::atomic<std::int64_t> next{0};
   std::mutex mutex;
   Tally total;
@@ -126,19 +127,19 @@ void report(const char* name, const Tally& t) {
 }
 
 }  // namespace
-}  // namespace nbl::sweep
+}  // namespace nbl::solve
 
 int main(int argc, char** argv) {
-  using nbl::sweep::SolvedInput;
+  using nbl::solve::SolvedInput;
   const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 2500;
   const int threads = argc > 2 ? std::max(1, std::atoi(argv[2])) : 4;
   const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 100000;
-  const nbl::sweep::Tally thickness =
-      nbl::sweep::run_all(SolvedInput::Thickness, seed, points, threads);
-  nbl::sweep::report("thickness", thickness);
-  const nbl::sweep::Tally obliquity =
-      nbl::sweep::run_all(SolvedInput::Obliquity, seed, points, threads);
-  nbl::sweep::report("obliquity", obliquity);
+  const nbl::solve::Tally thickness =
+      nbl::solve::run_all(nbl::solve::SolvedInput::Thickness, seed, points, threads);
+  nbl::solve::report("thickness", thickness);
+  const nbl::solve::Tally obliquity =
+      nbl::solve::run_all(nbl::solve::SolvedInput::Obliquity, seed, points, threads);
+  nbl::solve::report("obliquity", obliquity);
   // Strays stay within a tenth of the bounds' margin.
   const bool sound = thickness.mismatches + obliquity.mismatches == 0 &&
                      std::max({thickness.bare_stray, obliquity.bare_stray, thickness.effect_stray,

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "model/lookups.h"
+#include "solve/bounds.h"
 #include "support/seeded_rng.h"
-#include "sweep/solve_bounds.h"
 
 namespace nbl::testing {
 
 namespace {
 
-using sweep::CandidateRun;
-using sweep::Candidates;
-using sweep::Piece;
+using solve::CandidateRun;
+using solve::Candidates;
+using solve::Piece;
 
 // One value within a piece: how far it has risen and fallen. A monotone value only does one
 // of them, but for rounding.
@@ -41,9 +41,9 @@ class Excursion {
 // Within the piece so far: how the bare-nosed NBL and the covering effects have moved.
 class PieceWatch {
  public:
-  explicit PieceWatch(const Candidates& c) : c_(c) {}
+  explicit PieceWatch(const solve::Candidates& c) : c_(c) {}
 
-  void start(const CandidateRun& r) {
+  void start(const solve::CandidateRun& r) {
     bare_.start(r.model.NBLM79RAW);
     per_factor_ = per_factor(r);
     ws_.start(r.model.WSEFFECT);
@@ -51,8 +51,8 @@ class PieceWatch {
     cap_.start(r.model.CAPEFFECT);
   }
 
-  void next(const CandidateRun& r, PieceFindings& f) {
-    const double stray = c_.input() == sweep::SolvedInput::Thickness
+  void next(const solve::CandidateRun& r, PieceFindings& f) {
+    const double stray = c_.input() == solve::SolvedInput::Thickness
                              ? bare_.turn(r.model.NBLM79RAW)
                              : std::fabs(per_factor(r) - per_factor_) / std::fabs(per_factor_);
     if (std::isfinite(stray)) f.bare_stray = std::max(f.bare_stray, stray);
@@ -63,29 +63,29 @@ class PieceWatch {
   }
 
  private:
-  double per_factor(const CandidateRun& r) const {
+  double per_factor(const solve::CandidateRun& r) const {
     const RunParameters& p = r.params;
     return r.model.NBLM79RAW / lookup_obliquity(c_.tables(), p.OB, p.TDRAW, p.COSOB).OBFACTOR;
   }
 
-  const Candidates& c_;
+  const solve::Candidates& c_;
   double per_factor_ = 0;
   Excursion bare_, ws_, hood_, cap_;
 };
 
 }  // namespace
 
-PieceFindings check_pieces(const Candidates& c, std::uint64_t seed, int pairs) {
+PieceFindings check_pieces(const solve::Candidates& c, std::uint64_t seed, int pairs) {
   PieceFindings f;
-  sweep::ProfileBuilder builder;
+  solve::ProfileBuilder builder;
   const std::int64_t first = c.grid().first;
   // Up to the first guarded candidate: whether each is through, where its piece begins.
   std::vector<std::int64_t> through_before = {0};
   std::vector<std::int64_t> piece_start;
-  Piece piece;
+  solve::Piece piece;
   PieceWatch watch(c);
   for (std::int64_t i = first; i <= c.grid().last; ++i) {
-    const CandidateRun r = c.run(i);
+    const solve::CandidateRun r = c.run(i);
     ++builder.profile().runs;
     if (r.guarded()) {
       builder.profile().guarded = true;
@@ -94,7 +94,7 @@ PieceFindings check_pieces(const Candidates& c, std::uint64_t seed, int pairs) {
     }
     builder.add(i, i, r.through());
     through_before.push_back(through_before.back() + (r.through() ? 1 : 0));
-    const Piece here = sweep::piece_of(c, r);
+    const solve::Piece here = solve::piece_of(c, r);
     if (i == first || !(here == piece)) {
       piece = here;
       watch.start(r);
@@ -114,11 +114,11 @@ PieceFindings check_pieces(const Candidates& c, std::uint64_t seed, int pairs) {
     const std::int64_t start = piece_start[j - first];
     if (j - start < 2) continue;
     const std::int64_t i = start + static_cast<std::int64_t>(rng.unit() * (j - 1 - start));
-    const sweep::Settled s = sweep::settle_between(c, c.run(i), c.run(j));
-    if (s == sweep::Settled::Open) continue;
+    const solve::Settled s = solve::settle_between(c, c.run(i), c.run(j));
+    if (s == solve::Settled::Open) continue;
     ++f.pairs_settled;
     const std::int64_t through = through_before[j - first] - through_before[i - first + 1];
-    if (through != (s == sweep::Settled::AllThrough ? j - i - 1 : 0)) ++f.settled_wrongly;
+    if (through != (s == solve::Settled::AllThrough ? j - i - 1 : 0)) ++f.settled_wrongly;
   }
   return f;
 }

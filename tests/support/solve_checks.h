@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
-#include "sweep/solve_candidates.h"
-#include "sweep/solve_profile.h"
+#include "solve/candidates.h"
+#include "solve/profile.h"
 
 namespace nbl::testing {
 
 struct PieceFindings {
-  sweep::PenetrationProfile scan;  // the reference: every candidate run
+  solve::PenetrationProfile scan;  // the reference: every candidate run
   // The largest turn within a piece of the bare-nosed NBL (thickness) or of a covering effect:
   // the smaller of its largest rise and its largest fall, relative to its largest value; for
   // an obliquity solve, the bare-nosed NBL's largest relative change against the factor.
@@ -25,6 +25,6 @@ struct PieceFindings {
 
 // The scan of every candidate with the checks above, and `pairs` random pairs of candidates of
 // one piece (before any guarded candidate) put to the bounds.
-PieceFindings check_pieces(const sweep::Candidates& candidates, std::uint64_t seed, int pairs);
+PieceFindings check_pieces(const solve::Candidates& candidates, std::uint64_t seed, int pairs);
 
 }  // namespace nbl::testing

@@ -23,7 +23,7 @@ class PointBuilder {
     if (rng_.chance(p)) e_.type(q, thousandths(rng_.uniform(lo, hi)));
   }
 
-  void projectile(sweep::SolvedInput input, std::optional<float> diameter) {
+  void projectile(solve::SolvedInput input, std::optional<float> diameter) {
     static const std::vector<double> kCalibres = {0.5, 1, 2, 3, 4, 5, 6, 8, 12, 14, 16, 18};
     double D = rng_.chance(0.3) ? rng_.pick(kCalibres) : thousandths(rng_.uniform(0.3, 18));
     if (diameter) D = *diameter;
@@ -31,7 +31,7 @@ class PointBuilder {
     e_.type(Q::WT, thousandths(D * D * D * rng_.uniform(0.35, 0.75) + 0.001));
     maybe(0.3, Q::QUAL, 0.7, 1.3);
     maybe(0.3, Q::PE, 10, 25);
-    if (input == sweep::SolvedInput::Obliquity) {
+    if (input == solve::SolvedInput::Obliquity) {
       e_.type(Q::T, thousandths(D * rng_.log_uniform(0.002, 6)));
     } else if (rng_.chance(0.25)) {
       e_.type(Q::OB, static_cast<float>(2.5 * rng_.between(0, 32)));  // on the tables' grid
@@ -83,7 +83,7 @@ class PointBuilder {
 
 }  // namespace
 
-SolvePoint random_solve_point(std::uint64_t seed, sweep::SolvedInput input,
+SolvePoint random_solve_point(std::uint64_t seed, solve::SolvedInput input,
                               std::optional<float> diameter) {
   Rng rng(seed);
   for (;;) {

@@ -8,7 +8,7 @@
 
 #include "dialog/entries.h"
 #include "model/run_parameters.h"
-#include "sweep/solve_candidates.h"
+#include "solve/candidates.h"
 
 namespace nbl::testing {
 
@@ -19,7 +19,7 @@ struct SolvePoint {
 
 // The point of this seed for a solve of `input`, of a random diameter or of the one given;
 // always one the dialog accepts.
-SolvePoint random_solve_point(std::uint64_t seed, sweep::SolvedInput input,
+SolvePoint random_solve_point(std::uint64_t seed, solve::SolvedInput input,
                               std::optional<float> diameter = std::nullopt);
 
 }  // namespace nbl::testing

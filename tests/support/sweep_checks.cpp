@@ -87,7 +87,7 @@ void check_message(const SweepRun& run, const std::string& head, std::vector<std
 void check_table(const SweepRun& run, const sweep::SweepRequest& r,
                  std::vector<std::string>& faults) {
   const std::string& out = run.out;
-  const std::string line_end = r.crlf ? "\r\n" : "\n";
+  const std::string line_end = r.form.crlf ? "\r\n" : "\n";
   if (!ends_with(out, line_end)) {
     faults.push_back("the output does not end with its line end: " + shown(out));
     return;
@@ -100,7 +100,7 @@ void check_table(const SweepRun& run, const sweep::SweepRequest& r,
   }
   if (names_non_finite(out)) faults.push_back("INF or NAN in the table");
   const std::size_t points = r.point_count();
-  if (r.format == sweep::OutputFormat::Jsonl) {
+  if (r.form.format == tables::OutputFormat::Jsonl) {
     if (records.size() != points) {
       faults.push_back(std::to_string(records.size()) + " JSON lines for " +
                        std::to_string(points) + " points");

@@ -3,22 +3,10 @@
 # option gives exit status 2 and one line on stderr; a chart that cannot be
 # written gives exit status 3 and its reason. Standard input is always an
 # empty file.
-file(WRITE ${WORK_DIR}/empty_stdin.txt "")
-function(run_sweep expected)
-  # Captured in a file and read as hex as well: CMake's text reads drop the CR
-  # of a CR LF.
-  execute_process(COMMAND ${NBLSWEEP} ${ARGN}
-    INPUT_FILE ${WORK_DIR}/empty_stdin.txt
-    OUTPUT_FILE ${WORK_DIR}/sweep_out.txt ERROR_VARIABLE err RESULT_VARIABLE status)
-  file(READ ${WORK_DIR}/sweep_out.txt out)
-  file(READ ${WORK_DIR}/sweep_out.txt hex HEX)
-  set(last_hex "${hex}" PARENT_SCOPE)
-  if(NOT status EQUAL expected)
-    message(FATAL_ERROR "nblsweep ${ARGN} gave status ${status}, expected ${expected}: ${err}")
-  endif()
-  set(last_out "${out}" PARENT_SCOPE)
-  set(last_err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_binary.cmake)
+macro(run_sweep expected)
+  run_binary(${NBLSWEEP} ${expected} ${ARGN})
+endmacro()
 
 # Records end in LF; with --crlf in CR LF, the same records otherwise.
 foreach(ends "" --crlf)

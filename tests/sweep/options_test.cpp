@@ -186,17 +186,17 @@ TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
   EXPECT_EQ(err.str(), "");
   RunParameters startup;
   set_startup_values(startup);
-  for (const InputOption& o : input_options()) {
+  for (const inputs::Input& o : inputs::kInputs) {
     const std::size_t at = help.find("\n  --" + std::string(o.name) + " ");
     ASSERT_NE(at, std::string::npos) << o.name;
     const std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
-    const std::string unit = *o.unit ? o.unit : "-";
-    const std::string startup_value = o.field ? format_number(startup.*o.field) : "N";
+    const std::string unit = *o.unit() ? o.unit() : "-";
+    const std::string startup_value = o.field() ? format_number(startup.*o.field()) : "N";
     EXPECT_NE(line.find(" " + unit + " "), std::string::npos) << line;
     EXPECT_NE(line.find(" " + startup_value + " "), std::string::npos) << line;
   }
   for (const char* text : {"--diameter X", "--vary NAME=FROM:TO:STEP", "--svg FILE", "--jobs N",
-                           "1000000", "--cases FILE", "--format FORMAT", "--crlf", "--metric",
+                           "1000000", "--cases FILE", "--format csv|jsonl", "--crlf", "--metric",
                            "J/cm^3", "JSON Lines", "WSDESTROYED", "PENWT", "TDRAW"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
@@ -210,10 +210,14 @@ TEST(SweepOptions, HelpListsEveryInputWithUnitAndStartUpValue) {
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
 }
 
+// A terminal that takes escape sequences, and one that takes none (TERM=dumb).
+constexpr TerminalConventions kTerminal = {true, true};
+constexpr TerminalConventions kDumbTerminal = {false, false};
+
 TEST(SweepProgress, OnlyAfterTheFirstSecondAndClearedAtTheEnd) {
   Clock::time_point now{};
   std::ostringstream terminal;
-  ProgressLine progress(&terminal, [&now] { return now; });
+  ProgressLine progress(&terminal, kTerminal, [&now] { return now; });
   progress.begin("checking", 20000);
   progress.at(4096);
   now += std::chrono::milliseconds(600);
@@ -230,14 +234,37 @@ TEST(SweepProgress, OnlyAfterTheFirstSecondAndClearedAtTheEnd) {
   progress.finish();
   EXPECT_EQ(terminal.str(), shown + "\r\x1b[K");
 
-  ProgressLine none(nullptr, [&now] { return now; });
+  ProgressLine none(nullptr, kTerminal, [&now] { return now; });
   none.begin("computing", 20000);
   now += std::chrono::seconds(5);
   none.at(4096);
   none.finish();
-  ProgressLine quick(&terminal, [&now] { return now; });
+  ProgressLine quick(&terminal, kTerminal, [&now] { return now; });
   quick.finish();  // nothing shown, nothing to clear
   EXPECT_EQ(terminal.str(), shown + "\r\x1b[K");
+}
+
+// At a terminal that takes no escape sequences the line is cleared with
+// blanks, and a shorter text covers the end of a longer one with them.
+TEST(SweepProgress, BlanksInPlaceOfEscapesAtADumbTerminal) {
+  Clock::time_point now{};
+  std::ostringstream terminal;
+  ProgressLine progress(&terminal, kDumbTerminal, [&now] { return now; });
+  progress.begin("computing", 20000);
+  now += std::chrono::seconds(2);
+  progress.at(12288);
+  const std::string first = "\rnblsweep: computing 12288 of 20000 points";
+  EXPECT_EQ(terminal.str(), first);
+  progress.begin("checking", 20000);
+  now += std::chrono::seconds(1);
+  progress.at(4096);
+  const std::string shorter = "nblsweep: checking 4096 of 20000 points";
+  const std::string second =
+      "\r" + shorter + std::string(first.size() - 1 - shorter.size(), ' ') + "\r" + shorter;
+  EXPECT_EQ(terminal.str(), first + second);
+  progress.finish();
+  EXPECT_EQ(terminal.str(), first + second + "\r" + std::string(first.size() - 1, ' ') + "\r");
+  EXPECT_EQ(terminal.str().find('\x1b'), std::string::npos);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ Args point_alone(const Args& fixed, const SweepRequest& r, std::size_t n) {
     const Axis& axis = r.axes[i];
     const std::size_t at =
         r.axes.size() == 2 ? (i == 0 ? n / r.axes[1].count : n % r.axes[1].count) : n;
-    a.insert(a.end(), {std::string("--") + axis.option->name, axis.value_text(at)});
+    a.insert(a.end(), {std::string("--") + axis.input->name, axis.value_text(at)});
   }
   return a;
 }
@@ -93,7 +93,7 @@ TEST(SweepPointRows, EachRowAsItsPointSweptAlone) {
       ASSERT_TRUE(alone.request.has_value()) << alone.error;
       RunParameters p;
       set_startup_values(p);
-      if (apply_entries(alone.request->fixed, p).refused) refused_point = n;
+      if (apply_entries(alone.request->inputs.entries, p).refused) refused_point = n;
     }
     const Sweep s = sweep(args);
     if (refused_point) {

@@ -116,9 +116,9 @@ Args point_args(const RunEntries& e) {
   set_startup_values(p);
   const EntriesOutcome asked = apply_entries(e, p);
   Args args;
-  for (const InputOption& o : input_options()) {
+  for (const inputs::Input& o : inputs::kInputs) {
     if (!asked.was_asked(o.question)) continue;
-    if (o.field == nullptr) {
+    if (o.field() == nullptr) {
       if (e.yes(o.question)) args.push_back(std::string("--") + o.name);
     } else if (const std::optional<float> typed = e.typed(o.question)) {
       char text[32];
@@ -151,8 +151,9 @@ TEST(SolvedSweep, RandomAnswersConfirmedByThePlainSweep) {
   const int points = 40;
 #endif
   int confirmed = 0;
-  for (const SolvedInput input : {SolvedInput::Thickness, SolvedInput::Obliquity}) {
-    const std::string name = input == SolvedInput::Thickness ? "thickness" : "obliquity";
+  for (const solve::SolvedInput input :
+       {solve::SolvedInput::Thickness, solve::SolvedInput::Obliquity}) {
+    const std::string name = input == solve::SolvedInput::Thickness ? "thickness" : "obliquity";
     for (int seed = 1; seed <= points; ++seed) {
       const Args point = point_args(testing::random_solve_point(seed, input).entries);
       Args solved = point;

@@ -15,6 +15,7 @@
 #include "model/model.h"
 #include "report/page_values.h"
 #include "support/json_line.h"
+#include "support/sweep_cases.h"
 #include "support/sweep_runs.h"
 #include "sweep/options.h"
 #include "sweep/sweep.h"
@@ -102,41 +103,16 @@ const StoredName kStored[] = {
     {"EDGEHIT", &RunParameters::EDGEHIT},
 };
 
-struct FormatCase {
-  const char* name;
-  Args args;
-};
-
-const FormatCase kCases[] = {
-    {"start-up values", {}},
-    {"velocity across the base-first band",
-     {"--thickness", "0.3", "--obliquity", "70", "--vary", "velocity=840:900:20"}},
-    {"windscreen and hood destroyed",
-     {"--thickness", "0.6", "--obliquity", "30", "--windscreen", "5.1", "--hood", "5.2",
-      "--velocity", "2000"}},
-    {"windscreen left intact by a thin plate",
-     {"--thickness", "0.05", "--windscreen", "5.1", "--velocity", "800"}},
-    {"cap 1 with intact and edge effects",
-     {"--diameter", "6", "--weight", "130", "--thickness", "1.5", "--obliquity", "60", "--cap",
-      "20", "--cap-number", "1", "--notched", "--intact", "--edge"}},
-    {"soft cap 2 shattered, decap and thickness to 4 and 5 decimals",
-     {"--cap", "13.9", "--cap-number", "2", "--soft-cap", "--decap", "0.12345", "--weight",
-      "0.123456", "--diameter", "0.25", "--thickness", "0.3"}},
-    {"user NBL at 60 degrees", {"--user-nbl", "1000", "--obliquity", "60", "--velocity", "1200"}},
-    {"thickness clamped to 6 calibres, obliquity 80 held as 79.9999",
-     {"--thickness", "18", "--obliquity", "80", "--velocity", "3500"}},
-    {"true NBL above 3500", {"--thickness", "17", "--obliquity", "70"}},
-    {"guard: NBL too large",
-     {"--thickness", "1.2", "--windscreen", "25", "--windscreen-mult", "3e35"}},
-    {"guard: true NBL below 1 ft/sec",
-     {"--diameter", "6", "--weight", "130", "--thickness", "1.5", "--obliquity", "60", "--cap",
-      "20", "--cap-number", "1", "--edge", "--edge-drop", "-200"}},
-    {"guard: KE density too large", {"--quality", "1e35"}},
-    {"a huge finite NBL", {"--windscreen", "5", "--windscreen-mult", "3e35"}},
-};
+// The one-run cases, and a varied input across the base-first band.
+std::vector<testing::NamedRun> format_cases() {
+  std::vector<testing::NamedRun> cases = testing::one_run_cases();
+  cases.push_back({"velocity across the base-first band",
+                   {"--thickness", "0.3", "--obliquity", "70", "--vary", "velocity=840:900:20"}});
+  return cases;
+}
 
 TEST(SweepJsonLines, EachObjectHoldsTheStoredRunAndTheCsvValues) {
-  for (const FormatCase& c : kCases) {
+  for (const testing::NamedRun& c : format_cases()) {
     const std::vector<std::string> csv = lines_of(run_tool(c.args));
     Args jsonl_args = c.args;
     jsonl_args.insert(jsonl_args.end(), {"--format", "jsonl"});
@@ -160,9 +136,9 @@ TEST(SweepJsonLines, EachObjectHoldsTheStoredRunAndTheCsvValues) {
           EXPECT_EQ(v.text, cells[k]) << where << ", " << columns[k];
         }
       }
-      RunEntries entries = parsed.request->fixed;
+      RunEntries entries = parsed.request->inputs.entries;
       for (const Axis& axis : parsed.request->axes)
-        entries.type(axis.option->question, axis.value(i));
+        entries.type(axis.input->question, axis.value(i));
       const RunParameters p = run_of(entries);
       for (const StoredName& s : kStored)
         EXPECT_TRUE(reads_back(o.at(s.key), p.*s.field))

@@ -7,46 +7,26 @@ Backspace at a numeric prompt, and that the terminal mode is put back
 after the last key, after Ctrl-C at a numeric prompt and at a Y/N question,
 and after the input ends.
 """
-import os
 import signal
 import sys
 import termios
 
 from need_pexpect import pexpect
 
-from pty_checks import environment
+from pty_checks import QUESTION, answer_every_prompt, check, finish, local_flags
+from pty_checks import spawn as spawn_binary
 
 BINARY = sys.argv[1]
-QUESTION = "CONTINUE INTRODUCTION?  Type 'Y' to continue or 'N' to begin inputs: "
-FAILURES = []
-
-
-def check(condition, what):
-    if not condition:
-        FAILURES.append(what)
-        print("FAIL:", what)
 
 
 def spawn():
-    child = pexpect.spawn(BINARY, encoding="utf-8", codec_errors="replace",
-                          dimensions=(43, 80), timeout=10, env=environment())
-    return child
+    return spawn_binary(BINARY)
 
 
 def line_mode_restored(child, what):
-    attrs = termios.tcgetattr(child.child_fd)
-    lflag = attrs[3]
+    lflag = local_flags(child)
     check(lflag & termios.ICANON, what + ": line mode (ICANON) restored")
     check(lflag & termios.ECHO, what + ": echo restored")
-
-
-def answer_every_prompt(child):
-    """ENTER at every numeric prompt up to the key wait before the page."""
-    while True:
-        index = child.expect([r"\): $", r": $", "==>> TYPE ANY CHARACTER TO PRINT OUTPUTS"])
-        if index == 2:
-            return
-        child.send("\r")
 
 
 def whole_session():
@@ -115,7 +95,4 @@ whole_session()
 interrupted(at_numeric_prompt=True)
 interrupted(at_numeric_prompt=False)
 input_ended()
-if FAILURES:
-    print(len(FAILURES), "failed")
-    sys.exit(1)
-print("terminal session: all checks passed")
+finish("terminal session")

@@ -36,6 +36,13 @@ def check(nblzone, table, work, name, ship, shell):
     assert root.tag == SVG + "svg", root.tag
     title = root.find(SVG + "title").text
     assert title.startswith("Immune zone of "), title
+    # The fixed-input line names the projectile as given (the start-up one when not).
+    fixed = " ".join(t.text for t in root.iter(SVG + "text") if t.get("fill") == "#444")
+    given = dict(zip(shell[::2], shell[1::2]))
+    for option, label, unit, startup in (("--diameter", "projectile diameter", "in", "3"),
+                                         ("--weight", "projectile weight", "lb", "15")):
+        expected = f"{label} {given.get(option, startup)} {unit}"
+        assert expected in fixed, f"{name}: {expected!r} not in the fixed inputs {fixed!r}"
 
     ranges = [float(r["range"]) for r in rows]
     plates = {}

@@ -6,21 +6,10 @@
 # empty file.
 file(WRITE ${WORK_DIR}/zone_stdin.txt "")
 set(ship --range-table ${RANGE_TABLE} --diameter 16 --weight 2700 --belt 12.2 --deck 5.3)
-function(run_zone expected)
-  # Captured in a file and read as hex as well: CMake's text reads drop the CR
-  # of each CR LF.
-  execute_process(COMMAND ${NBLZONE} ${ARGN}
-    INPUT_FILE ${WORK_DIR}/zone_stdin.txt
-    OUTPUT_FILE ${WORK_DIR}/zone_out.txt ERROR_VARIABLE err RESULT_VARIABLE status)
-  file(READ ${WORK_DIR}/zone_out.txt out)
-  file(READ ${WORK_DIR}/zone_out.txt hex HEX)
-  set(last_hex "${hex}" PARENT_SCOPE)
-  if(NOT status EQUAL expected)
-    message(FATAL_ERROR "nblzone ${ARGN} gave status ${status}, expected ${expected}: ${err}")
-  endif()
-  set(last_out "${out}" PARENT_SCOPE)
-  set(last_err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_binary.cmake)
+macro(run_zone expected)
+  run_binary(${NBLZONE} ${expected} ${ARGN})
+endmacro()
 
 foreach(ends "" --crlf)
   run_zone(0 ${ship} ${ends})

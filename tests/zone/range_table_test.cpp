@@ -53,7 +53,8 @@ TEST(ZoneRangeTable, FaultsNameTheFileLineAndColumn) {
   };
   for (const auto& c : cases) {
     const std::string path = testing::write_file(std::string(c.name) + ".csv", c.text);
-    const std::string chart = nbl::testing::scratch_path(std::string("nblzone_fault_") + c.name + ".svg");
+    const std::string chart =
+        nbl::testing::scratch_path(std::string("nblzone_fault_") + c.name + ".svg");
     const testing::Outcome o =
         testing::zone({"--range-table", path, "--belt", "12", "--deck", "5", "--svg", chart});
     EXPECT_EQ(o.status, kExitUsage) << c.name;

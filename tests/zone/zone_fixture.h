@@ -13,7 +13,7 @@
 #include "console/exit_status.h"
 #include "console/output_sink.h"
 #include "support/scratch_files.h"
-#include "sweep/csv_table.h"
+#include "tables/csv_reader.h"
 #include "zone/zone.h"
 
 namespace nbl::zone::testing {
@@ -57,11 +57,11 @@ inline Outcome zone(const Args& args) {
 
 // The CSV's rows as column name to cell, read with the tools' own reader.
 inline std::vector<Row> rows_of(const std::string& csv) {
-  const sweep::CsvRead read = sweep::read_csv_text(csv, "output");
+  const tables::CsvRead read = tables::read_csv_text(csv, "output");
   EXPECT_TRUE(read.table.has_value()) << read.error;
   std::vector<Row> rows;
   if (!read.table) return rows;
-  for (const sweep::CsvRow& r : read.table->rows) {
+  for (const tables::CsvRow& r : read.table->rows) {
     Row row;
     for (std::size_t c = 0; c < read.table->columns.size(); ++c)
       row[read.table->columns[c]] = r.cells[c];

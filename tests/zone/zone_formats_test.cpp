@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "inputs/metric_units.h"
 #include "support/json_line.h"
 #include "support/sweep_runs.h"
-#include "sweep/metric_units.h"
 #include "zone/zone_fixture.h"
 
 namespace nbl::zone {
@@ -93,29 +93,29 @@ TEST(ZoneFormats, MetricGivesTheSameRunsAsTheDialogsUnits) {
   std::string text = "range,velocity,fall\n";
   for (const auto& r : rows)
     text +=
-        exact(r[0] * 0.9144) + "," + exact(r[1] * sweep::kMpsPerFtps) + "," + exact(r[2]) + "\n";
+        exact(r[0] * 0.9144) + "," + exact(r[1] * inputs::kMpsPerFtps) + "," + exact(r[2]) + "\n";
   const std::string metric_table = testing::write_file("metric_table.csv", text);
   const std::vector<Row> metric = testing::zone_rows(
       ship_args(metric_table,
-                {"--metric", "--diameter", "406.4", "--weight", exact(2700 * sweep::kKgPerPound),
+                {"--metric", "--diameter", "406.4", "--weight", exact(2700 * inputs::kKgPerPound),
                  "--belt", "309.88", "--belt-incline", "19", "--deck", "134.62"}));
   const std::vector<Row> dialog = testing::zone_rows(ship_args(testing::small_table(), kShip));
   ASSERT_EQ(metric.size(), dialog.size());
-  using sweep::PageUnit;
-  const auto in_metric = [](const std::string& cell, PageUnit unit) {
-    return cell.empty() ? cell : sweep::page_value_text(std::stof(cell), unit, true);
+  using inputs::PageUnit;
+  const auto in_metric = [](const std::string& cell, inputs::PageUnit unit) {
+    return cell.empty() ? cell : inputs::page_value_text(std::stof(cell), unit, true);
   };
   for (std::size_t i = 0; i < metric.size(); ++i) {
     const Row& m = metric[i];
     const Row& d = dialog[i];
     EXPECT_NEAR(std::stod(m.at("range_m")), std::stod(d.at("range")) * 0.9144, 0.01);
-    EXPECT_EQ(m.at("velocity_m/s"), in_metric(d.at("velocity"), PageUnit::Velocity));
+    EXPECT_EQ(m.at("velocity_m/s"), in_metric(d.at("velocity"), inputs::PageUnit::Velocity));
     for (const char* plate : {"BELT", "DECK"}) {
       const std::string p = plate;
       for (const std::string column : {"OB", "VERDICT"})
         EXPECT_EQ(m.at(p + column), d.at(p + column)) << p + column << " at " << d.at("range");
-      EXPECT_EQ(m.at(p + "NBL_m/s"), in_metric(d.at(p + "NBL"), PageUnit::Velocity));
-      EXPECT_EQ(m.at(p + "TPEN_mm"), in_metric(d.at(p + "TPEN"), PageUnit::Length));
+      EXPECT_EQ(m.at(p + "NBL_m/s"), in_metric(d.at(p + "NBL"), inputs::PageUnit::Velocity));
+      EXPECT_EQ(m.at(p + "TPEN_mm"), in_metric(d.at(p + "TPEN"), inputs::PageUnit::Length));
     }
     EXPECT_EQ(m.at("IMMUNE"), d.at("IMMUNE"));
   }

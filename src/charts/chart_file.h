@@ -1,0 +1,49 @@
+// A chart file written whole or not at all: its bytes go to a temporary file
+// beside the target, which replaces the target only once it is complete. A
+// FIFO, a device or the file standard output already writes to is written
+// directly instead.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "console/output_sink.h"
+
+namespace nbl::charts {
+
+// Why the chart could not be written: the errno reason.
+struct ChartFailed : std::runtime_error {
+  explicit ChartFailed(int error_number);
+};
+
+class ChartFile {
+ public:
+  // Makes the temporary file (or opens the FIFO or device); throws ChartFailed.
+  explicit ChartFile(const std::string& path);
+  // Removes the temporary file unless the chart was committed.
+  ~ChartFile();
+  ChartFile(const ChartFile&) = delete;
+  ChartFile& operator=(const ChartFile&) = delete;
+
+  // Writes of the chart's bytes; they throw OutputFailed, which the caller
+  // reports as a chart that could not be written.
+  OutputSink& sink() { return *sink_; }
+  // Closes the temporary file and puts it in the target's place; throws
+  // ChartFailed. A direct chart is only closed.
+  void commit();
+
+ private:
+  void discard();
+  std::string target_;     // the file replaced, symbolic links followed
+  std::string temporary_;  // empty when the chart is written directly
+  int fd_ = -1;
+  std::unique_ptr<FdSink> sink_;
+};
+
+// From here on SIGPIPE, SIGINT, SIGTERM and SIGHUP remove the temporary file
+// of the chart being written before the program dies of them, as it would
+// have; a signal ignored at start stays ignored.
+void remove_temporary_chart_on_signals();
+
+}  // namespace nbl::charts

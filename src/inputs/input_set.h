@@ -1,0 +1,61 @@
+// The inputs given to a tool by name, as options of its command line: the
+// entries they make for the dialog's walk, each value as given for messages
+// and charts, in imperial or metric units.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialog/entries.h"
+#include "inputs/input_table.h"
+#include "model/run_parameters.h"
+
+namespace nbl::inputs {
+
+// An input given, with its value as given (empty for a Y/N answer).
+struct Given {
+  const Input* input;
+  std::string text;
+};
+
+struct InputSet {
+  RunEntries entries;        // the inputs given as fixed values, once settled
+  std::vector<Given> given;  // in the order given
+  bool metric = false;       // values in mm, kg and m/s, turned into the dialog's units
+
+  bool is_given(Question q) const { return given_as(q) != nullptr; }
+  const Given* given_as(Question q) const;
+  // Each value given typed into the entries as the dialog takes it, once the
+  // units are known.
+  void settle();
+};
+
+// Takes input `input` given with `value` ("" for a Y/N answer); the message
+// of what is wrong with it, or "".
+std::string take_input(InputSet& set, const Input& input, const std::string& value);
+
+// The inputs given (`given` says which, a varied one included) that the
+// dialog's choices exclude: a hood and an AP cap, the edge effect and a
+// soft/tough cap. The message, or "".
+std::string excluded_inputs(const std::function<bool(Question)>& given);
+
+// The message of question `q` refused with these inputs, held as `held`:
+// the value given ("--diameter 0: refused (accepted: ...)"), or the start-up
+// value the dialog could not keep.
+std::string refused_input(const InputSet& set, Question q, const RunParameters& held);
+
+// The message of the first input given (`given` says which) that the dialog
+// never asked (`asked` as EntriesOutcome has it), or "".
+std::string unasked_input(std::uint32_t asked, const std::function<bool(Question)>& given);
+
+// The inputs that stay the same at every run, for a chart's head: the inputs
+// `always` tells whatever is given, every other input given, each with its
+// value as given or its start-up value, in the units of the request; none
+// that `varies`. Then "no windscreen, hood or AP cap" unless a covering is
+// given or varies.
+std::string fixed_inputs_text(const InputSet& set, const std::function<bool(Question)>& always,
+                              const std::function<bool(Question)>& varies);
+
+}  // namespace nbl::inputs

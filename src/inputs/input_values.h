@@ -1,0 +1,38 @@
+// An input's value as typed on a command line or in a cell, in the units of
+// the request, and the words of what it accepts when a value is refused.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "inputs/input_table.h"
+#include "model/run_parameters.h"
+
+namespace nbl::inputs {
+
+// The value that an input's text gives the dialog as a typed number: the
+// text read as the dialog reads one (in metric, turned into the dialog's unit
+// first), stored in single precision; nothing when the text is not a plain
+// number. A Y/N answer has no value.
+std::optional<float> typed_value(const Input& input, std::string_view text, bool metric);
+
+// What an input accepts, in the words of its question's rule and in the
+// units of the request; the thickness range is that of the diameter held.
+std::string accepted_text(const Input& input, const RunParameters& held, bool metric);
+
+// The message of a value the dialog refuses, `given` as the user gave it (an
+// option with its value, a point of a varied input): "GIVEN: refused
+// (accepted: ...)", `more` after the accepted words.
+std::string refused_value(std::string_view given, const Input& input, const RunParameters& held,
+                          bool metric, std::string_view more = "");
+
+// The message of an input not given whose start-up value the dialog cannot
+// keep here: the cap number, which must be typed with a cap, or another
+// input that must be given.
+std::string start_up_refused(const Input& input, const RunParameters& held, bool metric);
+
+// Why an input given had no effect: "has no effect: the dialog asks it ...".
+std::string no_effect(const Input& input);
+
+}  // namespace nbl::inputs

@@ -1,0 +1,49 @@
+// Which candidates of an inverse question the shell goes through: the stretches of penetrated
+// candidates, worked out by running every candidate (the reference) or by bisection between
+// candidates whose runs bound everything between them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solve/candidates.h"
+
+namespace nbl::solve {
+
+// Candidates first to last, all penetrated.
+struct Stretch {
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+  bool operator==(const Stretch& o) const { return first == o.first && last == o.last; }
+};
+
+struct PenetrationProfile {
+  // A candidate's page stops before its verdict: the question has no answer, and the
+  // stretches say nothing.
+  bool guarded = false;
+  std::vector<Stretch> through;  // rising, none touching the next
+  std::int64_t runs = 0;         // candidates run to find it; not part of the answer
+
+  // The same answer, however many runs it took.
+  bool operator==(const PenetrationProfile& o) const {
+    return guarded == o.guarded && (guarded || through == o.through);
+  }
+};
+
+// Collects verdicts in rising candidate order into maximal stretches.
+class ProfileBuilder {
+ public:
+  void add(std::int64_t first, std::int64_t last, bool through);
+  PenetrationProfile& profile() { return profile_; }
+
+ private:
+  PenetrationProfile profile_;
+};
+
+// The reference: every candidate run in turn, up to the first guarded one.
+PenetrationProfile scan_profile(const Candidates& candidates);
+
+// The same answer from a few hundred runs at most for most points: see bisection.cpp.
+PenetrationProfile bisect_profile(const Candidates& candidates);
+
+}  // namespace nbl::solve

@@ -1,0 +1,118 @@
+// The values of the results page that the sweep's rows hold, in their order:
+// when the page prints each and what it prints. The CSV has the first few
+// of them, JSON Lines all of them.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+
+#include "inputs/metric_units.h"
+#include "model/model_results.h"
+#include "model/run_parameters.h"
+#include "report/page_values.h"
+#include "report/verdict.h"
+
+namespace nbl::sweep {
+
+namespace page_columns {
+
+using P = RunParameters;
+using M = ModelResults;
+using V = PageValues;
+
+constexpr bool has_covering(const P& p) { return p.WSPCT > 0 || p.HOODPCT > 0 || p.CAPPCT > 0; }
+
+// A value of the results page: when the page prints it, and what it prints.
+struct PageColumn {
+  const char* name;
+  inputs::PageUnit unit;
+  bool in_csv;
+  bool (*printed)(const P&, const V&);  // when the page prints it; nullptr for the word
+  float (*value)(const P&, const M&, const V&);
+  bool word = false;  // the verdict's word, not a number
+};
+
+inline constexpr PageColumn kPageColumns[] = {
+    {"NBLM79", inputs::PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
+     [](const P&, const M& m, const V&) { return m.NBLM79; }},
+    {"NBLTRUE", inputs::PageUnit::Velocity, true,
+     [](const P&, const V& v) { return v.nbl_printed; },
+     [](const P&, const M& m, const V&) { return m.NBLTRUE; }},
+    // The page says "TRUE NAVY B.L. (Never Base-First)" in place of a number.
+    {"NBLNF", inputs::PageUnit::Velocity, true,
+     [](const P&, const V& v) { return v.nbl_printed && v.nose_first_printed; },
+     [](const P&, const M& m, const V&) { return m.NBLNF; }},
+    {"PENMODE", inputs::PageUnit::None, true, [](const P&, const V&) { return true; },
+     [](const P&, const M& m, const V&) { return m.PENMODE; }},
+    {"VTN", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.ratio_printed; },
+     [](const P&, const M&, const V& v) { return v.VTN; }},
+    // "Base-First penetration not possible: ... (NF/TN) Ratio = 1" without a
+    // base-first range.
+    {"NFTN", inputs::PageUnit::None, false,
+     [](const P&, const V& v) { return v.ratio_printed && v.verdict != Verdict::Impossible; },
+     [](const P&, const M&, const V& v) { return v.nf_ratio_printed ? v.NFTN : 1.0f; }},
+    {"VERDICT", inputs::PageUnit::None, true, nullptr, nullptr, true},
+    // The "% NBL Change" line: a part for each covering present.
+    {"WSCHANGE", inputs::PageUnit::None, false,
+     [](const P& p, const V& v) { return v.nbl_printed && p.WSPCT > 0; },
+     [](const P&, const M&, const V& v) { return v.windscreen_change; }},
+    {"HOODCHANGE", inputs::PageUnit::None, false,
+     [](const P& p, const V& v) { return v.nbl_printed && p.HOODPCT > 0; },
+     [](const P&, const M&, const V& v) { return v.hood_change; }},
+    {"CAPCHANGE", inputs::PageUnit::None, false,
+     [](const P& p, const V& v) { return v.nbl_printed && p.CAPPCT > 0; },
+     [](const P&, const M&, const V& v) { return v.cap_change; }},
+    {"EDGEDROPUSED", inputs::PageUnit::None, false,
+     [](const P& p, const V& v) { return v.nbl_printed && p.CAPPCT > 0; },
+     [](const P& p, const M&, const V&) { return p.EDGEDROPUSED; }},
+    {"TOTALCHANGE", inputs::PageUnit::None, false,
+     [](const P& p, const V& v) { return v.nbl_printed && has_covering(p); },
+     [](const P&, const M&, const V& v) { return v.total_change; }},
+    {"KEDENSITY", inputs::PageUnit::KeDensity, true,
+     [](const P&, const V& v) { return v.ke_printed; },
+     [](const P&, const M& m, const V&) { return m.KEDENSITY; }},
+    {"KENORMAL", inputs::PageUnit::KeDensity, false,
+     [](const P&, const V& v) { return v.ke_printed; },
+     [](const P&, const M& m, const V&) { return m.KENORMAL; }},
+    {"ENERGYNBL", inputs::PageUnit::Velocity, true,
+     [](const P&, const V& v) { return v.energy_printed; },
+     [](const P&, const M&, const V& v) { return v.exit.ENERGYNBL; }},
+    {"ENERGYRATIO", inputs::PageUnit::None, false,
+     [](const P&, const V& v) { return v.energy_printed; },
+     [](const P&, const M&, const V& v) { return v.energy_ratio; }},
+    {"EX", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
+     [](const P&, const M&, const V& v) { return v.exit.EXPRINTED; }},
+    {"DEF", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
+     [](const P&, const M&, const V& v) { return v.exit.DEFPRINTED; }},
+    {"VR", inputs::PageUnit::Velocity, true, [](const P&, const V& v) { return v.exit_printed; },
+     [](const P&, const M&, const V& v) { return v.exit.VRPRINTED; }},
+};
+
+}  // namespace page_columns
+
+using page_columns::kPageColumns;
+using page_columns::PageColumn;
+
+// How many numbers and words a CSV record holds of the page.
+constexpr std::size_t page_cells_in_csv(bool numbers) {
+  std::size_t n = 0;
+  for (const PageColumn& c : kPageColumns) {
+    if (c.in_csv && c.word != numbers) ++n;
+  }
+  return n;
+}
+
+// The longest verdict word.
+constexpr std::size_t longest_verdict_word() {
+  std::size_t longest = 0;
+  for (Verdict v : {Verdict::Guarded, Verdict::Impossible, Verdict::None, Verdict::BaseFirst,
+                    Verdict::NoseFirst}) {
+    std::size_t n = 0;
+    for (const char* w = verdict_word(v); *w; ++w) ++n;
+    if (n > longest) longest = n;
+  }
+  return longest;
+}
+
+}  // namespace nbl::sweep

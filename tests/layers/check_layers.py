@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""The layers of src/ as the README's table of "Working on the code" gives
+them (folder, what it holds, the folders it may include), held against the
+code: every include of a project header in src/ must name the file's own
+folder or one its row allows, every folder of src/ must have a row, and each
+folder's library in src/CMakeLists.txt must link exactly the folders of its
+row. Each fault is one line, FILE:LINE: what is wrong; the status is 1 when
+there is any.
+
+usage: check_layers.py PROJECT_DIR
+"""
+import os
+import re
+import sys
+
+SECTION = "## Working on the code"
+ROW = re.compile(r"^\|\s*`src/([a-z_]+)/`\s*\|.*\|\s*([^|]*?)\s*\|\s*$")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/[^"]+"')
+LAYER = re.compile(r"nbl_layer\(\s*([a-z_]+)(.*?)\)", re.S)
+
+
+def table_of(readme):
+    """Folder -> (line of its row, the set of folders it may include)."""
+    rows = {}
+    lines = open(readme, encoding="utf-8").read().split("\n")
+    inside = False
+    for number, line in enumerate(lines, 1):
+        if line.startswith("## "):
+            inside = line.strip() == SECTION
+            continue
+        match = ROW.match(line) if inside else None
+        if match:
+            allowed = match.group(2)
+            names = set() if allowed == "nothing" else set(re.findall(r"`([a-z_]+)`", allowed))
+            rows[match.group(1)] = (number, names)
+    return rows
+
+
+def include_faults(src, rows):
+    faults = []
+    for folder in sorted(os.listdir(src)):
+        path = os.path.join(src, folder)
+        if not os.path.isdir(path):
+            continue
+        if folder not in rows:
+            faults.append(f"{path}: the folder has no row in the README's table of layers")
+            continue
+        allowed = rows[folder][1] | {folder}
+        for dirpath, _, files in os.walk(path):
+            for name in sorted(files):
+                if not re.search(r"\.(h|cpp|h\.in)$", name):
+                    continue
+                file = os.path.join(dirpath, name)
+                with open(file, encoding="utf-8") as f:
+                    for number, line in enumerate(f, 1):
+                        match = INCLUDE.match(line)
+                        if match and match.group(1) not in allowed:
+                            faults.append(f"{file}:{number}: src/{folder}/ may not include "
+                                          f"src/{match.group(1)}/ (allowed: "
+                                          f"{', '.join(sorted(allowed - {folder})) or 'nothing'})")
+    return faults
+
+
+def library_faults(cmake, rows):
+    faults = []
+    text = open(cmake, encoding="utf-8").read()
+    seen = set()
+    for match in LAYER.finditer(text):
+        folder, rest = match.group(1), match.group(2)
+        if folder == "folder":  # the function's own definition
+            continue
+        line = text.count("\n", 0, match.start()) + 1
+        seen.add(folder)
+        uses = re.search(r"USES\s+([a-z_\s]*)", rest)
+        used = set(uses.group(1).split()) if uses else set()
+        if folder not in rows:
+            faults.append(f"{cmake}:{line}: nbl_layer({folder}) has no row in the README's table")
+        elif used != rows[folder][1]:
+            faults.append(f"{cmake}:{line}: nbl_layer({folder}) links "
+                          f"{', '.join(sorted(used)) or 'nothing'}; its row allows "
+                          f"{', '.join(sorted(rows[folder][1])) or 'nothing'}")
+    for folder in sorted(set(rows) - seen):
+        faults.append(f"{cmake}: no nbl_layer({folder}) for the README's row of src/{folder}/")
+    return faults
+
+
+def main():
+    project = sys.argv[1]
+    readme = os.path.join(project, "README.md")
+    rows = table_of(readme)
+    if not rows:
+        print(f"{readme}: no table of layers under \"{SECTION}\"")
+        return 1
+    faults = include_faults(os.path.join(project, "src"), rows)
+    faults += library_faults(os.path.join(project, "src", "CMakeLists.txt"), rows)
+    for fault in faults:
+        print(fault)
+    if faults:
+        return 1
+    print(f"layers: {len(rows)} folders, every include and library as the README's table allows")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
