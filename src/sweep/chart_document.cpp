@@ -2,9 +2,7 @@
 #include "sweep/chart_document.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "console/number_text.h"
 
@@ -20,10 +18,8 @@ const VerdictStyle* style_of(Verdict v) {
 // A coordinate with one decimal, as "%.1f" writes it (the same exact rounding,
 // ties to even), without the C library's formatter. Room for any double.
 std::string px(double v) {
-  char buffer[std::numeric_limits<double>::max_exponent10 + 8];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 1);
-  return std::string(buffer, written.ptr);
+  char buffer[kOneDecimalTextMax];
+  return std::string(buffer, write_one_decimal(buffer, v));
 }
 
 std::string escape(const std::string& text) {
