@@ -122,7 +122,7 @@ check-format:
 # need Debian's Node.js modules beside the Node.js on PATH.
 WEB_DIR = build-web
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
-.PHONY: web-build check-format-web check-native
+.PHONY: web-build check-format-web check-web-rows check-native
 web-build:
 	@test -f $(WEB_DIR)/build.ninja || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja \
 	  -DNBL_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -131,7 +131,8 @@ web-build:
 # The native programs the WebAssembly ones are compared with, in build-check/.
 check-native:
 	cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DNBL_CHECK_FORMAT=ON -DNBL_TESTS=OFF
-	cmake --build build-check --target nbl_number_proof -j $(JOBS)
+	cmake --build build-check --target nblsweep nblzone nbl_number_proof nbl_random_cases \
+	  -j $(JOBS)
 
 # Every single-precision bit pattern through the page's number text and the
 # shortest text under Node, and a sample of doubles through the one-decimal
@@ -143,3 +144,15 @@ check-format-web: check-native
 	@$(MAKE) --no-print-directory web-build
 	python3 tools/number_proof.py build-check/tools/nbl_number_proof $(WEB_DIR)/nbl_number_proof.js \
 	  --jobs $(JOBS)
+
+# WEB_ROWS_RUNS (default 10^6) random runs through the WebAssembly sweep tool
+# under Node and the native one, every covering, solved points, charts and
+# immune zones among them, compared byte for byte (minutes; not part of `make
+# test`, which compares a sample).
+WEB_ROWS_RUNS ?= 1000000
+check-web-rows: check-native
+	@sh tests/prerequisites.sh web
+	@$(MAKE) --no-print-directory web-build
+	python3 tools/web_rows.py build-check/nblsweep $(WEB_DIR)/nblsweep.js \
+	  build-check/tools/nbl_random_cases build-check/web-rows --runs $(WEB_ROWS_RUNS) --jobs $(JOBS) \
+	  --zone build-check/nblzone $(WEB_DIR)/nblzone.js docs/range_table/16in_2700lb_2500fps.csv
