@@ -122,7 +122,7 @@ check-format:
 # need Debian's Node.js modules beside the Node.js on PATH.
 WEB_DIR = build-web
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
-.PHONY: web-build check-format-web check-web-rows check-native
+.PHONY: web-build check-format-web check-web-rows check-web-maths check-native
 web-build:
 	@test -f $(WEB_DIR)/build.ninja || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja \
 	  -DNBL_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -132,7 +132,7 @@ web-build:
 check-native:
 	cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DNBL_CHECK_FORMAT=ON -DNBL_TESTS=OFF
 	cmake --build build-check --target nblsweep nblzone nbl_number_proof nbl_random_cases \
-	  -j $(JOBS)
+	  nbl_maths_proof -j $(JOBS)
 
 # Every single-precision bit pattern through the page's number text and the
 # shortest text under Node, and a sample of doubles through the one-decimal
@@ -156,3 +156,13 @@ check-web-rows: check-native
 	python3 tools/web_rows.py build-check/nblsweep $(WEB_DIR)/nblsweep.js \
 	  build-check/tools/nbl_random_cases build-check/web-rows --runs $(WEB_ROWS_RUNS) --jobs $(JOBS) \
 	  --zone build-check/nblzone $(WEB_DIR)/nblzone.js docs/range_table/16in_2700lb_2500fps.csv
+
+# The model's library functions on every argument of each call site that is
+# a float (and a large sample of the others) in the WebAssembly build under
+# Node against the native build, as doubles and as the values the model
+# stores (minutes on every core; not part of `make test`, which runs a sample).
+check-web-maths: check-native
+	@sh tests/prerequisites.sh web
+	@$(MAKE) --no-print-directory web-build
+	python3 tools/maths_proof.py build-check/tools/nbl_maths_proof $(WEB_DIR)/nbl_maths_proof.js \
+	  build-check/web-maths --jobs $(JOBS)

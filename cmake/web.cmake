@@ -16,3 +16,7 @@ target_include_directories(nbl_number_proof PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(nbl_number_proof PRIVATE nblcore)
 target_link_options(nbl_number_proof PRIVATE ${NBL_NODE_LINK_OPTIONS})
 
+# The web side of the proof of the model's library functions.
+add_executable(nbl_maths_proof ${PROJECT_SOURCE_DIR}/tools/maths_proof.cpp)
+target_link_libraries(nbl_maths_proof PRIVATE nblzone_lib)
+target_link_options(nbl_maths_proof PRIVATE ${NBL_NODE_LINK_OPTIONS})
