@@ -17,6 +17,7 @@
 #include "dialog/input_rules.h"
 #include "model/run_parameters.h"
 #include "support/seeded_rng.h"
+#include "support/session_generator.h"
 #include "sweep/options.h"
 
 namespace {
@@ -28,19 +29,10 @@ using nbl::testing::Rng;
 // The cells of one row by question, as typed.
 using Row = std::map<Question, std::string>;
 
-std::string typed(double value, int places) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", places, value);
-  std::string s = text;
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-  }
-  return s == "-0" ? "0" : s;
-}
+using nbl::testing::typed_decimal;
 
-std::string thousandths(double value) { return typed(value, 3); }
-std::string whole(double value) { return typed(std::floor(value), 0); }
+std::string thousandths(double value) { return typed_decimal(value, 3); }
+std::string whole(double value) { return typed_decimal(std::floor(value), 0); }
 
 class RowBuilder {
  public:
@@ -66,7 +58,7 @@ class RowBuilder {
     const double density =
         rng_.chance(0.8) ? rng_.uniform(0.35, 0.75) : rng_.log_uniform(1e-4, 1e3);
     const double weight = D * D * D * density;
-    row_[Q::WT] = weight < 1 ? typed(weight + 0.00001, 5) : thousandths(weight);
+    row_[Q::WT] = weight < 1 ? typed_decimal(weight + 0.00001, 5) : thousandths(weight);
     if (thickness) {
       // From the thinnest plate to past the thickest, which is held at 6 calibres.
       const double calibres =
@@ -106,7 +98,7 @@ class RowBuilder {
     const bool soft = rng_.chance(0.3);
     row_[Q::SOFTCAP] = soft ? "Y" : "N";
     row_[Q::NOTCHED] = !soft && rng_.chance(0.5) ? "Y" : "N";
-    if (rng_.chance(0.5)) row_[Q::TDECAP] = typed(rng_.between(301, 2500) / 10000.0, 4);
+    if (rng_.chance(0.5)) row_[Q::TDECAP] = typed_decimal(rng_.between(301, 2500) / 10000.0, 4);
     if (rng_.chance(0.3)) row_[Q::SHATMULT] = thousandths(rng_.log_uniform(0.01, 10));
     if (rng_.chance(0.4)) row_[Q::TSHAT] = thousandths(rng_.uniform(-0.5, 1));
     row_[Q::INTACT] = rng_.chance(0.6) ? "Y" : "N";
