@@ -33,8 +33,16 @@ run: $(BUILD_DIR)/build.ninja
 
 # The tools first, then GoogleTest as the configure step found it; a build
 # folder configured without it looks again, in case it has been installed since.
+# The normal pass also builds the WebAssembly programs its web tests run; the
+# sanitizer pass leaves those tests to it.
 test:
 	@sh tests/prerequisites.sh tools
+ifeq ($(SANITIZE),1)
+	@echo "make test: the WebAssembly tests run in the normal pass, not under the sanitizers (by design)"
+else
+	@sh tests/prerequisites.sh web
+	@$(MAKE) --no-print-directory web-build
+endif
 	@test -f $(BUILD_DIR)/build.ninja || $(CONFIGURE)
 	@sh tests/prerequisites.sh googletest $(BUILD_DIR) 2>/dev/null || $(CONFIGURE) >/dev/null
 	@sh tests/prerequisites.sh googletest $(BUILD_DIR)
@@ -56,7 +64,7 @@ install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-bench build-check
+	rm -rf build build-sanitize build-fuzz build-bench build-check build-web
 
 .PHONY: compare-outputs
 # What this tree's tools write against what those in OLD (a folder holding nblcalc,
@@ -122,9 +130,61 @@ fuzz-merge: fuzz-build
 	rm -rf fuzz/merged && mv build-fuzz/merge fuzz/merged
 
 .PHONY: check-format
-# Every single-precision bit pattern through the number text and its "%.7G"
-# reference, on every core (minutes; not part of `make test`).
+# Every single-precision bit pattern through the page's number text and its
+# "%.7G" reference and through the shortest text and std::to_chars, and a
+# sample of doubles through the one-decimal text and std::to_chars, on every
+# core (minutes; not part of `make test`).
 check-format:
 	cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DNBL_CHECK_FORMAT=ON -DNBL_TESTS=OFF
 	cmake --build build-check --target nbl_check_format -j $(JOBS)
 	./build-check/tools/nbl_check_format
+
+# The WebAssembly build (Debian's emscripten) in build-web/: the sweep and zone
+# tools and the proofs, as programs that Node runs. emscripten's own scripts
+# need Debian's Node.js modules beside the Node.js on PATH.
+WEB_DIR = build-web
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
+.PHONY: web-build check-format-web check-web-rows check-web-maths check-native
+web-build:
+	@test -f $(WEB_DIR)/build.ninja || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja \
+	  -DNBL_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+
+# The native programs the WebAssembly ones are compared with, in build-check/.
+check-native:
+	cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DNBL_CHECK_FORMAT=ON -DNBL_TESTS=OFF
+	cmake --build build-check --target nblsweep nblzone nbl_number_proof nbl_random_cases \
+	  nbl_maths_proof -j $(JOBS)
+
+# Every single-precision bit pattern through the page's number text and the
+# shortest text under Node, and a sample of doubles through the one-decimal
+# text, against the native texts of std::to_chars (digests of every text in
+# order) and the C library of the WebAssembly build (minutes on every core;
+# not part of `make test`).
+check-format-web: check-native
+	@sh tests/prerequisites.sh web
+	@$(MAKE) --no-print-directory web-build
+	python3 tools/number_proof.py build-check/tools/nbl_number_proof $(WEB_DIR)/nbl_number_proof.js \
+	  --jobs $(JOBS)
+
+# WEB_ROWS_RUNS (default 10^6) random runs through the WebAssembly sweep tool
+# under Node and the native one, every covering, solved points, charts and
+# immune zones among them, compared byte for byte (minutes; not part of `make
+# test`, which compares a sample).
+WEB_ROWS_RUNS ?= 1000000
+check-web-rows: check-native
+	@sh tests/prerequisites.sh web
+	@$(MAKE) --no-print-directory web-build
+	python3 tools/web_rows.py build-check/nblsweep $(WEB_DIR)/nblsweep.js \
+	  build-check/tools/nbl_random_cases build-check/web-rows --runs $(WEB_ROWS_RUNS) --jobs $(JOBS) \
+	  --zone build-check/nblzone $(WEB_DIR)/nblzone.js docs/range_table/16in_2700lb_2500fps.csv
+
+# The model's library functions on every argument of each call site that is
+# a float (and a large sample of the others) in the WebAssembly build under
+# Node against the native build, as doubles and as the values the model
+# stores (minutes on every core; not part of `make test`, which runs a sample).
+check-web-maths: check-native
+	@sh tests/prerequisites.sh web
+	@$(MAKE) --no-print-directory web-build
+	python3 tools/maths_proof.py build-check/tools/nbl_maths_proof $(WEB_DIR)/nbl_maths_proof.js \
+	  build-check/web-maths --jobs $(JOBS)

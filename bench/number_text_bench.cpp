@@ -1,9 +1,12 @@
-// The number text side by side with the "%.7G" formatter it replaced, on the
-// same inputs: the values a results page and a CSV row print (whole NBLs and
-// velocities, 4-decimal ratios, 1-decimal angles, 3-decimal entries), and
-// single-precision values of every magnitude.
+// The number texts side by side with the formatters they replaced, on the
+// same inputs: the page's text against "%.7G" and the shortest text against
+// std::to_chars(float), on the values a results page and a CSV row print
+// (whole NBLs and velocities, 4-decimal ratios, 1-decimal angles, 3-decimal
+// entries) and on single-precision values of every magnitude; the one-decimal
+// text against std::to_chars(double, fixed, 1) on chart coordinates.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -54,8 +57,8 @@ const std::vector<float>& all_magnitudes() {
   return values;
 }
 
-template <typename Format>
-void run(benchmark::State& state, const std::vector<float>& values, Format format) {
+template <typename Value, typename Format>
+void run(benchmark::State& state, const std::vector<Value>& values, Format format) {
   std::size_t i = 0;
   for (auto _ : state) {
     format(values[i]);
@@ -92,5 +95,60 @@ BENCHMARK(BM_NumberText_Page_Buffer);
 BENCHMARK(BM_NumberText_AnyFloat_Reference);
 BENCHMARK(BM_NumberText_AnyFloat_String);
 BENCHMARK(BM_NumberText_AnyFloat_Buffer);
+
+void shortest_to_chars(float v) {
+  char text[32];
+  benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, v).ptr);
+  benchmark::ClobberMemory();
+}
+
+void shortest_buffer(float v) {
+  char text[nbl::kShortestTextMax];
+  benchmark::DoNotOptimize(nbl::write_shortest(text, v));
+  benchmark::ClobberMemory();
+}
+
+void BM_ShortestText_Page_ToChars(benchmark::State& s) { run(s, page_values(), shortest_to_chars); }
+void BM_ShortestText_Page_Buffer(benchmark::State& s) { run(s, page_values(), shortest_buffer); }
+void BM_ShortestText_AnyFloat_ToChars(benchmark::State& s) {
+  run(s, all_magnitudes(), shortest_to_chars);
+}
+void BM_ShortestText_AnyFloat_Buffer(benchmark::State& s) {
+  run(s, all_magnitudes(), shortest_buffer);
+}
+BENCHMARK(BM_ShortestText_Page_ToChars);
+BENCHMARK(BM_ShortestText_Page_Buffer);
+BENCHMARK(BM_ShortestText_AnyFloat_ToChars);
+BENCHMARK(BM_ShortestText_AnyFloat_Buffer);
+
+// Chart coordinates: within the page of 1000 by 700 and a little beyond.
+const std::vector<double>& coordinates() {
+  static const std::vector<double> values = [] {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> coordinate(-50, 1050);
+    std::vector<double> v;
+    while (v.size() < kValues) v.push_back(coordinate(random));
+    return v;
+  }();
+  return values;
+}
+
+void BM_OneDecimalText_ToChars(benchmark::State& s) {
+  run(s, coordinates(), [](double v) {
+    char text[nbl::kOneDecimalTextMax];
+    benchmark::DoNotOptimize(
+        std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 1).ptr);
+    benchmark::ClobberMemory();
+  });
+}
+void BM_OneDecimalText_Buffer(benchmark::State& s) {
+  run(s, coordinates(), [](double v) {
+    char text[nbl::kOneDecimalTextMax];
+    benchmark::DoNotOptimize(nbl::write_one_decimal(text, v));
+    benchmark::ClobberMemory();
+  });
+}
+BENCHMARK(BM_OneDecimalText_ToChars);
+BENCHMARK(BM_OneDecimalText_Buffer);
 
 }  // namespace

@@ -3,6 +3,8 @@
 # is named with the Debian package that provides it.
 #
 #   tests/prerequisites.sh tools             cmake 3.25+, ninja, a C++ compiler, python3, pexpect
+#   tests/prerequisites.sh web               emscripten and Node.js for the WebAssembly tests;
+#                                            emscripten installed with apt-get when run as root
 #   tests/prerequisites.sh googletest BUILD  GoogleTest, as the configure step of BUILD found it
 #   tests/prerequisites.sh skipped           repeats, after the tests, what was skipped and why
 #
@@ -53,6 +55,15 @@ tools)
     fi
   fi
   ;;
+web)
+  if ! command -v em++ >/dev/null 2>&1 && [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "make test: installing emscripten (Debian package emscripten) for the WebAssembly tests" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y emscripten >&2 || { apt-get update >&2 && apt-get install -y emscripten >&2; }
+  fi
+  command -v em++ >/dev/null 2>&1 || missing "em++, for the WebAssembly tests" "emscripten"
+  command -v node >/dev/null 2>&1 || missing "node, for the WebAssembly tests" "nodejs"
+  ;;
 googletest)
   cache="${2:?build folder}/CMakeCache.txt"
   if grep -q '^NBL_TESTS:BOOL=OFF' "$cache" 2>/dev/null; then
@@ -66,7 +77,7 @@ skipped)
   if [ -z "${CI:-}" ] && no_pexpect; then pexpect_note; fi
   ;;
 *)
-  echo "usage: $0 tools | googletest BUILD | skipped" >&2
+  echo "usage: $0 tools | web | googletest BUILD | skipped" >&2
   status=2
   ;;
 esac

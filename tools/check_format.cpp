@@ -1,7 +1,8 @@
-// Every single-precision bit pattern through the number formatter and through
-// the "%.7G" reference it replaced, on every core: the two texts must be the
-// same. Prints the count compared, each difference found (the first few) and
-// the time taken; exit status 1 on any difference.
+// Every single-precision bit pattern through the number texts and their references, on every
+// core: the page's seven digits against the "%.7G" formatter they replaced, the shortest text
+// against std::to_chars(float); and a sample of doubles through the one-decimal text against
+// std::to_chars(double, fixed, 1). Prints the counts compared, each difference found (the
+// first few) and the time taken; exit status 1 on any difference.
 //
 // usage: nbl_check_format [THREADS]
 #include <algorithm>
@@ -19,12 +20,14 @@
 #include <vector>
 
 #include "console/number_text.h"
+#include "number_samples.h"
 #include "support/reference_number_text.h"
 
 namespace {
 
 constexpr std::uint64_t kPatterns = std::uint64_t{1} << 32;
-// The patterns are handed out in blocks of this many, so that fast and slow
+constexpr std::uint64_t kDoubles = std::uint64_t{1} << 28;
+// The values are handed out in blocks of this many, so that fast and slow
 // regions of the range spread over the threads.
 constexpr std::uint64_t kBlock = std::uint64_t{1} << 20;
 constexpr std::uint64_t kDifferencesShown = 20;
@@ -36,33 +39,59 @@ struct Tally {
   std::mutex print;
 };
 
-float from_bits(std::uint32_t bits) {
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
+void report(Tally& tally, const char* what, std::uint64_t bits, const char* text,
+            std::size_t length, const std::string& expected) {
+  if (expected.size() == length && std::memcmp(expected.data(), text, length) == 0) return;
+  if (tally.differences.fetch_add(1) < kDifferencesShown) {
+    const std::lock_guard<std::mutex> lock(tally.print);
+    std::printf("difference in the %s at 0x%" PRIx64 ": \"%s\", reference \"%s\"\n", what, bits,
+                std::string(text, length).c_str(), expected.c_str());
+  }
 }
 
-void compare_blocks(Tally& tally) {
+void compare_float_blocks(Tally& tally) {
   char text[nbl::kNumberTextMax];
+  char shortest[nbl::kShortestTextMax];
   for (;;) {
     const std::uint64_t first = tally.next_block.fetch_add(1) * kBlock;
     if (first >= kPatterns) return;
     std::uint64_t finite = 0;
     for (std::uint64_t bits = first; bits < first + kBlock; ++bits) {
-      const float value = from_bits(static_cast<std::uint32_t>(bits));
+      const float value = nbl::proof::float_of(static_cast<std::uint32_t>(bits));
       finite += std::isfinite(value);
-      const std::string expected = nbl::testing::reference_format_number(value);
-      const std::size_t length = static_cast<std::size_t>(nbl::write_number(text, value) - text);
-      if (expected.size() == length && std::memcmp(expected.data(), text, length) == 0) continue;
-      if (tally.differences.fetch_add(1) < kDifferencesShown) {
-        const std::lock_guard<std::mutex> lock(tally.print);
-        std::printf("difference at 0x%08" PRIx64 " (%.9g): \"%s\", reference \"%s\"\n", bits,
-                    static_cast<double>(value), std::string(text, length).c_str(),
-                    expected.c_str());
-      }
+      report(tally, "page text", bits, text,
+             static_cast<std::size_t>(nbl::write_number(text, value) - text),
+             nbl::testing::reference_format_number(value));
+      report(tally, "shortest text", bits, shortest,
+             static_cast<std::size_t>(nbl::write_shortest(shortest, value) - shortest),
+             nbl::testing::to_chars_shortest(value));
     }
     tally.finite += finite;
   }
+}
+
+void compare_double_blocks(Tally& tally) {
+  char text[nbl::kOneDecimalTextMax];
+  for (;;) {
+    const std::uint64_t first = tally.next_block.fetch_add(1) * kBlock;
+    if (first >= kDoubles) return;
+    for (std::uint64_t i = first; i < first + kBlock; ++i) {
+      const double value = nbl::proof::double_sample(i);
+      std::uint64_t bits;
+      std::memcpy(&bits, &value, sizeof bits);
+      report(tally, "one-decimal text", bits, text,
+             static_cast<std::size_t>(nbl::write_one_decimal(text, value) - text),
+             nbl::testing::to_chars_one_decimal(value));
+    }
+  }
+}
+
+double on_threads(unsigned threads, void (*compare)(Tally&), Tally& tally) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(compare, std::ref(tally));
+  for (std::thread& t : pool) t.join();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -70,15 +99,15 @@ void compare_blocks(Tally& tally) {
 int main(int argc, char** argv) {
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   if (argc > 1) threads = static_cast<unsigned>(std::max(1, std::atoi(argv[1])));
-  const auto start = std::chrono::steady_clock::now();
-  Tally tally;
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(compare_blocks, std::ref(tally));
-  for (std::thread& t : pool) t.join();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  Tally floats;
+  double seconds = on_threads(threads, compare_float_blocks, floats);
   std::printf("%" PRIu64 " bit patterns compared (%" PRIu64
-              " finite) on %u threads in %.1f s: %" PRIu64 " differences\n",
-              kPatterns, tally.finite.load(), threads, seconds, tally.differences.load());
-  return tally.differences.load() == 0 ? 0 : 1;
+              " finite) on %u threads in %.1f s, page and shortest text: %" PRIu64 " differences\n",
+              kPatterns, floats.finite.load(), threads, seconds, floats.differences.load());
+  Tally doubles;
+  seconds = on_threads(threads, compare_double_blocks, doubles);
+  std::printf("%" PRIu64 " doubles compared on %u threads in %.1f s, one-decimal text: %" PRIu64
+              " differences\n",
+              kDoubles, threads, seconds, doubles.differences.load());
+  return floats.differences.load() == 0 && doubles.differences.load() == 0 ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/library_maths.h"
+
 namespace nbl::charts {
 
 std::vector<double> Ticks::values() const {
@@ -50,7 +52,7 @@ Ticks round_ticks(double lo, double hi, int max_intervals) {
   max_intervals = std::max(max_intervals, 2);
   // From a step too fine for the limit, through 1, 2, 5 times each power of
   // ten, to the first step whose ticks cover the data in few enough intervals.
-  double power = std::pow(10.0, std::floor(std::log10((hi - lo) / max_intervals)));
+  double power = maths::pow(10.0, std::floor(maths::log10((hi - lo) / max_intervals)));
   for (;; power *= 10) {
     for (double multiple : {1.0, 2.0, 5.0}) {
       Ticks t;
@@ -70,7 +72,7 @@ namespace {
 // that neighbouring ticks differ; trailing zeros of the digits go, as in the
 // page's numbers.
 std::string exponent_label(double value, int step_place) {
-  const int value_place = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int value_place = static_cast<int>(std::floor(maths::log10(std::fabs(value))));
   const int digits = std::clamp(value_place - step_place + 1, 1, 15);
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%.*E", digits - 1, value);
@@ -96,7 +98,7 @@ std::string fixed_label(double value, int step_place) {
 std::string tick_label(double value, double step) {
   if (!(step > 0) || !std::isfinite(step) || !std::isfinite(value)) return "0";
   // The place of the step's first digit.
-  const int step_place = static_cast<int>(std::floor(std::log10(step) + 1e-9));
+  const int step_place = static_cast<int>(std::floor(maths::log10(step) + 1e-9));
   if (step_place >= -5 && step_place < 6) return fixed_label(value, step_place);
   // Very large and very small steps: the shorter of the two forms, the fixed
   // one only where it fits (at most 17 decimals and 17 whole digits).

@@ -2,9 +2,7 @@
 #include "charts/document.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "console/number_text.h"
 #include "model/run_limits.h"
@@ -38,10 +36,8 @@ std::string verdict_meaning(Verdict v) {
 // A coordinate with one decimal, as "%.1f" writes it (the same exact rounding,
 // ties to even), without the C library's formatter. Room for any double.
 std::string px(double v) {
-  char buffer[std::numeric_limits<double>::max_exponent10 + 8];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 1);
-  return std::string(buffer, written.ptr);
+  char buffer[kOneDecimalTextMax];
+  return std::string(buffer, write_one_decimal(buffer, v));
 }
 
 std::string escape(const std::string& text) {

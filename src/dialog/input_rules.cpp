@@ -10,6 +10,7 @@
 #include "dialog/range_rule.h"
 #include "model/arithmetic.h"
 #include "model/coefficient_tables.h"
+#include "model/library_maths.h"
 #include "model/lookups.h"
 #include "model/rounding.h"
 #include "model/run_parameters.h"
@@ -55,12 +56,12 @@ std::optional<float> accept_diameter(float typed) {
   const double d = D;
   if (!finite_float(d * d * d)) return std::nullopt;
   const float ratio = static_cast<float>(d / single(kScaleReference));
-  if (!(1 - single(kScaleSlope) * std::log(static_cast<double>(ratio)) > 0)) return std::nullopt;
+  if (!(1 - single(kScaleSlope) * maths::log(static_cast<double>(ratio)) > 0)) return std::nullopt;
   return D;
 }
 
 float largest_diameter() {
-  const double scaling = kScaleReference * std::exp(1 / single(kScaleSlope));
+  const double scaling = kScaleReference * maths::exp(1 / single(kScaleSlope));
   const double cube = std::cbrt(static_cast<double>(std::numeric_limits<float>::max()));
   return static_cast<float>(std::min(scaling, cube));
 }
@@ -147,8 +148,8 @@ void derive_weight_ratio_and_scale(RunParameters& p) {
   const double d = p.D;
   p.WD3 = static_cast<float>(static_cast<double>(p.WT) / (d * d * d));
   const float ratio = static_cast<float>(d / single(kScaleReference));
-  p.SCALEFAC =
-      static_cast<float>(std::sqrt(1 - single(kScaleSlope) * std::log(static_cast<double>(ratio))));
+  p.SCALEFAC = static_cast<float>(
+      std::sqrt(1 - single(kScaleSlope) * maths::log(static_cast<double>(ratio))));
 }
 
 void clamp_thickness(RunParameters& p) {
@@ -166,7 +167,7 @@ void derive_thickness_calibres(RunParameters& p) {
 void derive_angles_and_raw_thickness(RunParameters& p) {
   // The conversion to radians uses pi as a double constant.
   p.OBRAD = static_cast<float>(static_cast<double>(p.OB) * 3.1415927 / 180);
-  p.COSOB = static_cast<float>(std::cos(static_cast<double>(p.OBRAD)));
+  p.COSOB = static_cast<float>(maths::cos(static_cast<double>(p.OBRAD)));
   p.COSOB2 = static_cast<float>(static_cast<double>(p.COSOB) * p.COSOB);
   p.TDRAW = static_cast<float>(static_cast<double>(p.T) / p.D);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/arithmetic.h"
+#include "model/library_maths.h"
 #include "model/lookups.h"
 #include "model/model.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // Order fixed: the power, over the root of WD3, then the four factors from left to right.
 float power_law_nbl(const RunParameters& p, const BandLookup& band, float OBFACTOR) {
-  const double power = std::pow(wide(p.QUAL) * p.TDRAW, wide(band.BANDEXP));
+  const double power = maths::pow(wide(p.QUAL) * p.TDRAW, wide(band.BANDEXP));
   return static_cast<float>(power / std::sqrt(wide(p.WD3)) * band.BANDCOEF * band.BANDCORR *
                             OBFACTOR * p.SCALEFAC);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/arithmetic.h"
+#include "model/library_maths.h"
 
 namespace nbl {
 
@@ -50,7 +51,7 @@ float band_correction(const ThicknessBand& band, float T, float D) {
   float s = 0;
   if (band.BUMPAMP != 0) {
     const float angle = static_cast<float>(wide(band.BUMPRATE) * T / D - band.BUMPSHIFT);
-    s = static_cast<float>(std::sin(angle / kDegreesPerRadian));
+    s = static_cast<float>(maths::sin(angle / kDegreesPerRadian));
     // Negative only through rounding right at the band's lower limit.
     if (s < 0) s = 0;
   }

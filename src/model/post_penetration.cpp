@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/arithmetic.h"
+#include "model/library_maths.h"
 #include "model/rounding.h"
 
 namespace nbl {
@@ -40,7 +41,7 @@ void set_normal_exit(const RunParameters& p, ExitValues& exit) {
 float deflection_tangent(const RunParameters& p, float r) {
   const float Q = static_cast<float>(wide(r) * r - 1.0);
   const float Rr = static_cast<float>(wide(r) * r + std::sqrt(wide(Q)) * r);
-  const float S = static_cast<float>(std::sin(wide(p.OBRAD)) * p.COSOB);
+  const float S = static_cast<float>(maths::sin(wide(p.OBRAD)) * p.COSOB);
   const float X = static_cast<float>(wide(S) / Rr);
   const float Z = static_cast<float>(1.0 - 4.0 * (wide(X) * X));
   return static_cast<float>((1.0 - std::sqrt(wide(Z))) / (2.0 * X));
@@ -71,7 +72,7 @@ void compute_ke_density(const RunParameters& params, ModelResults& results) {
 void compute_energy_nbl(const RunParameters& params, const ModelResults& results,
                         ExitValues& exit) {
   const float A = static_cast<float>((wide(params.OB) - 45.0) / 45.0 + 1.0);
-  const float B = static_cast<float>(std::sin(wide(params.OBRAD)) * 2.0 * params.COSOB);
+  const float B = static_cast<float>(maths::sin(wide(params.OBRAD)) * 2.0 * params.COSOB);
   const float Y = static_cast<float>(wide(A) / B);
   const float F = static_cast<float>(std::sqrt(2.0 * Y - 1.0) / Y);
   exit.EXITNBL = static_cast<float>(wide(F) * results.NBLTRUERAW);
@@ -86,7 +87,7 @@ void compute_exit_angles(const RunParameters& params, ExitValues& exit) {
   float r = static_cast<float>(wide(params.VS) / exit.EXITNBL);
   if (r < 1) r = 1;
   const float t = deflection_tangent(params, r);
-  exit.DEF = static_cast<float>(std::atan(wide(t)) * kDegreesPerRadian);
+  exit.DEF = static_cast<float>(maths::atan(wide(t)) * kDegreesPerRadian);
   exit.DEFRAD = static_cast<float>(exit.DEF / kDegreesPerRadian);
   exit.DEFPRINTED = R(exit.DEF, 10);
   exit.EX = static_cast<float>(wide(params.OB) - exit.DEF);
@@ -99,7 +100,7 @@ void compute_remaining_velocity(const RunParameters& params, ExitValues& exit) {
   const float W =
       static_cast<float>(wide(params.VS) * params.VS - wide(exit.EXITNBL) * exit.EXITNBL);
   const float W2 = static_cast<float>(wide(W) * params.PENWT / params.WT);
-  exit.VR = static_cast<float>(std::cos(wide(exit.DEFRAD)) * std::sqrt(wide(W2)));
+  exit.VR = static_cast<float>(maths::cos(wide(exit.DEFRAD)) * std::sqrt(wide(W2)));
   exit.VRPRINTED = R(exit.VR, 1);
 }
 

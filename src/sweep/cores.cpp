@@ -8,6 +8,9 @@
 namespace nbl::sweep {
 
 std::size_t usable_cores() {
+#ifdef __EMSCRIPTEN__
+  return 1;  // the WebAssembly build has no worker threads
+#else
   cpu_set_t set;
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof set, &set) == 0) {
@@ -16,6 +19,7 @@ std::size_t usable_cores() {
   }
   const unsigned hardware = std::thread::hardware_concurrency();
   return hardware > 0 ? hardware : 1;
+#endif
 }
 
 }  // namespace nbl::sweep

@@ -1,9 +1,10 @@
 // JSON text made by hand: escaped strings, checked numbers, one object a line.
 #include "tables/jsonl_writer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "console/number_text.h"
 
 namespace nbl::tables {
 
@@ -132,9 +133,8 @@ void JsonLine::key(std::string_view name) {
 void JsonLine::stored(std::string_view name, float value) {
   if (!std::isfinite(value)) return null(name);
   key(name);
-  char buffer[32];
-  const std::to_chars_result done = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out_.append(buffer, done.ptr);
+  char buffer[kShortestTextMax];
+  out_.append(buffer, write_shortest(buffer, value));
 }
 
 void JsonLine::printed(std::string_view name, std::string_view number) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/library_maths.h"
+
 namespace nbl::zone {
 namespace {
 
@@ -16,9 +18,10 @@ double degrees(double radians) { return radians * 180 / kPi; }
 
 double belt_obliquity(double fall, const BeltAttitude& belt) {
   const double f = radians(fall), i = radians(belt.incline), p = radians(belt.plan);
-  const double cosine = std::cos(f) * std::cos(i) * std::cos(p) - std::sin(f) * std::sin(i);
+  const double cosine =
+      maths::cos(f) * maths::cos(i) * maths::cos(p) - maths::sin(f) * maths::sin(i);
   // Rounding can carry the cosine a hair past 1 beam on with no fall.
-  return degrees(std::acos(std::clamp(cosine, -1.0, 1.0)));
+  return degrees(maths::acos(std::clamp(cosine, -1.0, 1.0)));
 }
 
 double deck_obliquity(double fall) { return 90 - fall; }

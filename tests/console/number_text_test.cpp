@@ -19,7 +19,18 @@
 namespace nbl {
 namespace {
 
+using testing::printf_one_decimal;
+using testing::printf_shortest;
 using testing::reference_format_number;
+using testing::to_chars_number_text;
+using testing::to_chars_one_decimal;
+using testing::to_chars_shortest;
+
+float from_bits(std::uint32_t bits) {
+  float v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
 
 struct RoundingCase {
   float x;
@@ -220,13 +231,14 @@ TEST(NumberFormat, ExactDecimalTiesAsTheReference) {
   expect_as_reference(ties, 1);
 }
 
-TEST(NumberFormat, RandomBitPatternsAsTheReference) {
+TEST(NumberFormat, RandomBitPatternsAsTheReferences) {
   std::mt19937 random(2024);
   for (int i = 0; i < 1000000; ++i) {
     const std::uint32_t bits = random();
-    float v;
-    std::memcpy(&v, &bits, sizeof v);
-    ASSERT_EQ(format_number(v), reference_format_number(v)) << std::hex << bits;
+    const float v = from_bits(bits);
+    const std::string text = format_number(v);
+    ASSERT_EQ(text, reference_format_number(v)) << std::hex << bits;
+    ASSERT_EQ(text, to_chars_number_text(v)) << std::hex << bits;
   }
 }
 
@@ -244,6 +256,142 @@ TEST(NumberFormat, WritesOnlyTheTextIntoTheCallersBuffer) {
   }
   EXPECT_EQ(format_number(-FLT_MAX).size(), kNumberTextMax);
   EXPECT_EQ(format_number(-0.0001234568f).size(), kNumberTextMax);
+}
+
+std::string shortest(float value) {
+  char text[kShortestTextMax];
+  return std::string(text, write_shortest(text, value));
+}
+
+TEST(ShortestText, FewestDigitsNearestTheValueInTheShorterForm) {
+  const FormatCase cases[] = {
+      {0.0805f, "0.0805"},
+      {17.99997f, "17.99997"},
+      {1.0f / 3, "0.33333334"},
+      {0.1f, "0.1"},
+      {-12.345f, "-12.345"},
+      {12345, "12345"},
+      {99999, "99999"},
+      {100000, "1e+05"},  // as long as "100000" and shorter than it
+      {10000, "10000"},   // "1e+04" is no shorter: fixed
+      {123456, "123456"},
+      {1234567, "1234567"},
+      {1e7f, "1e+07"},
+      {0.001f, "0.001"},
+      {0.0001f, "1e-04"},  // shorter than "0.0001"
+      {0.00001f, "1e-05"},
+      {0.00012f, "0.00012"},
+      {0.000123f, "0.000123"},
+      {3e35f, "3e+35"},
+      {2.840192e37f, "2.840192e+37"},
+      // A whole number in fixed form shows every digit of the float: the shortest digits
+      // 3355445 padded with a zero would be 33554450.
+      {33554448.0f, "33554448"},
+      {123456789.0f, "123456792"},
+      {1e12f, "1e+12"},
+      {1e5f + 0.5f, "100000.5"},
+      {FLT_MAX, "3.4028235e+38"},
+      {-FLT_MAX, "-3.4028235e+38"},  // the longest text
+      {FLT_MIN, "1.1754944e-38"},
+      {std::numeric_limits<float>::denorm_min(), "1e-45"},
+      {0, "0"},
+      {-0.0f, "-0"},
+      {INFINITY, "inf"},
+      {-INFINITY, "-inf"},
+      {NAN, "nan"},
+      {-NAN, "-nan"},
+  };
+  for (const FormatCase& c : cases) EXPECT_EQ(shortest(c.value), c.expected) << c.expected;
+}
+
+// Powers of two (where the float below is nearer than the float above), powers of ten, their
+// neighbours and random bit patterns, against std::to_chars and against the C library's search.
+TEST(ShortestText, AsToCharsAndAsTheCLibrarysSearch) {
+  std::vector<float> values;
+  for (int k = -149; k <= 127; ++k) values.push_back(std::ldexp(1.0f, k));
+  for (int k = -45; k <= 38; ++k) values.push_back(static_cast<float>(std::pow(10.0, k)));
+  std::mt19937 random(99);
+  for (int i = 0; i < 50000; ++i) values.push_back(from_bits(random()));
+  for (float centre : values) {
+    float below = centre, above = centre;
+    for (int i = 0; i <= 2; ++i) {
+      for (float v : {below, above, -below}) {
+        const std::string text = shortest(v);
+        ASSERT_EQ(text, to_chars_shortest(v)) << std::hexfloat << v;
+        ASSERT_EQ(text, printf_shortest(v, 9)) << std::hexfloat << v;
+        ASSERT_LE(text.size(), kShortestTextMax);
+      }
+      below = std::nextafter(below, -INFINITY);
+      above = std::nextafter(above, INFINITY);
+    }
+  }
+}
+
+std::string one_decimal(double value) {
+  char text[kOneDecimalTextMax];
+  return std::string(text, write_one_decimal(text, value));
+}
+
+struct OneDecimalCase {
+  double value;
+  const char* expected;
+};
+
+TEST(OneDecimalText, TenthsOfTheExactValueTiesToEven) {
+  const OneDecimalCase cases[] = {
+      {0, "0.0"},
+      {-0.0, "-0.0"},
+      {-0.04, "-0.0"},
+      {0.25, "0.2"},  // exact ties
+      {0.75, "0.8"},
+      {-2.25, "-2.2"},
+      {1000.75, "1000.8"},
+      {0.05, "0.1"},  // 0.05000000000000000277
+      {0.15, "0.1"},  // 0.1499999999999999944
+      {0.35, "0.3"},  // 0.34999999999999997780
+      {597.95, "598.0"},
+      {90, "90.0"},
+      {1e15 + 0.5, "1000000000000000.5"},
+      {4503599627370495.5, "4503599627370495.5"},
+      {9007199254740993.0, "9007199254740992.0"},
+      {1e22, "10000000000000000000000.0"},
+      {std::numeric_limits<double>::denorm_min(), "0.0"},
+      {INFINITY, "inf"},
+      {-INFINITY, "-inf"},
+      {NAN, "nan"},
+  };
+  for (const OneDecimalCase& c : cases) EXPECT_EQ(one_decimal(c.value), c.expected) << c.expected;
+  const std::string largest = one_decimal(-DBL_MAX);
+  EXPECT_EQ(largest.size(), kOneDecimalTextMax);
+  EXPECT_EQ(largest.substr(0, 8), "-1797693");
+  EXPECT_EQ(largest.substr(largest.size() - 2), ".0");
+}
+
+// Coordinates, the doubles nearest the midpoints between tenths, quarters (exact ties), powers
+// of two and random bit patterns of every magnitude, against std::to_chars and "%.1f".
+TEST(OneDecimalText, AsToCharsAndAsPrintf) {
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> coordinate(-2000, 2000);
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) {
+    const double tenth = std::round(coordinate(random) * 10) / 10;
+    const double midpoint = tenth + 0.05;
+    values.insert(values.end(), {coordinate(random), midpoint, std::nextafter(midpoint, -1e9),
+                                 std::nextafter(midpoint, 1e9), std::floor(tenth) + 0.25,
+                                 std::floor(tenth) + 0.75});
+    std::uint64_t bits = random();
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    values.push_back(any);
+  }
+  for (int k = -1074; k <= 1023; ++k) values.push_back(std::ldexp(1.0, k));
+  for (double v : values) {
+    for (double signed_value : {v, -v}) {
+      const std::string text = one_decimal(signed_value);
+      ASSERT_EQ(text, to_chars_one_decimal(signed_value)) << std::hexfloat << signed_value;
+      ASSERT_EQ(text, printf_one_decimal(signed_value)) << std::hexfloat << signed_value;
+    }
+  }
 }
 
 }  // namespace

@@ -23,10 +23,7 @@
 
 namespace nbl::testing {
 
-namespace {
-
-// A value as a user types it: at most `places` decimals, no trailing zeros.
-std::string decimal(double value, int places) {
+std::string typed_decimal(double value, int places) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
   std::string text = buffer;
@@ -37,7 +34,9 @@ std::string decimal(double value, int places) {
   return text == "-0" ? "0" : text;
 }
 
-std::string whole(double value) { return decimal(std::floor(value), 0); }
+namespace {
+
+std::string whole(double value) { return typed_decimal(std::floor(value), 0); }
 
 using Strings = std::vector<std::string>;
 
@@ -230,7 +229,7 @@ class ScriptBuilder {
           if (g == Guard::kTinyDiameter) return std::string("0.001");
           if (g == Guard::kNblTooLarge) return std::string("18");
           if (enter()) return std::string();
-          return decimal(rng_.log_uniform(0.3, 18), rng_.between(1, 3));
+          return typed_decimal(rng_.log_uniform(0.3, 18), rng_.between(1, 3));
         },
         "3");
     ask(
@@ -241,30 +240,31 @@ class ScriptBuilder {
           if (enter()) return std::string();
           // Weight to match the calibre: 0.35 to 0.75 lb per cubic inch of D^3.
           const double weight = rng_.uniform(0.35, 0.75) * std::pow(p_.D, 3);
-          return decimal(weight, weight < 1 ? 5 : 3);
+          return typed_decimal(weight, weight < 1 ? 5 : 3);
         },
         "15");
     ask(
         Question::T, {"0.0005", "1e-30", "1e30"},
         [&] {
           static const std::vector<double> calibres = {0.01, 0.03, 0.09, 0.1, 0.25, 0.5, 1, 6};
-          if (g == Guard::kNblTooLarge) return decimal(0.15 * p_.D, 3);
-          if (g == Guard::kEdgeDropPast100) return decimal(rng_.uniform(0.5, 2) * p_.D, 3);
-          if (plan_.thin_oblique) return decimal(rng_.uniform(0.03, 0.2) * p_.D, 3);
+          if (g == Guard::kNblTooLarge) return typed_decimal(0.15 * p_.D, 3);
+          if (g == Guard::kEdgeDropPast100) return typed_decimal(rng_.uniform(0.5, 2) * p_.D, 3);
+          if (plan_.thin_oblique) return typed_decimal(rng_.uniform(0.03, 0.2) * p_.D, 3);
           if (g == Guard::kNone && enter()) return std::string();
           // Where a hood separates from the nose but is not destroyed.
-          if (plan_.hood && rng_.chance(0.25)) return decimal(rng_.uniform(0.082, 0.098) * p_.D, 3);
+          if (plan_.hood && rng_.chance(0.25))
+            return typed_decimal(rng_.uniform(0.082, 0.098) * p_.D, 3);
           const double td = rng_.chance(0.15) ? rng_.pick(calibres) : rng_.log_uniform(0.01, 6);
-          return decimal(td * p_.D, 3);
+          return typed_decimal(td * p_.D, 3);
         },
-        decimal(p_.D, 3));
+        typed_decimal(p_.D, 3));
     ask(
         Question::QUAL, {"1e30", "3e35", "0.001", "0.0005"},
         [&] {
           if (g == Guard::kKeTooLarge) return std::string("1e35");
           if (g == Guard::kNblTooLarge) return std::string("3e35");
           if (rng_.chance(0.5)) return std::string();
-          return rng_.chance(0.4) ? std::string("1") : decimal(rng_.uniform(0.7, 1.3), 2);
+          return rng_.chance(0.4) ? std::string("1") : typed_decimal(rng_.uniform(0.7, 1.3), 2);
         },
         "1");
     // The clamp at 25 follows the refusal test and keeps even a rounding that
@@ -274,19 +274,19 @@ class ScriptBuilder {
         [&] {
           if (rng_.chance(0.5)) return std::string();
           if (rng_.chance(0.1)) return std::string("30");  // clamped to 25, with a message
-          return rng_.chance(0.3) ? std::string("25") : decimal(rng_.uniform(10, 25), 1);
+          return rng_.chance(0.3) ? std::string("25") : typed_decimal(rng_.uniform(10, 25), 1);
         },
         "25");
     ask(
         Question::OB, {"80", "79.9996", "45", "0.005", "67.5"},
         [&] {
           static const std::vector<double> angles = {0, 30, 45, 50, 55, 60, 65, 67.5, 70, 75, 80};
-          if (g == Guard::kEdgeDropPast100) return decimal(rng_.uniform(55, 79), 1);
+          if (g == Guard::kEdgeDropPast100) return typed_decimal(rng_.uniform(55, 79), 1);
           if (g == Guard::kNblTooLarge) return std::string("70");
-          if (plan_.thin_oblique) return decimal(rng_.uniform(70, 80), 1);
+          if (plan_.thin_oblique) return typed_decimal(rng_.uniform(70, 80), 1);
           if (g == Guard::kNone && enter()) return std::string();
-          if (rng_.chance(0.2)) return decimal(rng_.pick(angles), 1);
-          return decimal(rng_.uniform(0, 80), rng_.between(0, 2));
+          if (rng_.chance(0.2)) return typed_decimal(rng_.pick(angles), 1);
+          return typed_decimal(rng_.uniform(0, 80), rng_.between(0, 2));
         },
         "0");
   }
@@ -296,8 +296,8 @@ class ScriptBuilder {
                                double hi) {
     if (!wanted) return held == 0 && rng_.chance(0.5) ? std::string() : std::string("0");
     if (held > 0 && enter()) return std::string();
-    if (rng_.chance(0.5)) return decimal(rng_.pick(usual), 3);
-    return decimal(rng_.uniform(lo, hi), rng_.between(0, 2));
+    if (rng_.chance(0.5)) return typed_decimal(rng_.pick(usual), 3);
+    return typed_decimal(rng_.uniform(lo, hi), rng_.between(0, 2));
   }
 
   // True when a hood was chosen: the cap questions are skipped.
@@ -315,7 +315,7 @@ class ScriptBuilder {
           [&] {
             static const std::vector<double> multipliers = {0.5, 0.33, 0.1, 0.05, 0.75, 1};
             if (enter()) return std::string();
-            return decimal(rng_.pick(multipliers), 2);
+            return typed_decimal(rng_.pick(multipliers), 2);
           },
           "1");
     }
@@ -351,14 +351,14 @@ class ScriptBuilder {
         [&] {
           if (enter() || rng_.chance(0.3)) return std::string();
           if (rng_.chance(0.3)) return std::string(rng_.chance(0.5) ? "0.0805" : "0.1605");
-          return decimal(rng_.uniform(0.0301, 0.25), 4);
+          return typed_decimal(rng_.uniform(0.0301, 0.25), 4);
         },
         "0.0805");
     ask(
         Question::SHATMULT, {"1e35", "3e35", "0.0004"},
         [&] {
           if (rng_.chance(0.5)) return std::string();
-          return rng_.chance(0.5) ? std::string("1.4") : decimal(rng_.uniform(0.5, 2), 2);
+          return rng_.chance(0.5) ? std::string("1.4") : typed_decimal(rng_.uniform(0.5, 2), 2);
         },
         "1");
     ask(
@@ -366,7 +366,7 @@ class ScriptBuilder {
         [&] {
           static const Strings usual = {"", "0", "-1", "0.66", "0.528", "0.33"};
           if (rng_.chance(0.6)) return rng_.pick(usual);
-          return decimal(rng_.uniform(0.2, 1), 3);
+          return typed_decimal(rng_.uniform(0.2, 1), 3);
         },
         "0");
     const bool intact = plan_.intact && !edge_guard;
@@ -376,7 +376,7 @@ class ScriptBuilder {
           Question::INTMULT, {"1e35", "0.0004"},
           [&] {
             if (rng_.chance(0.5)) return std::string();
-            return decimal(rng_.uniform(0.5, 2), 1);
+            return typed_decimal(rng_.uniform(0.5, 2), 1);
           },
           "1");
     }
@@ -389,7 +389,7 @@ class ScriptBuilder {
         [&] {
           if (edge_guard) return std::string("-150");
           if (rng_.chance(0.4)) return std::string();
-          return decimal(rng_.uniform(-30, -5), 1);
+          return typed_decimal(rng_.uniform(-30, -5), 1);
         },
         "-12");
     ask(
@@ -397,7 +397,7 @@ class ScriptBuilder {
         [&] {
           if (edge_guard) return std::string("1");
           if (rng_.chance(0.5)) return std::string();
-          return decimal(rng_.uniform(0.5, 2), 2);
+          return typed_decimal(rng_.uniform(0.5, 2), 2);
         },
         "1");
   }
@@ -538,7 +538,7 @@ Session noise_session(Session session, Rng& rng) {
     } else if (kind < 0.55) {
       line = rng.pick(keys);
     } else if (kind < 0.8) {
-      line = decimal(rng.uniform(-100, 4000), rng.between(0, 4));
+      line = typed_decimal(rng.uniform(-100, 4000), rng.between(0, 4));
     } else {
       line = "";
     }

@@ -30,4 +30,7 @@ struct Session {
 
 Session generate_session(std::uint64_t seed);
 
+// A value as a user types it: at most `places` decimals, no trailing zeros ("12.5", "0.0805").
+std::string typed_decimal(double value, int places);
+
 }  // namespace nbl::testing
