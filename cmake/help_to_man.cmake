@@ -1,14 +1,17 @@
 # A tool's man page made from its own --help at build time, so the two never
 # differ. Run with cmake -P and
 #   -DTOOL=path of the built tool   -DNAME=its name   -DVERSION=the version
-#   -DSUMMARY=one line for NAME     -DSEE_ALSO=the other tool   -DOUTPUT=page
+#   -DSUMMARY=one line for NAME     -DOUTPUT=page
 #
 # The help's layout becomes the page's. The help is blocks of lines between
 # empty lines; the first block is the usage, the SYNOPSIS. Lines at the left
 # margin are filled text. A line indented by at most 3 is an entry: its term,
 # then its description from the column where the block's further indented
 # lines continue descriptions (or after the term's first two blanks). A block
-# opened by "Exit status:" is the EXIT STATUS section.
+# opened by "Exit status:" is the EXIT STATUS section; one opened by
+# "Examples:" the EXAMPLES section, each command (indented by 2, its lines
+# continued with a backslash) as it is, what it does filled under it; one
+# opened by "See also:" the SEE ALSO section, put last as man pages have it.
 cmake_policy(VERSION 3.25)
 
 execute_process(COMMAND ${TOOL} --help INPUT_FILE /dev/null
@@ -91,6 +94,7 @@ string(APPEND page ".SH NAME\n${NAME} \\- ${summary}\n")
 
 string(REGEX REPLACE "\n+$" "" help "${help}")
 set(number 0)
+set(see_also "")
 while(NOT help STREQUAL "")
   take_line(help block "\n\n")
   string(REGEX REPLACE "^\n+" "" help "${help}")
@@ -113,12 +117,42 @@ while(NOT help STREQUAL "")
     string(LENGTH "${CMAKE_MATCH_1}" column)
   endif()
 
-  set(mode "")  # "text" or "entry": what the last line was
+  set(mode "")  # "text", "entry", "command" or "example": what the last line was
   while(NOT block STREQUAL "")
     take_line(block line "\n")
     string(STRIP "${line}" stripped)
     string(FIND "${line}" "${stripped}" indent)
-    if(indent EQUAL 0 AND mode STREQUAL "" AND stripped STREQUAL "Exit status:")
+    if(indent EQUAL 0 AND mode STREQUAL "" AND stripped STREQUAL "See also:")
+      # Kept for the end of the page.
+      string(APPEND see_also ".SH \"SEE ALSO\"\n")
+      set(mode "see also")
+    elseif(mode STREQUAL "see also")
+      entry_roff("${stripped}" ${indent} 0 roff)
+      string(APPEND see_also "${roff}")
+    elseif(indent EQUAL 0 AND mode STREQUAL "" AND stripped STREQUAL "Examples:")
+      string(APPEND page ".SH EXAMPLES\n")
+      set(mode "example")
+    elseif(mode STREQUAL "command" OR (indent EQUAL 2 AND mode STREQUAL "example"))
+      # A command as it is, in lines of its own.
+      if(NOT mode STREQUAL "command")
+        string(APPEND page ".PP\n.nf\n")
+      endif()
+      string(SUBSTRING "${line}" 2 -1 command)
+      roff_text("${command}" command)
+      string(APPEND page "${command}\n")
+      set(mode "command")
+      if(NOT stripped MATCHES "\\\\$")
+        string(APPEND page ".fi\n.RS 4\n")
+        set(mode "described")
+      endif()
+    elseif(mode STREQUAL "described")
+      roff_text("${stripped}" text)
+      string(APPEND page "${text}\n")
+      if(block STREQUAL "" OR block MATCHES "^  [^ ]")
+        string(APPEND page ".RE\n")
+        set(mode "example")
+      endif()
+    elseif(indent EQUAL 0 AND mode STREQUAL "" AND stripped STREQUAL "Exit status:")
       string(APPEND page ".SH \"EXIT STATUS\"\n")
       set(mode "entry")
     elseif(indent EQUAL 0)
@@ -139,5 +173,5 @@ while(NOT help STREQUAL "")
   endwhile()
 endwhile()
 
-string(APPEND page ".SH \"SEE ALSO\"\n.BR ${SEE_ALSO} (1)\n")
+string(APPEND page "${see_also}")
 file(WRITE "${OUTPUT}" "${page}")

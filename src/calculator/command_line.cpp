@@ -25,25 +25,44 @@ std::string calculator_help_text() {
          "like a terminal session; when standard output is not a terminal, no escape\n"
          "sequences are written and each clear screen is a form feed.\n"
          "\n"
-         "  --help     this text\n"
-         "  --version  the version\n"
+         "  --help, -h  this text\n"
+         "  --version   the version\n"
          "\n"
-         "For tables and charts of many runs, see nblsweep.\n"
+         "A number is read as far as it goes: 1,500 is 1 and 12abc is 12, and a text that\n"
+         "does not begin with a number counts as 0, so type no thousands separators.\n"
          "\n" +
-         exit_status_help(true);
+         exit_status_help(true, "the output (the session's text, the help)") +
+         help_ending("nblcalc",
+                     {{"printf 'N\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\nN\\n' | nblcalc > run.txt",
+                       "the typical run in batch: N to skip the introduction, ENTER at every "
+                       "prompt (the start-up values), a key for the page, N for no other run; "
+                       "the transcript in run.txt"},
+                      {"nblcalc < answers.txt > run.txt",
+                       "the answers from a file, one a line (an empty line is ENTER)"}});
 }
 
-int answer_arguments(const std::vector<std::string>& args, const char* program_name,
-                     OutputSink& out, std::ostream& errors) {
-  // Alone: the calculator takes no other argument.
-  const bool one = args.size() == 1;
-  if (const std::optional<int> answered =
-          answer_help_or_version(one && args[0] == "--help", one && args[0] == "--version",
-                                 "nblcalc", calculator_help_text, out))
-    return *answered;
-  errors << "usage: " << (program_name ? program_name : "nblcalc")
-         << "  (takes no arguments; answers come from the keyboard or standard input)\n";
-  return kExitUsage;
+int answer_arguments(const std::vector<std::string>& args, OutputSink& out, std::ostream& errors) {
+  const ToolGrammar grammar{[](std::string_view name) -> const ToolOption* {
+                              if (name == kHelpOption.name) return &kHelpOption;
+                              if (name == kVersionOption.name) return &kVersionOption;
+                              return nullptr;
+                            },
+                            {kHelpOption.name, kVersionOption.name},
+                            ""};
+  ArgumentsSeen seen;
+  // --help and --version are noted by the pass itself; every other argument is a fault.
+  std::string fault = parse_arguments(
+      args, grammar, [](const ToolOption&, const std::string&) { return std::string(); }, seen);
+  for (const std::string& arg : args) {
+    if (fault == unexpected_argument(arg))
+      fault = "unexpected argument " + arg +
+              ": the answers come from the keyboard or standard input (nblcalc < FILE)";
+  }
+  if (!fault.empty()) {
+    errors << "nblcalc: " << fault << "\n";
+    return kExitUsage;
+  }
+  return *answer_help_or_version(seen.help, seen.version, "nblcalc", calculator_help_text, out);
 }
 
 }  // namespace nbl

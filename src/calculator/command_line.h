@@ -1,5 +1,6 @@
-// The calculator's command line: none runs the dialog; --help or --version
-// alone answers on standard output and ends; anything else is a usage error.
+// The calculator's command line: none runs the dialog; --help (-h) or
+// --version answers on standard output and ends; anything else is a usage
+// error.
 #pragma once
 
 #include <ostream>
@@ -14,9 +15,9 @@ namespace nbl {
 std::string calculator_help_text();
 
 // Answers the arguments (without the program name), which are not empty: the
-// help or the version on `out` with status done, or the usage line on `errors`
-// with the usage status. A failed write propagates as OutputFailed.
-int answer_arguments(const std::vector<std::string>& args, const char* program_name,
-                     OutputSink& out, std::ostream& errors);
+// help or the version on `out` with status done (the help when both are
+// asked), or one line naming the fault on `errors` with the usage status. A
+// failed write propagates as OutputFailed.
+int answer_arguments(const std::vector<std::string>& args, OutputSink& out, std::ostream& errors);
 
 }  // namespace nbl

@@ -53,13 +53,11 @@ int run_session(OutputSink& standard_output, std::ostream& errors) {
 }  // namespace
 
 int run_from_main(int argc, char** argv) {
-  const char* program_name = argv[0];
-  return run_tool(
-      kProgram, argc, argv,
-      [program_name](const std::vector<std::string>& args, OutputSink& out, std::ostream& errors) {
-        if (!args.empty()) return answer_arguments(args, program_name, out, errors);
-        return run_session(out, errors);
-      });
+  return run_tool(kProgram, argc, argv,
+                  [](const std::vector<std::string>& args, OutputSink& out, std::ostream& errors) {
+                    if (!args.empty()) return answer_arguments(args, out, errors);
+                    return run_session(out, errors);
+                  });
 }
 
 }  // namespace nbl

@@ -1,4 +1,4 @@
-// The exit statuses of both tools, one table.
+// The exit statuses of the three tools, one table.
 #pragma once
 
 #include <string>
@@ -14,7 +14,8 @@ enum ExitStatus : int {
 };
 
 // The table as the tools' help prints it; the input-ended row only for the
-// calculator.
-std::string exit_status_help(bool with_input_ended);
+// calculator, and status 3 in the words of what the tool writes ("the table
+// or the chart").
+std::string exit_status_help(bool with_input_ended, const char* outputs);
 
 }  // namespace nbl

@@ -5,6 +5,7 @@
 
 #include "console/exit_status.h"
 #include "console/failure_report.h"
+#include "console/nearest_name.h"
 #include "console/version.h"
 
 namespace nbl {
@@ -28,6 +29,62 @@ int run_tool(const char* name, int argc, char** argv, const ToolRun& run) {
 
 std::string version_line(std::string_view tool) {
   return std::string(tool) + " " + kVersion + "\n";
+}
+
+namespace {
+
+struct ToolPurpose {
+  const char* tool;
+  const char* purpose;
+};
+
+// The three tools, each in the words of its man page's name line.
+constexpr ToolPurpose kTools[] = {
+    {"nblcalc", "the calculator: one run at a time, its results page"},
+    {"nblsweep", "tables and charts of many runs, shells from a cases file"},
+    {"nblzone", "a ship's immune zone against a gun's range table"},
+};
+
+// The words of `text` after `indent` blanks, in lines of at most 80 characters.
+std::string indented_words(const std::string& text, std::size_t indent) {
+  std::string out, line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && indent + line.size() + 1 + word.size() > 80) {
+      out += std::string(indent, ' ') + line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  if (!line.empty()) out += std::string(indent, ' ') + line + "\n";
+  return out;
+}
+
+}  // namespace
+
+std::string help_ending(std::string_view tool, const std::vector<HelpExample>& examples) {
+  std::string text = "\nSee also:\n";
+  for (const ToolPurpose& t : kTools) {
+    if (tool == t.tool) continue;
+    std::string name = std::string(t.tool) + "(1)";
+    name.resize(13, ' ');
+    text += "  " + name + t.purpose + "\n";
+  }
+  text += "\nExamples:\n";
+  for (const HelpExample& e : examples) {
+    std::string_view command = e.command;
+    for (std::size_t end; !command.empty(); command.remove_prefix(end)) {
+      end = command.find('\n');
+      end = end == std::string_view::npos ? command.size() : end + 1;
+      text += "  " + std::string(command.substr(0, end));
+    }
+    text += "\n" + indented_words(e.what, 4);
+  }
+  return text;
 }
 
 std::optional<int> answer_help_or_version(bool help, bool version, std::string_view tool,
@@ -57,17 +114,33 @@ std::string unexpected_argument(std::string_view arg) {
   return "unexpected argument " + std::string(arg) + " (see --help)";
 }
 
-std::string unknown_option(std::string_view name) {
-  return "unknown option --" + std::string(name) + " (see --help)";
+std::string unknown_option(std::string_view name, const std::vector<std::string>& names) {
+  std::string text = "unknown option --" + std::string(name);
+  if (const std::optional<std::string> nearest = nearest_name(name, names))
+    text += ": did you mean --" + *nearest + "?";
+  return text + " (see --help)";
 }
 
 std::string given_twice(std::string_view name) {
   return "--" + std::string(name) + " is given twice";
 }
 
-std::string take_value(const std::vector<std::string>& args, std::size_t& i, std::string_view name,
-                       bool takes_value, std::optional<std::string>& value) {
-  if (!takes_value && value) return "--" + std::string(name) + " takes no value";
+std::string flag_given_value(const ToolOption& flag, std::string_view value,
+                             const std::string& yes_no_elsewhere) {
+  std::string text =
+      "--" + std::string(flag.name) + " takes no value (given " + std::string(value) + ")";
+  if (flag.yes_no) {
+    text += ": a Y/N answer is Y when given and N when not";
+    if (!yes_no_elsewhere.empty()) text += "; " + yes_no_elsewhere;
+  }
+  return text;
+}
+
+std::string take_value(const std::vector<std::string>& args, std::size_t& i,
+                       const ToolOption& option, std::string_view name,
+                       std::optional<std::string>& value, const std::string& yes_no_elsewhere) {
+  const bool takes_value = option.value != nullptr;
+  if (!takes_value && value) return flag_given_value(option, *value, yes_no_elsewhere);
   if (takes_value && !value) {
     if (i + 1 >= args.size()) return "--" + std::string(name) + " needs a value";
     value = args[++i];
@@ -76,11 +149,13 @@ std::string take_value(const std::vector<std::string>& args, std::size_t& i, std
 }
 
 std::string parse_arguments(
-    const std::vector<std::string>& args,
-    const std::function<const ToolOption*(std::string_view)>& find,
+    const std::vector<std::string>& args, const ToolGrammar& grammar,
     const std::function<std::string(const ToolOption&, const std::string&)>& take,
     ArgumentsSeen& seen) {
+  const ToolOption* last_flag = nullptr;  // the option just before, when a flag
   for (std::size_t i = 0; i < args.size(); ++i) {
+    const ToolOption* flag_before = last_flag;
+    last_flag = nullptr;
     if (is_help(args[i])) {
       seen.help = true;
       continue;
@@ -90,14 +165,21 @@ std::string parse_arguments(
       continue;
     }
     Argument a = split_argument(args[i]);
-    if (!a.is_option) return unexpected_argument(args[i]);
-    const ToolOption* option = find(a.name);
-    if (option == nullptr) return unknown_option(a.name);
-    if (std::string error = take_value(args, i, a.name, option->value != nullptr, a.value);
+    if (a.value && (a.name == kHelpOption.name || a.name == kVersionOption.name))
+      return flag_given_value(a.name == kHelpOption.name ? kHelpOption : kVersionOption, *a.value,
+                              "");
+    if (!a.is_option) {
+      if (flag_before) return flag_given_value(*flag_before, args[i], grammar.yes_no_elsewhere);
+      return unexpected_argument(args[i]);
+    }
+    const ToolOption* option = grammar.find(a.name);
+    if (option == nullptr) return unknown_option(a.name, grammar.names);
+    if (std::string error = take_value(args, i, *option, a.name, a.value, grammar.yes_no_elsewhere);
         !error.empty())
       return error;
     if (!option->repeats && !seen.names.insert(option->name).second) return given_twice(a.name);
     if (std::string error = take(*option, a.value.value_or("")); !error.empty()) return error;
+    if (option->value == nullptr) last_flag = option;
   }
   return "";
 }

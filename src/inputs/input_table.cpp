@@ -1,6 +1,11 @@
 // Inputs by name, and their question's unit and run parameter.
 #include "inputs/input_table.h"
 
+#include <string>
+#include <vector>
+
+#include "console/nearest_name.h"
+
 namespace nbl::inputs {
 
 const char* Input::unit() const {
@@ -18,6 +23,13 @@ const Input* find_input(std::string_view name) {
     if (name == input.name) return &input;
   }
   return nullptr;
+}
+
+std::string nearest_input(std::string_view name) {
+  std::vector<std::string> names;
+  for (const Input& input : kInputs) names.emplace_back(input.name);
+  const std::optional<std::string> nearest = nearest_name(name, names);
+  return nearest ? " (did you mean " + *nearest + "?)" : "";
 }
 
 }  // namespace nbl::inputs

@@ -27,7 +27,8 @@ constexpr ToolOption kMetric = {
 std::array<ToolOption, std::size(kInputs)> input_rows() {
   std::array<ToolOption, std::size(kInputs)> rows{};
   for (std::size_t i = 0; i < rows.size(); ++i)
-    rows[i] = {kInputs[i].name, kInputs[i].is_yes_no() ? nullptr : "X", kInputs[i].meaning};
+    rows[i] = {kInputs[i].name, kInputs[i].is_yes_no() ? nullptr : "X", kInputs[i].meaning, false,
+               kInputs[i].is_yes_no()};
   return rows;
 }
 const std::array<ToolOption, std::size(kInputs)> kInputRows = input_rows();
@@ -48,6 +49,13 @@ const Input* input_of_option(const ToolOption& option) {
   if (&option < kInputRows.data() || &option >= kInputRows.data() + kInputRows.size())
     return nullptr;
   return &kInputs[static_cast<std::size_t>(&option - kInputRows.data())];
+}
+
+std::vector<std::string> shared_option_names() {
+  std::vector<std::string> names;
+  for (const ToolOption& row : kInputRows) names.emplace_back(row.name);
+  for (const ToolOption* row : output_options()) names.emplace_back(row->name);
+  return names;
 }
 
 const std::vector<const ToolOption*>& output_options() {

@@ -19,6 +19,8 @@ namespace nbl::inputs {
 const ToolOption* find_shared_option(std::string_view name);
 // The input a shared option's row stands for, or nullptr for the others.
 const Input* input_of_option(const ToolOption& option);
+// The names of every shared option, the inputs' first.
+std::vector<std::string> shared_option_names();
 // The rows of the options that are not inputs, in the order the help lists them.
 const std::vector<const ToolOption*>& output_options();
 

@@ -42,8 +42,8 @@ constexpr ToolOption kSolve = {
     "penetrated too; not with --thickness (--obliquity) given or varied"};
 constexpr ToolOption kJobs = {
     "jobs", "N",
-    "threads for a sweep of 10000 points or more (default: every core the tool may run on); the "
-    "output is the same for any N"};
+    "threads (default: one for a sweep under 10000 points, else every core the tool may run "
+    "on); the output is the same for any N"};
 constexpr const ToolOption* kOwnOptions[] = {&kVary, &kCases, &kSvg, &kSolve, &kJobs};
 
 const ToolOption* find_option(std::string_view name) {
@@ -51,6 +51,16 @@ const ToolOption* find_option(std::string_view name) {
     if (name == o->name) return o;
   }
   return inputs::find_shared_option(name);
+}
+
+// The sweep's grammar: its own options and the shared ones.
+ToolGrammar grammar() {
+  ToolGrammar g{find_option, {}, "Y and N are for the cells of a cases file (--cases)"};
+  for (const ToolOption* o : kOwnOptions) g.names.emplace_back(o->name);
+  for (std::string& name : inputs::shared_option_names()) g.names.push_back(std::move(name));
+  g.names.emplace_back(kHelpOption.name);
+  g.names.emplace_back(kVersionOption.name);
+  return g;
 }
 
 std::string number_text(double value) {
@@ -74,7 +84,8 @@ std::string parse_axis(const std::string& text, Axis& axis) {
   if (eq == std::string::npos) return where + "expected NAME=FROM:TO:STEP";
   const std::string name = text.substr(0, eq);
   axis.input = inputs::find_input(name);
-  if (axis.input == nullptr) return where + "no input is named " + name;
+  if (axis.input == nullptr)
+    return where + "no input is named " + name + inputs::nearest_input(name);
   if (axis.input->field() == nullptr) return where + "a Y/N answer cannot be varied";
   std::vector<std::string> parts;
   std::string rest = text.substr(eq + 1);
@@ -230,7 +241,7 @@ bool SweepRequest::is_given(Question q) const { return inputs.is_given(q) || is_
 Parsed parse_options(const std::vector<std::string>& args) {
   Parser parser;
   const std::string fault = parse_arguments(
-      args, find_option,
+      args, grammar(),
       [&parser](const ToolOption& o, const std::string& value) { return parser.take(o, value); },
       parser.seen);
   if (!fault.empty()) return {std::nullopt, fault};
@@ -345,7 +356,19 @@ std::string help_text() {
       "interrupted leaves no file behind and an existing chart of that name as it\n"
       "was.\n"
       "\n";
-  return text + exit_status_help(false);
+  return text + exit_status_help(false, "the table or the chart") +
+         help_ending("nblsweep",
+                     {{"nblsweep --thickness 0.3 --obliquity 70 --vary velocity=840:900:10",
+                       "the verdict against a 0.3-inch plate at 70 degrees, 840 to 900 ft/sec"},
+                      {"nblsweep --cases shells.csv --diameter 6 --thickness 1.5 --obliquity 60",
+                       "each shell of shells.csv against one plate"},
+                      {"nblsweep --thickness 0.3 --windscreen 5.1 --hood 5.2 \\\n"
+                       "    --vary obliquity=0:80:1 --vary velocity=25:2000:25 \\\n"
+                       "    --svg map.svg > map.csv",
+                       "a penetration map of striking velocity against obliquity, and its table"},
+                      {"nblsweep --windscreen 25 --hood 50 --vary velocity=1000:3500:25 \\\n"
+                       "    --solve thickness --svg tpen.svg > tpen.csv",
+                       "the thickest plate penetrated at each striking velocity"}});
 }
 
 }  // namespace nbl::sweep

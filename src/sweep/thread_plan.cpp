@@ -9,8 +9,8 @@ namespace nbl::sweep {
 
 namespace {
 
-// Sweeps smaller than this run on one thread: starting more would cost more
-// than it saves.
+// Sweeps smaller than this run on one thread unless --jobs says otherwise:
+// starting more would cost more than it saves.
 constexpr std::size_t kParallelPoints = 10000;
 // Chunks held at once for each thread: enough that none waits for the
 // writer, few enough that the memory stays a few megabytes.
@@ -26,7 +26,8 @@ ChunkPlan thread_plan(const SweepRequest& r, const Grid& grid) {
   plan.chunks = grid.chunks();
   const std::size_t weight = r.solve ? kSolvedPointWeight : 1;
   const bool small = grid.size() < (kParallelPoints + weight - 1) / weight;
-  plan.jobs = small ? 1 : (r.jobs > 0 ? r.jobs : usable_cores());
+  // --jobs is taken at any size, never dropped; a chunk is the least a thread takes.
+  plan.jobs = r.jobs > 0 ? r.jobs : (small ? 1 : usable_cores());
   plan.jobs = std::min(plan.jobs, plan.chunks);
   plan.window = kSlotsPerJob * plan.jobs;
   return plan;

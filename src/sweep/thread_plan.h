@@ -7,8 +7,9 @@
 
 namespace nbl::sweep {
 
-// One thread for a small sweep; else --jobs, or every core the tool may run
-// on, never more than the chunks.
+// --jobs when given, whatever the sweep's size; else one thread for a small
+// sweep and every core the tool may run on for a large one; never more than
+// the chunks.
 ChunkPlan thread_plan(const SweepRequest& r, const Grid& grid);
 
 }  // namespace nbl::sweep

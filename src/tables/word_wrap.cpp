@@ -14,6 +14,20 @@ std::size_t line_end(std::string_view rest, std::size_t width, LineBreaks breaks
     if (blank != kNone && blank > 0) return blank;
     return rest.find(' ', 1);  // a word too long for a line, alone on it
   }
+  if (breaks == LineBreaks::Phrases) {
+    // The later of a "; " and a ": " that fit, the mark kept within the width.
+    std::size_t best = kNone;
+    for (const std::string_view mark : {"; ", ": "}) {
+      const std::size_t at = rest.rfind(mark, width - 1);
+      if (at != kNone && at > 0 && (best == kNone || at > best)) best = at;
+    }
+    if (best == kNone) {
+      const std::size_t at = rest.rfind(", ", width - 1);
+      if (at != kNone && at > 0) best = at;
+    }
+    if (best != kNone) return best + 1;
+    return line_end(rest, width, LineBreaks::Words);
+  }
   for (const std::string_view mark : {"; ", ", "}) {
     const std::size_t at = rest.rfind(mark, width);
     if (at != kNone && at > 0) return at + 1;

@@ -16,6 +16,9 @@ enum class LineBreaks {
   // After a "; " where one fits, else after a ", ", the mark kept at the line's
   // end; a clause longer than a line leaves the rest in one line.
   Clauses,
+  // After a "; " or ": " where one fits, else after a ", ", else at a blank
+  // between words; a word longer than a line stands alone.
+  Phrases,
 };
 
 // `text` in lines of at most `width` characters, each as long as the breaks

@@ -28,8 +28,8 @@ PlateRun run_plate(const CoefficientTables& tables, const Plate& plate, double o
   apply_entries(entries, p);
   run.OB = p.OB;
   if (with_tpen) run.TPEN = thickness_penetrated(tables, p);
-  if (plate.beyond_six_calibres) {
-    run.beyond = Beyond::SixCalibres;
+  if (plate.beyond_six_calibers) {
+    run.beyond = Beyond::SixCalibers;
     return run;
   }
   ModelResults m;

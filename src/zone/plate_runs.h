@@ -23,13 +23,13 @@ struct Plate {
   float PE = 0;    // as held, at most 25
   // Thicker than the model's 6 calibres for this shell: never computed, the
   // entries then hold a thickness of one calibre for the thickness solve.
-  bool beyond_six_calibres = false;
+  bool beyond_six_calibers = false;
 };
 
 enum class Beyond {
   Nothing,
   Eighty,       // obliquity above 80 degrees before rounding: taken to glance off
-  SixCalibres,  // the plate is too thick for the model
+  SixCalibers,  // the plate is too thick for the model
 };
 
 struct PlateRun {

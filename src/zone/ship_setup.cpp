@@ -32,7 +32,7 @@ std::string set_up_plate(const ZoneRequest& r, const PlateOptions& options, Plat
     // penetrated holds any thickness accepted: one calibre.
     if (!(calibres(plate.T, p.D) > 6))
       return refused(r, options.text, "thickness", p, "; thicker plates are beyond the model");
-    plate.beyond_six_calibres = true;
+    plate.beyond_six_calibers = true;
     plate.entries.type(Question::T, p.D);
     set_startup_values(p);
     outcome = apply_entries(plate.entries, p);

@@ -48,6 +48,17 @@ std::string check_span(const ZoneRequest& r, const std::vector<RangeRow>& table)
   return "";
 }
 
+// The lines of `text` ended in CR LF.
+std::string with_crlf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 40);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 // The sampled ranges with, where their states differ, ranges every 10 yards
 // between them, interpolated in the table.
 std::vector<RangePoint> refined_points(const Zone& z, const std::vector<ZoneRow>& rows) {
@@ -99,7 +110,9 @@ void write_zone(const Zone& z, OutputSink& out) {
                            r.step_text,
                            &z.setup.ship,
                            r.inputs.metric};
-    table.append(zone_summary(in, points, limits));
+    std::string summary = zone_summary(in, points, limits);
+    if (r.form.crlf) summary = with_crlf(summary);
+    table.append(summary);
   }
   table.flush();
   if (!chart_file) return;

@@ -113,6 +113,19 @@ std::string refused(const std::string& name, const std::string& value, const cha
   return "--" + name + " " + value + ": refused (accepted: " + accepted + ")";
 }
 
+// The grammar of the options the zone passes on: the shared ones, with the
+// names of every option it takes for the nearest to a misspelt one.
+ToolGrammar zone_grammar() {
+  ToolGrammar g{inputs::find_shared_option, {}, ""};
+  for (const ZoneOption& o : kOptions) g.names.emplace_back(o.row.name);
+  for (std::string& name : inputs::shared_option_names()) {
+    if (!set_by_zone(name)) g.names.push_back(std::move(name));
+  }
+  g.names.emplace_back(kHelpOption.name);
+  g.names.emplace_back(kVersionOption.name);
+  return g;
+}
+
 struct Parser {
   ZoneRequest request;
   PlateOptions belt, deck;
@@ -186,8 +199,13 @@ struct Parser {
 
   // The message of what is wrong with argument i (and its value), or "". The
   // zone's own options are taken here; the others are kept for the shared
-  // parser, an input with the value after it.
-  std::string take(const std::vector<std::string>& args, std::size_t& i) {
+  // parser, an input with the value after it, so that an argument after a
+  // shared option stays right behind it. `before` is the zone's own option
+  // just before, or nullptr.
+  std::string take(const std::vector<std::string>& args, std::size_t& i,
+                   const ZoneOption*& before) {
+    const ZoneOption* own_before = before;
+    before = nullptr;
     const std::string& arg = args[i];
     if (is_help(arg)) {
       request.help = true;
@@ -199,6 +217,9 @@ struct Parser {
     }
     Argument a = split_argument(arg);
     if (!a.is_option) {
+      if (own_before && own_before->row.value == nullptr)
+        return flag_given_value(own_before->row, arg, "");
+      if (own_before) return unexpected_argument(arg);
       shared.push_back(arg);
       return "";
     }
@@ -211,10 +232,10 @@ struct Parser {
       if (input && input->field() && !a.value && i + 1 < args.size()) shared.push_back(args[++i]);
       return "";
     }
+    before = o;
     if (given(o->row.name)) return given_twice(a.name);
     seen.push_back(o->row.name);
-    if (std::string error = take_value(args, i, a.name, o->row.value != nullptr, a.value);
-        !error.empty())
+    if (std::string error = take_value(args, i, o->row, a.name, a.value, ""); !error.empty())
       return error;
     return take_zone(*o, a.value.value_or(""));
   }
@@ -259,13 +280,15 @@ const char* range_unit(bool metric) { return metric ? "metres" : "yards"; }
 
 ZoneParsed parse_zone_options(const std::vector<std::string>& args) {
   Parser parser;
+  const ZoneOption* before = nullptr;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (std::string error = parser.take(args, i); !error.empty()) return {std::nullopt, error};
+    if (std::string error = parser.take(args, i, before); !error.empty())
+      return {std::nullopt, error};
   }
   if (parser.request.help || parser.request.version) return {parser.request, ""};
   ArgumentsSeen shared_seen;
   const std::string fault = parse_arguments(
-      parser.shared, inputs::find_shared_option,
+      parser.shared, zone_grammar(),
       [&parser](const ToolOption& o, const std::string& value) {
         return inputs::take_shared_option(o, value, parser.request.inputs, parser.request.form);
       },
@@ -278,6 +301,11 @@ ZoneParsed parse_zone_options(const std::vector<std::string>& args) {
     return {std::nullopt, error};
   if (std::string error = inputs::form_fault(parser.request.form); !error.empty())
     return {std::nullopt, error};
+  // The summary is text: a form of the table would be dropped.
+  if (parser.request.summary && shared_seen.names.count("format"))
+    return {std::nullopt,
+            "--format is for the table: --summary prints the zones as lines of text (--crlf "
+            "ends them in CR LF)"};
   parser.request.inputs.settle();
   if (std::string error = parser.check(); !error.empty()) return {std::nullopt, error};
   return {parser.request, ""};
@@ -361,7 +389,7 @@ std::string zone_help_text() {
          "penetrated:\n"
          "  beyond-80          obliquity above 80 degrees (before rounding): the shell\n"
          "                     is taken to glance off; nothing is computed\n"
-         "  beyond-6-calibres  a plate thicker than 6 calibers of the projectile's\n"
+         "  beyond-6-calibers  a plate thicker than 6 calibers of the projectile's\n"
          "                     diameter: no NBL is computed\n"
          "\n"
          "The summary gives each immune zone (a run of ranges with IMMUNE 1), its\n"
@@ -372,7 +400,16 @@ std::string zone_help_text() {
          "A fault in the range table stops the tool with exit status 2 and one line\n"
          "naming the file, the line and the column, before anything is written.\n"
          "\n";
-  return text + exit_status_help(false);
+  return text + exit_status_help(false, "the table, the summary or the chart") +
+         help_ending("nblzone",
+                     {{"nblzone --range-table gun.csv --diameter 16 --weight 2700 \\\n"
+                       "    --belt 12.2 --belt-incline 19 --deck 6 > zone.csv",
+                       "the belt and the deck against the gun of gun.csv at each range of its "
+                       "table"},
+                      {"nblzone --range-table gun.csv --diameter 16 --weight 2700 \\\n"
+                       "    --belt 12.2 --belt-incline 19 --deck 6 --step 100 \\\n"
+                       "    --summary --svg zone.svg",
+                       "the immune zone in a few lines, every 100 yards, and its chart"}});
 }
 
 }  // namespace nbl::zone

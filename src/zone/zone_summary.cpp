@@ -6,6 +6,7 @@
 
 #include "charts/runs.h"
 #include "console/number_text.h"
+#include "tables/word_wrap.h"
 #include "zone/zone_options.h"
 
 namespace nbl::zone {
@@ -51,6 +52,34 @@ std::string runs(const std::vector<RangePoint>& points, const Writer& w,
   return text;
 }
 
+// The summary's width: a terminal's 80 columns.
+constexpr std::size_t kColumns = 80;
+constexpr std::size_t kIndent = 2;
+
+// Each line of `text` within kColumns: a longer one broken after its phrases
+// (or between words), the lines after the first indented.
+std::string within_columns(const std::string& text) {
+  std::string out;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string_view line(text.data() + start, end - start);
+    if (line.size() <= kColumns) {
+      out.append(line).append("\n");
+      continue;
+    }
+    std::vector<std::string> parts =
+        tables::break_lines(line, kColumns, tables::LineBreaks::Phrases);
+    out += parts[0] + "\n";
+    // What follows, broken again within the indented width.
+    std::string rest;
+    for (std::size_t i = 1; i < parts.size(); ++i) rest += (i > 1 ? " " : "") + parts[i];
+    for (const std::string& part :
+         tables::break_lines(rest, kColumns - kIndent, tables::LineBreaks::Phrases))
+      out += std::string(kIndent, ' ') + part + "\n";
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string zone_summary(const SummaryInputs& in, const std::vector<RangePoint>& points,
@@ -90,7 +119,7 @@ std::string zone_summary(const SummaryInputs& in, const std::vector<RangePoint>&
 
   // What the model could not judge, and how it was counted.
   for (const auto& [name, plate] : {std::pair{"Belt", &ship.belt}, {"Deck", &ship.deck}}) {
-    if (!*plate || !(*plate)->beyond_six_calibres) continue;
+    if (!*plate || !(*plate)->beyond_six_calibers) continue;
     text += std::string(name) + " of " + format_number((*plate)->TD) +
             " calibers, beyond the model's 6 calibers for this shell: counted as not "
             "penetrated at every range\n";
@@ -109,7 +138,7 @@ std::string zone_summary(const SummaryInputs& in, const std::vector<RangePoint>&
         "\n";
   const std::string guarded = runs(points, w, [](const RangeState& s) { return s.guarded; });
   if (!guarded.empty()) text += "No verdict (guarded), not counted as immune: " + guarded + "\n";
-  return text;
+  return within_columns(text);
 }
 
 }  // namespace nbl::zone

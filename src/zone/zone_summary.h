@@ -21,7 +21,9 @@ struct SummaryInputs {
 };
 
 // `points` are the sampled ranges with the refined ones between them, in
-// order of range; `limits` their zones.
+// order of range; `limits` their zones. Lines of at most 80 characters (but
+// for a file name longer than that): a longer one goes on in lines indented
+// by two blanks.
 std::string zone_summary(const SummaryInputs& in, const std::vector<RangePoint>& points,
                          const ZoneLimits& limits);
 

@@ -90,8 +90,8 @@ const char* plate_verdict_word(const PlateRun& run) {
   switch (run.beyond) {
     case Beyond::Eighty:
       return "beyond-80";
-    case Beyond::SixCalibres:
-      return "beyond-6-calibres";
+    case Beyond::SixCalibers:
+      return "beyond-6-calibers";
     case Beyond::Nothing:
       break;
   }

@@ -27,8 +27,8 @@ if(NOT last_err STREQUAL "input ended before the run was complete\n")
   message(FATAL_ERROR "unexpected message for input cut off mid-run: [${last_err}]")
 endif()
 
-# --help and --version answer on stdout with status 0, before any dialog;
-# any other command line is the usage line on stderr with status 2.
+# --help (-h) and --version answer on stdout with status 0, before any
+# dialog; any other command line is one line on stderr with status 2.
 function(expect_arguments expected_status stdout_pattern)
   execute_process(COMMAND ${NBLCALC} ${ARGN}
     INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/answers.txt
@@ -37,15 +37,18 @@ function(expect_arguments expected_status stdout_pattern)
     if(status EQUAL 0 AND out MATCHES "${stdout_pattern}" AND err STREQUAL "")
       return()
     endif()
-  elseif(status EQUAL 2 AND out STREQUAL "" AND err MATCHES "^usage: [^\n]*\n$")
+  elseif(status EQUAL 2 AND out STREQUAL "" AND err MATCHES "^nblcalc: [^\n]*\n$")
     return()
   endif()
   message(FATAL_ERROR "arguments [${ARGN}] gave status ${status}, stdout [${out}], stderr [${err}]")
 endfunction()
 
-expect_arguments(0 "^usage: nblcalc \\[--help \\| --version\\]\n.*\nExit status:\n" --help)
+foreach(help --help -h "--help --version" "--version -h")
+  separate_arguments(help_args UNIX_COMMAND "${help}")
+  expect_arguments(0 "^usage: nblcalc \\[--help \\| --version\\]\n.*\nExit status:\n" ${help_args})
+endforeach()
 expect_arguments(0 "^nblcalc [0-9]+\\.[0-9]+\\.[0-9]+\n$" --version)
-foreach(other -h --verbose answers.txt "--help --version" "--version extra")
+foreach(other --verbose answers.txt "--version extra" --help=1)
   separate_arguments(other_args UNIX_COMMAND "${other}")
   expect_arguments(2 "" ${other_args})
 endforeach()

@@ -1,7 +1,9 @@
 # A tool's installed man page says what its --help says: every block of the
 # help, blanks aside, appears in the rendered page in the help's order (the
-# usage without "usage:", "Exit status:" as the EXIT STATUS heading); the page
-# names the version the tool reports, and groff finds nothing to warn about.
+# usage without "usage:", "Exit status:" and "Examples:" as the EXIT STATUS
+# and EXAMPLES headings), but for "See also:", which comes last as SEE ALSO
+# and names the other two tools; the page names the version the tool
+# reports, and groff finds nothing to warn about.
 file(WRITE ${WORK_DIR}/man_page_stdin.txt "")
 foreach(option --help --version)
   execute_process(COMMAND ${TOOL} ${option} INPUT_FILE ${WORK_DIR}/man_page_stdin.txt
@@ -27,6 +29,21 @@ string(REGEX REPLACE "[ \n]+" " " rendered "${rendered}")
 set(help "${output--help}")
 string(REGEX REPLACE "^usage: " "" help "${help}")
 string(REPLACE "\nExit status:\n" "\nEXIT STATUS\n" help "${help}")
+string(REPLACE "\nExamples:\n" "\nEXAMPLES\n" help "${help}")
+# The SEE ALSO block moved to the end of the help, where the page has it.
+if(NOT help MATCHES "\n\nSee also:\n([^\n]+\n)+")
+  message(FATAL_ERROR "${TOOL} --help has no See also block")
+endif()
+string(STRIP "${CMAKE_MATCH_0}" see_also)
+string(REPLACE "${CMAKE_MATCH_0}" "\n\n" help "${help}")
+string(REPLACE "See also:" "SEE ALSO" see_also "${see_also}")
+string(APPEND help "\n${see_also}\n")
+foreach(other nblcalc nblsweep nblzone)
+  get_filename_component(name "${TOOL}" NAME)
+  if(NOT other STREQUAL name AND NOT see_also MATCHES "\n  ${other}\\(1\\) ")
+    message(FATAL_ERROR "${TOOL} --help: See also does not name ${other}(1)")
+  endif()
+endforeach()
 while(NOT help STREQUAL "")
   string(FIND "${help}" "\n\n" end)
   if(end EQUAL -1)

@@ -10,7 +10,10 @@
 namespace nbl {
 namespace {
 
-const ToolOption kRows[] = {{"file", "FILE", ""}, {"flag", nullptr, ""}, {"many", "X", "", true}};
+const ToolOption kRows[] = {{"file", "FILE", ""},
+                            {"flag", nullptr, ""},
+                            {"many", "X", "", true},
+                            {"answer", nullptr, "", false, true}};
 
 const ToolOption* find(std::string_view name) {
   for (const ToolOption& row : kRows) {
@@ -27,8 +30,10 @@ struct Parse {
 
 Parse parse(const std::vector<std::string>& args) {
   Parse p;
+  const ToolGrammar grammar{
+      find, {"file", "flag", "many", "answer", "help", "version"}, "Y and N are for files"};
   p.fault = parse_arguments(
-      args, find,
+      args, grammar,
       [&p](const ToolOption& o, const std::string& value) {
         if (value == "bad") return "--" + std::string(o.name) + " bad: refused";
         p.taken.push_back(std::string(o.name) + "=" + value);
@@ -56,8 +61,18 @@ TEST(ToolFrame, TheFirstFaultInItsWords) {
   } cases[] = {
       {{"stray"}, "unexpected argument stray (see --help)"},
       {{"--help", "--nope"}, "unknown option --nope (see --help)"},
-      {{"--help=1"}, "unknown option --help (see --help)"},
-      {{"--flag=Y"}, "--flag takes no value"},
+      // The nearest option when one is close: a letter left out, two swapped.
+      {{"--fiel", "a"}, "unknown option --fiel: did you mean --file? (see --help)"},
+      {{"--mnay"}, "unknown option --mnay: did you mean --many? (see --help)"},
+      {{"--help=1"}, "--help takes no value (given 1)"},
+      {{"--flag=Y"}, "--flag takes no value (given Y)"},
+      // A value after a flag is the flag's, also as the next argument; a Y/N
+      // answer says where Y and N belong.
+      {{"--flag", "Y"}, "--flag takes no value (given Y)"},
+      {{"--answer", "N"},
+       "--answer takes no value (given N): a Y/N answer is Y when given and N when not; Y and N "
+       "are for files"},
+      {{"--many", "1", "stray"}, "unexpected argument stray (see --help)"},
       {{"--file"}, "--file needs a value"},
       {{"--file", "a", "--file", "b"}, "--file is given twice"},
       {{"--file", "bad", "stray"}, "--file bad: refused"},

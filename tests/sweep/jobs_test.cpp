@@ -14,8 +14,11 @@
 
 #include "console/output_sink.h"
 #include "support/scratch_files.h"
+#include "sweep/cases_file.h"
+#include "sweep/options.h"
 #include "sweep/ordered_chunks.h"
 #include "sweep/sweep.h"
+#include "sweep/thread_plan.h"
 
 namespace nbl::sweep {
 namespace {
@@ -100,6 +103,26 @@ TEST(SweepJobs, FirstRefusedPointInRowOrder) {
       EXPECT_EQ(o.errors.rfind(c.message, 0), 0u) << "--jobs " << jobs << ": " << o.errors;
       EXPECT_EQ(o.errors.find('\n'), o.errors.size() - 1) << o.errors;
     }
+  }
+}
+
+// --jobs is never dropped: a small sweep takes it too, up to one thread a chunk.
+TEST(SweepJobs, JobsGivenAreTakenAtAnySize) {
+  const struct {
+    Args args;
+    std::size_t jobs;
+  } cases[] = {
+      {{"--vary", "velocity=1:5000:1"}, 1},                  // small: one thread
+      {{"--vary", "velocity=1:5000:1", "--jobs", "3"}, 3},   // small, --jobs 3: three
+      {{"--vary", "velocity=1:5000:1", "--jobs", "64"}, 5},  // five chunks: five threads
+      {{"--vary", "velocity=1:20:1", "--jobs", "4"}, 1},     // one chunk: one thread
+  };
+  for (const auto& c : cases) {
+    const Parsed parsed = parse_options(c.args);
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    const std::vector<SweepCase> one = {command_line_case(*parsed.request)};
+    const Grid grid(*parsed.request, one);
+    EXPECT_EQ(thread_plan(*parsed.request, grid).jobs, c.jobs) << c.args.back();
   }
 }
 

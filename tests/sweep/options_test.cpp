@@ -88,13 +88,21 @@ TEST(SweepOptions, RefusedValuesNameTheOptionValueAndRange) {
 
 TEST(SweepOptions, WrongOptionsAndValues) {
   const ErrorCase cases[] = {
-      {{"--speed", "100"}, {"unknown option --speed"}},
+      {{"--speed", "100"}, {"unknown option --speed (see --help)"}},
+      {{"--thicknes", "3"}, {"unknown option --thicknes: did you mean --thickness? (see --help)"}},
+      {{"--vary", "velocty=1:2:1"},
+       {"--vary velocty=1:2:1: no input is named velocty (did you mean velocity?)"}},
       {{"100"}, {"unexpected argument 100"}},
       {{"--velocity"}, {"--velocity needs a value"}},
       {{"--velocity", "abc"}, {"--velocity abc: not a number"}},
       {{"--velocity", "1500x"}, {"--velocity 1500x: not a number"}},
       {{"--velocity=inf"}, {"--velocity inf: not a number"}},
-      {{"--soft-cap=1"}, {"--soft-cap takes no value"}},
+      {{"--soft-cap=1"},
+       {"--soft-cap takes no value (given 1): a Y/N answer is Y when given and N when not; Y "
+        "and N are for the cells of a cases file (--cases)"}},
+      {{"--cap", "20", "--cap-number", "1", "--soft-cap", "Y"},
+       {"--soft-cap takes no value (given Y): a Y/N answer is Y when given and N when not; Y "
+        "and N are for the cells of a cases file (--cases)"}},
       {{"--velocity", "1000", "--velocity", "2000"}, {"--velocity is given twice"}},
       {{"--svg", "chart.svg"}, {"--svg needs one or two --vary"}},
       {{"--windscreen-mult", "2"}, {"--windscreen-mult has no effect", "--windscreen above 0"}},
@@ -107,7 +115,7 @@ TEST(SweepOptions, WrongOptionsAndValues) {
       {{"--format"}, {"--format needs a value"}},
       {{"--format", "csv", "--format", "jsonl"}, {"--format is given twice"}},
       {{"--crlf", "--format", "jsonl"}, {"--crlf is for CSV"}},
-      {{"--crlf=yes"}, {"--crlf takes no value"}},
+      {{"--crlf=yes"}, {"--crlf takes no value (given yes)"}},
       {{"--metric", "--metric"}, {"--metric is given twice"}},
       {{"--cases="}, {"--cases needs a file name"}},
       {{"--cases", "a.csv", "--cases", "b.csv"}, {"--cases is given twice"}},

@@ -44,6 +44,25 @@ TEST(LineBreaker, EachLineEndsAtTheLastBreakThatFits) {
        10,
        LineBreaks::Clauses,
        {"a,", "long clause without its own breaks"}},
+      // Phrases: the later of a "; " and a ": " that fit, else a ", ", else a
+      // blank; the line never runs past the width but for a long word.
+      {"Deck glancing (above 80, not penetrated): 2000 to 14680 yards",
+       45,
+       LineBreaks::Phrases,
+       {"Deck glancing (above 80, not penetrated):", "2000 to 14680 yards"}},
+      {"zones: 1 to 2; 3 to 4; 5 to 6",
+       22,
+       LineBreaks::Phrases,
+       {"zones: 1 to 2; 3 to 4;", "5 to 6"}},
+      {"a 12-in belt and a 6-in deck, beam on",
+       30,
+       LineBreaks::Phrases,
+       {"a 12-in belt and a 6-in deck,", "beam on"}},
+      {"no marks in this line at all",
+       12,
+       LineBreaks::Phrases,
+       {"no marks in", "this line at", "all"}},
+      {"abcde; fgh", 5, LineBreaks::Phrases, {"abcde;", "fgh"}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(break_lines(c.text, c.width, c.breaks), c.lines) << c.text << " in " << c.width;

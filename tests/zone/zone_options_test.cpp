@@ -81,7 +81,14 @@ TEST(ZoneOptions, ZoneValuesOutOfRangeOrMissing) {
       {with_ship({"--step", "1e999"}), "--step 1e999: not a finite number"},
       {with_ship({"--step", "0.01"}), "--step 0.01: more than 1000000 ranges in " + table},
       {with_ship({"--deck", "6"}), "--deck is given twice"},
-      {with_ship({"--summary=yes"}), "--summary takes no value"},
+      {with_ship({"--summary=yes"}), "--summary takes no value (given yes)"},
+      {with_ship({"--summary", "yes"}), "--summary takes no value (given yes)"},
+      {with_ship({"--summary", "--format", "jsonl"}),
+       "--format is for the table: --summary prints the zones as lines of text (--crlf ends "
+       "them in CR LF)"},
+      {with_ship({"--summary", "--format", "csv"}),
+       "--format is for the table: --summary prints the zones as lines of text (--crlf ends "
+       "them in CR LF)"},
       {with_ship({"--svg"}), "--svg needs a value"},
       {with_ship({"--svg="}), "--svg needs a file name"},
       {{"--range-table", table, "--deck", "5", "--belt-quality", "0.9"},
@@ -156,7 +163,7 @@ TEST(ZoneOptions, HelpAndVersion) {
   EXPECT_EQ(help.status, kExitDone);
   for (const char* text :
        {"--range-table FILE", "--belt-incline DEG", "--plan-angle DEG", "--step YARDS", "--summary",
-        "--svg FILE", "beyond-80", "beyond-6-calibres", "--diameter,", "--format csv|jsonl",
+        "--svg FILE", "beyond-80", "beyond-6-calibers", "--diameter,", "--format csv|jsonl",
         "--metric", "Exit status:"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   std::istringstream lines(help.out);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,13 +48,13 @@ TEST(ZoneTable, CellsOfEachKindOfRange) {
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0].at("BELTOB"), "0.93");
   EXPECT_EQ(rows[0].at("BELTNBL"), "");
-  EXPECT_EQ(rows[0].at("BELTVERDICT"), "beyond-6-calibres");
+  EXPECT_EQ(rows[0].at("BELTVERDICT"), "beyond-6-calibers");
   EXPECT_EQ(rows[0].at("DECKOB"), "89.07");
   EXPECT_EQ(rows[0].at("DECKNBL"), "");
   EXPECT_EQ(rows[0].at("DECKVERDICT"), "beyond-80");
   EXPECT_EQ(rows[0].at("DECKTPEN"), "");
   EXPECT_EQ(rows[0].at("IMMUNE"), "1");
-  EXPECT_EQ(rows[4].at("BELTVERDICT"), "beyond-6-calibres");
+  EXPECT_EQ(rows[4].at("BELTVERDICT"), "beyond-6-calibers");
   EXPECT_EQ(rows[4].at("DECKVERDICT"), "nose-first");
   EXPECT_EQ(rows[4].at("IMMUNE"), "0");
 
@@ -93,18 +94,20 @@ TEST(ZoneSummary, ZonesAndLimitsOfASmallTable) {
   const testing::Outcome o = testing::zone(
       args_for({"--belt", "12.2", "--belt-incline", "19", "--deck", "5.3"}, {"--summary"}));
   ASSERT_EQ(o.status, kExitDone) << o.err;
+  // Lines longer than 80 characters go on indented, broken after a phrase.
   EXPECT_EQ(o.out,
-            "16-in 2700-lb shell with a 20 % AP cap against a 12.2-in belt inclined 19 deg and a "
-            "5.3-in deck, beam on\n"
+            "16-in 2700-lb shell with a 20 % AP cap against a 12.2-in belt inclined 19 deg\n"
+            "  and a 5.3-in deck, beam on\n"
             "Range table " +
                 testing::small_table() +
-                ": 2000 to 40000 yards, its own rows\n"
+                ":\n"
+                "  2000 to 40000 yards, its own rows\n"
                 "Immune zone: 25580 to 28830 yards\n"
                 "Belt: penetrated out to 25570 yards\n"
                 "Deck: penetrated from 28840 yards\n"
                 "Limits to the nearest 10 yards, between ranges interpolated in the table.\n"
-                "Deck glancing (obliquity above 80 degrees, counted as not penetrated): 2000 "
-                "(the start of the table) to 14070 yards\n");
+                "Deck glancing (obliquity above 80 degrees, counted as not penetrated):\n"
+                "  2000 (the start of the table) to 14070 yards\n");
 }
 
 // The limits refined between the table's rows are where the table sampled
@@ -165,11 +168,11 @@ TEST(ZoneSummary, OneSidedNoneAndWhatTheModelCannotJudge) {
        args_for({"--belt", "5", "--deck", "3"}, {"--summary"}),
        {"Immune zone: none\n", "Belt: penetrated out to 40000 yards (the end of the table)\n",
         "Deck: penetrated from 14340 yards\n"}},
-      {"belt beyond 6 calibres",
+      {"belt beyond 6 calibers",
        {"--range-table", testing::small_table(), "--belt", "20", "--deck", "1", "--summary"},
        {"Belt: not penetrated at any range of the table\n",
-        "Belt of 6.667 calibers, beyond the model's 6 calibers for this shell: counted as not "
-        "penetrated at every range\n"}},
+        "Belt of 6.667 calibers, beyond the model's 6 calibers for this shell:\n"
+        "  counted as not penetrated at every range\n"}},
       {"guarded deck",
        {"--range-table", testing::small_table(), "--belt", "6", "--deck", "1", "--cap", "20",
         "--cap-number", "1", "--edge", "--edge-drop", "-150", "--summary"},
@@ -181,6 +184,9 @@ TEST(ZoneSummary, OneSidedNoneAndWhatTheModelCannotJudge) {
     ASSERT_EQ(o.status, kExitDone) << c.name << ": " << o.err;
     for (const std::string& text : c.says)
       EXPECT_NE(o.out.find(text), std::string::npos) << c.name << ": " << text << "\n" << o.out;
+    std::istringstream lines(o.out);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_LE(line.size(), 80u) << c.name << ": " << line;
   }
 }
 
