@@ -1,6 +1,9 @@
 // Start-up, introduction, input header and the run loop.
 #include "calculator/driver.h"
 
+#include <optional>
+#include <string>
+
 #include "console/console.h"
 #include "console/entry.h"
 #include "console/input_ended.h"
@@ -18,19 +21,23 @@ namespace nbl {
 
 namespace {
 
-void start_up(Console& console, RunParameters& params, CoefficientTables& tables) {
+// The start-up screen; the note on a terminal smaller than the page, which
+// the input header shows again.
+std::optional<std::string> start_up(Console& console, RunParameters& params,
+                                    CoefficientTables& tables) {
   console.set_text_colour(TextColour::LightMagenta);
   console.set_text_mode(kPageScreen.columns, kPageScreen.lines);
   console.clear_screen();
   print_screen(console, title_banner());
   // Only a terminal at the keyboard tells its size; a transcript has none.
-  if (const std::optional<ScreenSize> size = console.screen_size()) {
-    if (const std::optional<std::string> note = small_screen_note(*size)) console.print_line(*note);
-  }
+  std::optional<std::string> note;
+  if (const std::optional<ScreenSize> size = console.screen_size()) note = small_screen_note(*size);
+  if (note) console.print_line(*note);
   set_startup_values(params);
   fill_thickness_and_covering_tables(tables);
   fill_obliquity_tables(tables);
   print_screen(console, intro_page_1());
+  return note;
 }
 
 // Pages 2 to 4 while the answer is Y; after page 4 a key begins the inputs.
@@ -48,7 +55,9 @@ void introduction(Console& console, RunParameters& params) {
   wait_any_key(console);
 }
 
-void print_input_header(Console& console) {
+// The header; under it, the size note again, since on a small terminal the
+// first one has scrolled away with the banner before anyone could read it.
+void print_input_header(Console& console, const std::optional<std::string>& size_note) {
   console.clear_screen();
   static const ScreenLines header = {
       "BEGIN INPUTS:",
@@ -62,6 +71,10 @@ void print_input_header(Console& console) {
       "Press ENTER with no entry to repeat last legal number (must enter a 'Y or N').",
       ""};
   print_screen(console, header);
+  if (size_note) {
+    console.print_line(*size_note);
+    console.print_line("");
+  }
 }
 
 // One run: dialog, key, model, page. Returns after the page.
@@ -80,9 +93,9 @@ int run_calculator(Console& console, std::ostream& errors) {
   RunParameters params;
   CoefficientTables tables;
   try {
-    start_up(console, params, tables);
+    const std::optional<std::string> size_note = start_up(console, params, tables);
     introduction(console, params);
-    print_input_header(console);
+    print_input_header(console, size_note);
     for (;;) {
       run_once(console, params, tables);
       console.print_text(">>>>**** ANOTHER RUN (Y or N)? ");
@@ -101,8 +114,8 @@ int run_calculator(Console& console, std::ostream& errors) {
       console.clear_screen();
     }
   } catch (const InputEnded&) {
-    console.flush();
-    errors << "input ended before the run was complete\n";
+    console.end_row_for_message();
+    errors << "nblcalc: input ended before the run was complete\n";
     return kExitInputEnded;
   }
 }

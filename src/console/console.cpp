@@ -16,6 +16,11 @@ void Console::show(std::string_view text) {
   }
 }
 
+void Console::end_row_for_message() {
+  if (output_.is_terminal() && !row_.empty()) show("\n");
+  flush();
+}
+
 void Console::set_text_colour(TextColour colour) {
   if (!output_.sends_colour()) return;
   std::string_view sequence;

@@ -55,6 +55,9 @@ class OutputSide {
   virtual void size_requested(ScreenSize /*wanted*/) {}
   // The screen's size, when a terminal at the keyboard tells it.
   virtual std::optional<ScreenSize> screen_size() { return std::nullopt; }
+  // Whether the text goes to a terminal, which shows messages on standard
+  // error in the same place.
+  virtual bool is_terminal() const { return false; }
 };
 
 // The text colours the console sends: the one the program uses, colour 13 of
@@ -87,6 +90,9 @@ class Console {
   // Blocks until a key arrives; nothing is echoed.
   std::string poll_key();
   void flush() { output_.flush(); }
+  // At a terminal, ends the row in progress (a prompt, a question), so that
+  // a message on standard error starts a line of its own; then flushes.
+  void end_row_for_message();
   // The screen's size at a terminal; nothing in batch use.
   std::optional<ScreenSize> screen_size() { return output_.screen_size(); }
 

@@ -31,6 +31,7 @@ class TerminalOutput : public OutputSide {
     if (keyboard_too_) terminal_.size_requested(wanted);
   }
   std::optional<ScreenSize> screen_size() override;
+  bool is_terminal() const override { return true; }
 
  private:
   BlockBuffer buffer_;

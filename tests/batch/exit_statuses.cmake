@@ -23,7 +23,7 @@ if(last_out MATCHES "\x1b")
 endif()
 
 expect_status("N\n\n\n\n" 1)
-if(NOT last_err STREQUAL "input ended before the run was complete\n")
+if(NOT last_err STREQUAL "nblcalc: input ended before the run was complete\n")
   message(FATAL_ERROR "unexpected message for input cut off mid-run: [${last_err}]")
 endif()
 

@@ -44,7 +44,7 @@ TEST(Driver, EndOfInputEndsTheProgramWithTheStatusOfWhereItHappened) {
     EXPECT_EQ(t.status, c.status) << c.where;
     // Nothing more is printed once the input has ended, not even a line end.
     EXPECT_TRUE(ends_with(t.output, c.output_tail)) << c.where << ":\n" << t.output;
-    EXPECT_EQ(t.errors, c.status == 1 ? "input ended before the run was complete\n" : "")
+    EXPECT_EQ(t.errors, c.status == 1 ? "nblcalc: input ended before the run was complete\n" : "")
         << c.where;
   }
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kAnotherRun = ">>>>**** ANOTHER RUN (Y or N)? ";
 constexpr std::string_view kPrintOutputs = "==>> TYPE ANY CHARACTER TO PRINT OUTPUTS";
 constexpr std::string_view kPageStart = "\fBEGIN OUTPUTS:\n";
-constexpr std::string_view kInputEnded = "input ended before the run was complete\n";
+constexpr std::string_view kInputEnded = "nblcalc: input ended before the run was complete\n";
 
 // Between two reads the program prints at most a results page and a few notes
 // (some kilobytes) plus the echo of one line; far more means a loop that

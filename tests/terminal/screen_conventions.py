@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
 """NO_COLOR, TERM=dumb (or unset) and the note on a terminal smaller than the
-results page, at a pseudo-terminal; and none of the note when the answers
-come from a file."""
+results page, at a pseudo-terminal: under the banner and again under the input
+header, right before the first question, where it is still on the screen;
+and none of the note when the answers come from a file."""
 import os
 import sys
 import tempfile
 
 from need_pexpect import pexpect
 
-from pty_checks import (ANOTHER_RUN, CLEAR, DEFAULT_COLOURS, LIGHT_MAGENTA, QUESTION,
+from pty_checks import (ANOTHER_RUN, CLEAR, DEFAULT_COLOURS, DIAMETER, LIGHT_MAGENTA, QUESTION,
                         answer_every_prompt, check, finish, spawn)
 
 BINARY = sys.argv[1]
 BANNER_END = "AND IT HAS A PLATE QUALITY FACTOR OF 1.00 & A PERCENT ELONGATION OF 25% (BEST).\r\n"
 PAGE_1_START = "\r\nThe current program assumes no projectile damage occurs."
+HEADER_END = "Press ENTER with no entry to repeat last legal number (must enter a 'Y or N').\r\n\r\n"
 SIZE_REQUEST = "\x1b[8;43;80t"
 
 
@@ -84,11 +86,23 @@ def size_note():
         child.expect_exact(QUESTION)
         check(BANNER_END + note(columns, lines) + PAGE_1_START in child.before,
               "note under the banner at %dx%d %s" % (columns, lines, env))
+        # N: the screen is cleared for the input header, and the note stands
+        # under it, then an empty line and the first question.
+        child.send("n")
+        child.expect_exact(DIAMETER)
+        check(child.before.endswith(HEADER_END + note(columns, lines) + "\r\n"),
+              "note again right before the first question at %dx%d %s: %r"
+              % (columns, lines, env, child.before[-200:]))
         child.sendintr()
         child.expect(pexpect.EOF)
+    # At 80x43 nothing changes: no note anywhere, the question right under the header.
     child = spawn(BINARY, lines=43, columns=80)
     child.expect_exact(QUESTION)
     check(BANNER_END + PAGE_1_START in child.before, "no note at 80x43")
+    child.send("n")
+    child.expect_exact(DIAMETER)
+    check(child.before.endswith(HEADER_END) and "NOTE:" not in child.before,
+          "no note before the first question at 80x43")
     child.sendintr()
     child.expect(pexpect.EOF)
 

@@ -5,7 +5,7 @@ Checks the colour and clear sequences, single-key Y/N answers without ENTER,
 a special key that neither answers a question nor leaks into the next line,
 Backspace at a numeric prompt, and that the terminal mode is put back
 after the last key, after Ctrl-C at a numeric prompt and at a Y/N question,
-and after the input ends.
+and after the input ends (Ctrl-D), whose message starts a line of its own.
 """
 import signal
 import sys
@@ -86,6 +86,9 @@ def input_ended():
     child.expect_exact("Projectile Diameter (Inches): ")
     child.sendeof()
     child.expect(pexpect.EOF)
+    # The message starts a line of its own, under the tool's name.
+    check(child.before.startswith("\r\nnblcalc: input ended before the run was complete\r\n"),
+          "input ended: the message on a line of its own: %r" % child.before)
     line_mode_restored(child, "after the input ends")
     child.close()
     check(child.exitstatus == 1, "exit status 1 when the input ends mid-run")
