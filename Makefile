@@ -1,5 +1,5 @@
-# Two commands do all the set-up: `make run` builds and starts the calculator,
-# `make test` builds and runs every test.
+# Two commands do all the set-up: `make run` builds the three tools and starts
+# the calculator, `make test` builds and runs every test.
 BUILD_TYPE ?= Release
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -26,9 +26,13 @@ $(BUILD_DIR)/build.ninja:
 build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Only the calculator: it needs neither GoogleTest nor Python.
-run: $(BUILD_DIR)/build.ninja
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target nblcalc
+# The three tools, then the calculator started: needs neither GoogleTest nor
+# Python, and names a missing compiler, CMake or Ninja with its Debian package
+# before CMake would meet it.
+run:
+	@MAKE_GOAL=run sh tests/prerequisites.sh build
+	@test -f $(BUILD_DIR)/build.ninja || $(CONFIGURE)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target nblcalc nblsweep nblzone
 	$(BUILD_DIR)/nblcalc
 
 # The tools first, then GoogleTest as the configure step found it; a build

@@ -1,8 +1,12 @@
 #!/bin/sh
-# What `make test` needs, checked before it builds anything. Each missing piece
-# is named with the Debian package that provides it.
+# What `make run` and `make test` need, checked before they build anything.
+# Each missing piece is named with the Debian package that provides it.
 #
-#   tests/prerequisites.sh tools             cmake 3.25+, ninja, a C++ compiler, python3, pexpect
+#   tests/prerequisites.sh build             cmake 3.25+, ninja and a C++ compiler: all that
+#                                            `make run` needs to build the three tools
+#   tests/prerequisites.sh tools             the same, and python3 and pexpect for the tests,
+#                                            Chromium and the DejaVu fonts to measure the
+#                                            charts' text (installed with apt-get as root)
 #   tests/prerequisites.sh web               emscripten and Node.js for the WebAssembly tests;
 #                                            emscripten installed with apt-get when run as root
 #   tests/prerequisites.sh googletest BUILD  GoogleTest, as the configure step of BUILD found it
@@ -13,8 +17,10 @@
 set -u
 
 status=0
+# The command that needs the pieces, for the messages: MAKE_GOAL=run for `make run`.
+goal="make ${MAKE_GOAL:-test}"
 missing() {
-  echo "make test: missing $1 (Debian package $2)" >&2
+  echo "$goal: missing $1 (Debian package $2)" >&2
   status=1
 }
 
@@ -22,12 +28,11 @@ no_pexpect() {
   command -v python3 >/dev/null 2>&1 && ! python3 -c 'import pexpect' >/dev/null 2>&1
 }
 pexpect_note() {
-  echo "make test: the Python module pexpect is missing (Debian package python3-pexpect):" \
+  echo "$goal: the Python module pexpect is missing (Debian package python3-pexpect):" \
     "the terminal tests are skipped" >&2
 }
 
-case "${1:-}" in
-tools)
+build_tools() {
   if ! command -v cmake >/dev/null 2>&1; then
     missing "cmake" "cmake"
   else
@@ -46,6 +51,31 @@ tools)
     ! command -v clang++ >/dev/null 2>&1; then
     missing "a C++17 compiler" "g++"
   fi
+}
+
+# The charts name DejaVu Sans first; the test of their text boxes measures
+# them in Chromium with that font.
+DEJAVU=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+chart_browser() {
+  if { ! command -v chromium >/dev/null 2>&1 || [ ! -f "$DEJAVU" ]; } &&
+    [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "$goal: installing chromium and fonts-dejavu-core (Debian packages) to measure" \
+      "the charts' text" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y chromium fonts-dejavu-core >&2 ||
+      { apt-get update >&2 && apt-get install -y chromium fonts-dejavu-core >&2; }
+  fi
+  command -v chromium >/dev/null 2>&1 || missing "chromium, to measure the charts' text" "chromium"
+  [ -f "$DEJAVU" ] || missing "the DejaVu Sans font of the charts ($DEJAVU)" "fonts-dejavu-core"
+}
+
+case "${1:-}" in
+build)
+  build_tools
+  ;;
+tools)
+  build_tools
+  chart_browser
   command -v python3 >/dev/null 2>&1 || missing "python3" "python3"
   if no_pexpect; then
     if [ -n "${CI:-}" ]; then
@@ -57,7 +87,7 @@ tools)
   ;;
 web)
   if ! command -v em++ >/dev/null 2>&1 && [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
-    echo "make test: installing emscripten (Debian package emscripten) for the WebAssembly tests" >&2
+    echo "$goal: installing emscripten (Debian package emscripten) for the WebAssembly tests" >&2
     export DEBIAN_FRONTEND=noninteractive
     apt-get install -y emscripten >&2 || { apt-get update >&2 && apt-get install -y emscripten >&2; }
   fi
@@ -67,7 +97,7 @@ web)
 googletest)
   cache="${2:?build folder}/CMakeCache.txt"
   if grep -q '^NBL_TESTS:BOOL=OFF' "$cache" 2>/dev/null; then
-    echo "make test: $2 is configured without the tests (NBL_TESTS=OFF)" >&2
+    echo "$goal: $2 is configured without the tests (NBL_TESTS=OFF)" >&2
     status=1
   elif ! grep -q '^NBL_HAVE_GTEST:INTERNAL=1$' "$cache" 2>/dev/null; then
     missing "GoogleTest" "libgtest-dev"
@@ -77,7 +107,7 @@ skipped)
   if [ -z "${CI:-}" ] && no_pexpect; then pexpect_note; fi
   ;;
 *)
-  echo "usage: $0 tools | web | googletest BUILD | skipped" >&2
+  echo "usage: $0 build | tools | web | googletest BUILD | skipped" >&2
   status=2
   ;;
 esac
