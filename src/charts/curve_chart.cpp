@@ -27,17 +27,17 @@ void write_curve_chart(const ChartSetup& setup, const std::vector<ChartPoint>& p
   }
   const Ticks yt = round_ticks(y_lo, y_hi);
   const LinearScale sx{xt.lo(), xt.hi(), kLeft, kRight};
-  const LinearScale sy{yt.lo(), yt.hi(), kBottom, kTop};
+  const LinearScale sy{yt.lo(), yt.hi(), d.bottom(), d.top()};
 
   // The verdict at the striking velocity: one band for each run of points
   // with the same verdict, up to the highest striking velocity at most.
-  const double band_top = std::clamp(sy(setup.highest_velocity), kTop, kBottom);
+  const double band_top = std::clamp(sy(setup.highest_velocity), d.top(), d.bottom());
   Bands bands(d, "verdicts");
   for_each_run(
       points.size(), [&](std::size_t i) { return points[i].verdict; },
       [&](std::size_t first, std::size_t last, Verdict verdict) {
         bands.band(sx(cell(setup.x, first).first), band_top, sx(cell(setup.x, last).second),
-                   kBottom, verdict);
+                   d.bottom(), verdict);
       });
   bands.end();
   beyond_highest_velocity(d, sy, setup.highest_velocity, setup.velocity_unit);

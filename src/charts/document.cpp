@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/text_width.h"
 #include "console/number_text.h"
 #include "model/run_limits.h"
 #include "tables/word_wrap.h"
@@ -63,10 +64,34 @@ std::string escape(const std::string& text) {
   return out;
 }
 
+namespace {
+
+// The head's lines: the title's, then the fixed inputs' under them.
+constexpr double kTitleSize = 19, kTitleFirst = 34, kTitleStep = 24;
+constexpr double kFixedSize = 12.5, kFixedFirst = 56, kFixedStep = 17;
+// At most this many characters a line of fixed inputs, as ever.
+constexpr std::size_t kFixedMost = 128;
+// From the last line's baseline to the top of the plot: room for its
+// descent, the top tick's label and the legend's first heading.
+constexpr double kHeadGap = 14;
+// Below the legend's last line, within the page.
+constexpr double kLegendMargin = 14;
+
+}  // namespace
+
 Document::Document(const ChartHead& head, OutputSink& sink) : out_(sink) {
+  const std::vector<std::string> title = break_to_width(head.title, kTitleSize, true, kHeadWidth);
+  const std::vector<std::string> fixed =
+      break_to_width("Fixed: " + head.fixed_inputs, kFixedSize, false, kHeadWidth, kFixedMost,
+                     tables::LineBreaks::Clauses);
+  const double fixed_first = kFixedFirst + kTitleStep * static_cast<double>(title.size() - 1);
+  const double last = fixed_first + kFixedStep * static_cast<double>(fixed.size() - 1);
+  top_ = std::max(kTop, last + kHeadGap + head.room_above);
+  height_ = std::max(kHeight + (top_ - kTop), top_ + 6 + head.legend_height + kLegendMargin);
+
   out_.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   out_.append("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) + "\" height=\"" +
-              px(kHeight) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(kHeight) +
+              px(height_) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(height_) +
               "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n");
   out_.append("<title>" + escape(head.title) + "</title>\n");
   out_.append("<style>\n");
@@ -88,12 +113,15 @@ Document::Document(const ChartHead& head, OutputSink& sink) : out_(sink) {
       "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"8\" stroke=\"#bbb\" stroke-width=\"2\"/>"
       "</pattern></defs>\n");
   out_.append("<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n");
-  text(kLeft - 60, 34, 19, head.title, "start", "font-weight=\"bold\"");
-  double y = 56;
-  for (const std::string& line :
-       tables::break_lines("Fixed: " + head.fixed_inputs, 128, tables::LineBreaks::Clauses)) {
-    text(kLeft - 60, y, 12.5, line, "start", "fill=\"#444\"");
-    y += 17;
+  double y = kTitleFirst;
+  for (const std::string& line : title) {
+    text(kHeadX, y, kTitleSize, line, "start", "font-weight=\"bold\"");
+    y += kTitleStep;
+  }
+  y = fixed_first;
+  for (const std::string& line : fixed) {
+    text(kHeadX, y, kFixedSize, line, "start", "fill=\"#444\"");
+    y += kFixedStep;
   }
   if (!head.style.empty()) out_.append("<style>\n" + head.style + "</style>\n");
 }
@@ -133,29 +161,39 @@ void Document::finish() {
 
 void x_axis(Document& d, const Ticks& ticks, const LinearScale& sx, const std::string& title,
             bool grid) {
+  const double bottom = d.bottom();
   for (double v : ticks.values()) {
     const double x = sx(v);
-    if (grid) d.line(x, kTop, x, kBottom, "class=\"grid\"");
-    d.line(x, kBottom, x, kBottom + 6, "stroke=\"#222\"");
-    d.text(x, kBottom + 22, 13, tick_label(v, ticks.step), "middle", "class=\"xtick\"");
+    if (grid) d.line(x, d.top(), x, bottom, "class=\"grid\"");
+    d.line(x, bottom, x, bottom + 6, "stroke=\"#222\"");
+    d.text(x, bottom + 22, 13, tick_label(v, ticks.step), "middle", "class=\"xtick\"");
   }
-  d.text((kLeft + kRight) / 2, kBottom + 50, 14, title, "middle");
+  d.text((kLeft + kRight) / 2, bottom + 50, 14, title, "middle");
 }
 
 void y_axis(Document& d, const Ticks& ticks, const LinearScale& sy, const std::string& title,
             bool grid) {
+  constexpr double kTickSize = 13, kTitleSize = 14;
+  double widest = 0;
   for (double v : ticks.values()) {
     const double y = sy(v);
+    const std::string label = tick_label(v, ticks.step);
     if (grid) d.line(kLeft, y, kRight, y, "class=\"grid\"");
     d.line(kLeft - 6, y, kLeft, y, "stroke=\"#222\"");
-    d.text(kLeft - 10, y + 4.5, 13, tick_label(v, ticks.step), "end", "class=\"ytick\"");
+    d.text(kLeft - 10, y + 4.5, kTickSize, label, "end", "class=\"ytick\"");
+    widest = std::max(widest, text_width(label, kTickSize));
   }
-  const double mid = (kTop + kBottom) / 2;
-  d.text(kLeft - 62, mid, 14, title, "middle",
-         "transform=\"rotate(-90 " + px(kLeft - 62) + " " + px(mid) + ")\"");
+  // The title turned up the page, left of the widest label, its descent
+  // (a quarter of its size) and a gap clear of it, within the page.
+  const double x = std::clamp(kLeft - 10 - widest - 0.25 * kTitleSize - 3, kTitleSize, kLeft - 62);
+  const double mid = (d.top() + d.bottom()) / 2;
+  d.text(x, mid, kTitleSize, title, "middle",
+         "transform=\"rotate(-90 " + px(x) + " " + px(mid) + ")\"");
 }
 
-void frame(Document& d) { d.rect(kLeft, kTop, kRight, kBottom, "fill=\"none\" stroke=\"#222\""); }
+void frame(Document& d) {
+  d.rect(kLeft, d.top(), kRight, d.bottom(), "fill=\"none\" stroke=\"#222\"");
+}
 
 Series::Series(Document& d, const std::string& attributes) : d_(d) {
   d_.raw("<g " + attributes + ">\n");
@@ -189,12 +227,13 @@ void Series::end() {
 void beyond_highest_velocity(Document& d, const LinearScale& sy, double highest,
                              const std::string& unit) {
   const double limit = sy(highest);
-  if (!(limit > kTop + 0.5)) return;
-  const double bottom = std::min(limit, kBottom);
-  d.rect(kLeft, kTop, kRight, bottom, "fill=\"url(#beyond)\" class=\"beyond\"");
+  const double top = d.top();
+  if (!(limit > top + 0.5)) return;
+  const double bottom = std::min(limit, d.bottom());
+  d.rect(kLeft, top, kRight, bottom, "fill=\"url(#beyond)\" class=\"beyond\"");
   d.line(kLeft, bottom, kRight, bottom, "stroke=\"#777\" stroke-width=\"1.2\"");
-  if (bottom - kTop > 16)
-    d.text(kRight - 8, kTop + 16, 12,
+  if (bottom - top > 16)
+    d.text(kRight - 8, top + 16, 12,
            "above " + format_number(static_cast<float>(highest)) + " " + unit +
                ": beyond any striking velocity",
            "end", "fill=\"#555\"");

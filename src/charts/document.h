@@ -18,10 +18,17 @@
 namespace nbl::charts {
 
 constexpr double kWidth = 1000;
+// The page, and the plot area in it, under a head of a title line and at
+// most three lines of fixed inputs; a longer head moves the plot down and the
+// page grows by as much (Document::top). The legend stands right of the plot.
 constexpr double kHeight = 700;
-// The plot area; the legend stands to its right.
 constexpr double kLeft = 90, kTop = 104, kRight = 752, kBottom = 598;
 constexpr double kLegendX = 774;
+// Where the head's lines start, and how wide they may run.
+constexpr double kHeadX = kLeft - 60;
+constexpr double kHeadWidth = kWidth - 2 * kHeadX;
+// The legend's column, from kLegendX to the page's edge less a margin.
+constexpr double kLegendWidth = kWidth - kLegendX - 12;
 // The pale bands behind the curves, and their legend swatches.
 constexpr const char* kBandOpacity = "0.22";
 
@@ -51,8 +58,13 @@ std::string escape(const std::string& text);
 
 class Document {
  public:
-  // The head: the title, the styles and the fixed inputs.
+  // The head: the title, the styles and the fixed inputs, each broken into
+  // lines that fit the page, and the plot placed under them.
   Document(const ChartHead& head, OutputSink& sink);
+  // The plot area's top and bottom: kTop and kBottom under a short head.
+  double top() const { return top_; }
+  double bottom() const { return top_ + (kBottom - kTop); }
+  double height() const { return height_; }
   void raw(std::string_view s) { out_.append(s); }
   // The body is plain text; it is escaped here.
   void text(double x, double y, double size, const std::string& body, const char* anchor,
@@ -64,6 +76,8 @@ class Document {
 
  private:
   BlockBuffer out_;
+  double top_ = kTop;
+  double height_ = kHeight;
 };
 
 void x_axis(Document& d, const Ticks& ticks, const LinearScale& sx, const std::string& title,

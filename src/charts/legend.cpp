@@ -1,7 +1,7 @@
 // Bands and legends, each entry at its fixed size and spacing.
 #include "charts/legend.h"
 
-#include "tables/word_wrap.h"
+#include "charts/text_width.h"
 
 namespace nbl::charts {
 
@@ -24,32 +24,39 @@ void Bands::end() { d_.raw("</g>\n"); }
 
 std::string series_class(const std::string& css) { return "class=\"series " + css + "\""; }
 
-void Legend::heading(const std::string& text) {
-  d_.text(kLegendX, y_, 13, text, "start", kBold);
+void Legend::text(double x, double size, const std::string& body, const char* extra) {
+  if (d_) d_->text(x, y_, size, body, "start", extra);
+}
+
+void Legend::heading(const std::string& label) {
+  text(kLegendX, 13, label, kBold);
   y_ += 22;
 }
 
-void Legend::name(const std::string& text) {
-  d_.text(kLegendX, y_, 12.5, text, "start", kBold);
-  y_ += 20;
+void Legend::name(const std::string& label) {
+  const std::vector<std::string> lines = break_to_width(label, 12.5, true, kLegendWidth);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text(kLegendX, 12.5, lines[i], kBold);
+    y_ += i + 1 < lines.size() ? 16 : 20;
+  }
 }
 
 void Legend::key(const std::string& line_attributes, const std::string& label,
                  const std::string& detail, double after) {
-  d_.line(kLegendX, y_ - 4, kLegendX + 30, y_ - 4, line_attributes);
-  d_.text(kLegendX + 38, y_, 12.5, label, "start");
+  if (d_) d_->line(kLegendX, y_ - 4, kLegendX + 30, y_ - 4, line_attributes);
+  text(kLegendX + 38, 12.5, label);
   if (!detail.empty()) {
     y_ += 15;
-    d_.text(kLegendX + 38, y_, 11, detail, "start", kGrey);
+    text(kLegendX + 38, 11, detail, kGrey);
   }
   y_ += 15 + after;
 }
 
 void Legend::wrapped_key(const std::string& line_attributes, const std::string& label,
                          std::size_t width) {
-  d_.line(kLegendX, y_ - 4, kLegendX + 30, y_ - 4, line_attributes);
-  for (const std::string& line : tables::break_lines(label, width)) {
-    d_.text(kLegendX + 38, y_, 12, line, "start");
+  if (d_) d_->line(kLegendX, y_ - 4, kLegendX + 30, y_ - 4, line_attributes);
+  for (const std::string& line : break_to_width(label, 12, false, kLegendWidth - 38, width)) {
+    text(kLegendX + 38, 12, line);
     y_ += 15;
   }
   y_ += 7;
@@ -57,10 +64,11 @@ void Legend::wrapped_key(const std::string& line_attributes, const std::string& 
 
 void Legend::swatch(const std::string& fill_attributes, const std::string& label,
                     const std::string& detail) {
-  d_.rect(kLegendX, y_ - 11, kLegendX + 18, y_ + 3, fill_attributes);
-  d_.text(kLegendX + 26, y_, 12.5, label, "start");
-  d_.text(kLegendX + 26, y_ + 15, 11, detail, "start", kGrey);
-  y_ += 36;
+  if (d_) d_->rect(kLegendX, y_ - 11, kLegendX + 18, y_ + 3, fill_attributes);
+  text(kLegendX + 26, 12.5, label);
+  y_ += 15;
+  text(kLegendX + 26, 11, detail, kGrey);
+  y_ += 21;
 }
 
 void Legend::verdicts(const VerdictsPresent& present, const char* opacity) {
@@ -73,16 +81,16 @@ void Legend::verdicts(const VerdictsPresent& present, const char* opacity) {
   }
 }
 
-void Legend::note(const std::string& text, std::size_t width) {
-  for (const std::string& line : tables::break_lines(text, width)) {
-    d_.text(kLegendX, y_, 11, line, "start", kGrey);
+void Legend::note(const std::string& body, std::size_t width) {
+  for (const std::string& line : break_to_width(body, 11, false, kLegendWidth, width)) {
+    text(kLegendX, 11, line, kGrey);
     y_ += 14;
   }
 }
 
-void Legend::count(const std::string& text) {
+void Legend::count(const std::string& body) {
   y_ += 8;
-  d_.text(kLegendX, y_, 11, text, "start", kGrey);
+  text(kLegendX, 11, body, kGrey);
 }
 
 }  // namespace nbl::charts

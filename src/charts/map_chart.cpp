@@ -11,17 +11,17 @@ namespace nbl::charts {
 struct MapChart::Drawing {
   // The plot area is the extent of the cells: ticks stand only within it.
   Drawing(const ChartSetup& setup, OutputSink& sink)
-      : ax(setup.x),
+      : d(setup.head, sink),
+        ax(setup.x),
         ay(*setup.y),
         xt(round_ticks(extent(ax).first, extent(ax).second)),
         yt(round_ticks(extent(ay).first, extent(ay).second)),
         sx{extent(ax).first, extent(ax).second, kLeft, kRight},
-        sy{extent(ay).first, extent(ay).second, kBottom, kTop},
-        d(setup.head, sink),
+        sy{extent(ay).first, extent(ay).second, d.bottom(), d.top()},
         cells(ay.count, [this](const CellBlock& b) { draw(b); }),
         boundaries(ay.count) {
     // A guarded point has no cell: the grey beneath shows through.
-    d.rect(kLeft, kBottom, kRight, kTop, "class=\"guarded\"");
+    d.rect(kLeft, d.bottom(), kRight, d.top(), "class=\"guarded\"");
     d.raw("<g class=\"cells\" shape-rendering=\"crispEdges\">\n");
   }
 
@@ -61,10 +61,10 @@ struct MapChart::Drawing {
     d.raw("</g>\n");
   }
 
+  Document d;
   ChartAxis ax, ay;
   Ticks xt, yt;
   LinearScale sx, sy;
-  Document d;
   CellMerger cells;
   BoundaryTracer boundaries;
   VerdictsPresent present{};

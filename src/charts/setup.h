@@ -12,11 +12,14 @@ namespace nbl::charts {
 
 // What a chart's head says: its title, the inputs that stay the same at every
 // point (broken after their clauses under the title), and any styles of its
-// own beyond those every chart has.
+// own beyond those every chart has; and the room the chart needs besides the
+// plot: for labels between the head and the plot, and for its legend.
 struct ChartHead {
   std::string title;
   std::string fixed_inputs;
-  std::string style;  // CSS rules; none when empty
+  std::string style;         // CSS rules; none when empty
+  double room_above = 0;     // for labels over the plot, beyond the usual gap
+  double legend_height = 0;  // the legend's column from its top; the page grows to hold it
 };
 
 struct ChartSetup {

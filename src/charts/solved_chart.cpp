@@ -32,11 +32,31 @@ float max_apart(const SolvedChartPoint& p) {
   return p.max == p.pen ? std::numeric_limits<float>::quiet_NaN() : p.max;
 }
 
+// Each case's curves by name, what a gap means, the guarded points, the count.
+void draw_legend(Legend& legend, const SolvedChartSetup& setup,
+                 const std::vector<SolvedCurve>& curves, bool any_max_apart, bool any_guarded) {
+  legend.heading("Curves");
+  for (std::size_t k = 0; k < curves.size(); ++k) {
+    const std::string stroke = std::string(" stroke=\"") + colour_of(k) + "\"";
+    if (!curves[k].name.empty()) legend.name(curves[k].name);
+    legend.wrapped_key(series_class("pen") + stroke, setup.pen_label, 27);
+    if (any_max_apart) legend.wrapped_key(series_class("penmax") + stroke, setup.max_label, 27);
+  }
+  legend.skip(8);
+  legend.note(setup.gap_label, 34);
+  if (any_guarded) {
+    legend.skip(14);
+    legend.swatch(std::string("class=\"guarded\" fill-opacity=\"") + kBandOpacity + "\"", "guarded",
+                  "a page stopped the solve");
+  }
+  const std::size_t points = setup.chart.x.count;
+  legend.count(std::to_string(points) + (points == 1 ? " point" : " points"));
+}
+
 }  // namespace
 
 void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedCurve>& curves,
                         OutputSink& sink) {
-  Document d(setup.chart.head, sink);
   const ChartAxis& ax = setup.chart.x;
   const std::size_t points = ax.count;
   const auto [x_lo, x_hi] = extent(ax);
@@ -53,18 +73,26 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedC
     }
   }
   const Ticks yt = round_ticks(0, y_hi);
-  const LinearScale sx{xt.lo(), xt.hi(), kLeft, kRight};
-  const LinearScale sy{yt.lo(), yt.hi(), kBottom, kTop};
-
   // Points without an answer because a candidate's page stopped before its verdict.
   bool any_guarded = false;
+  for (std::size_t i = 0; i < points && !any_guarded; ++i)
+    any_guarded = guarded_anywhere(curves, i);
+
+  // The legend measured first: with many cases the page grows to hold it.
+  ChartHead head = setup.chart.head;
+  Legend measured(nullptr, 0);
+  draw_legend(measured, setup, curves, any_max_apart, any_guarded);
+  head.legend_height = measured.height();
+  Document d(head, sink);
+  const LinearScale sx{xt.lo(), xt.hi(), kLeft, kRight};
+  const LinearScale sy{yt.lo(), yt.hi(), d.bottom(), d.top()};
+
   Bands bands(d, "verdicts");
   for_each_run_where(
       points, [&](std::size_t i) { return guarded_anywhere(curves, i); },
       [&](std::size_t first, std::size_t last) {
-        bands.band(sx(cell(ax, first).first), kTop, sx(cell(ax, last).second), kBottom,
+        bands.band(sx(cell(ax, first).first), d.top(), sx(cell(ax, last).second), d.bottom(),
                    Verdict::Guarded);
-        any_guarded = true;
       });
   bands.end();
   x_axis(d, xt, sx, ax.title, true);
@@ -81,23 +109,8 @@ void write_solved_chart(const SolvedChartSetup& setup, const std::vector<SolvedC
         [&](std::size_t i) { return c.points[i].pen; }, sx, sy);
   }
   frame(d);
-
   Legend legend(d);
-  legend.heading("Curves");
-  for (std::size_t k = 0; k < curves.size(); ++k) {
-    const std::string stroke = std::string(" stroke=\"") + colour_of(k) + "\"";
-    if (!curves[k].name.empty()) legend.name(curves[k].name);
-    legend.wrapped_key(series_class("pen") + stroke, setup.pen_label, 27);
-    if (any_max_apart) legend.wrapped_key(series_class("penmax") + stroke, setup.max_label, 27);
-  }
-  legend.skip(8);
-  legend.note(setup.gap_label, 34);
-  if (any_guarded) {
-    legend.skip(14);
-    legend.swatch(std::string("class=\"guarded\" fill-opacity=\"") + kBandOpacity + "\"", "guarded",
-                  "a page stopped the solve");
-  }
-  legend.count(std::to_string(points) + (points == 1 ? " point" : " points"));
+  draw_legend(legend, setup, curves, any_max_apart, any_guarded);
   d.finish();
 }
 

@@ -1,8 +1,10 @@
 // Inputs given by name: taken, settled, refused, described.
 #include "inputs/input_set.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "console/number_text.h"
-#include "console/text_to_number.h"
 #include "inputs/input_values.h"
 #include "inputs/metric_units.h"
 
@@ -58,36 +60,67 @@ std::string unasked_input(std::uint32_t asked, const std::function<bool(Question
   return "";
 }
 
-std::string fixed_inputs_text(const InputSet& set, const std::function<bool(Question)>& always,
-                              const std::function<bool(Question)>& varies) {
+void note_used(UsedInputs& used, const RunParameters& run, const EntriesOutcome& outcome) {
+  for (const Input& input : kInputs) {
+    if (!input.field() || !outcome.was_asked(input.question)) continue;
+    const float v = run.*input.field();
+    std::optional<UsedValues>& u = used[static_cast<std::size_t>(input.question)];
+    if (!u) {
+      u = UsedValues{v, v};
+    } else {
+      u->lowest = std::min(u->lowest, v);
+      u->highest = std::max(u->highest, v);
+    }
+  }
+}
+
+namespace {
+
+// A value the dialog stored, in the unit of the request: the metric value
+// to seven digits, as the page prints a number.
+std::string used_text(float value, const MetricInput* m) {
+  if (m) value = static_cast<float>(static_cast<double>(value) * m->per_dialog_unit);
+  return format_number(value);
+}
+
+}  // namespace
+
+std::string fixed_inputs_text(const InputSet& set, const FixedInputs& fixed) {
   const auto is_covering = [](Question q) {
     return q == Question::WSPCT || q == Question::HOODPCT || q == Question::CAPPCT;
   };
-  std::string text;
+  std::string text, from_cases;
   bool covering = false;
   for (const Input& input : kInputs) {
     const Question q = input.question;
-    if (varies(q)) {
+    if (fixed.varies(q)) {
       covering = covering || is_covering(q);
       continue;
     }
+    if (fixed.from_cases(q)) {
+      covering = covering || is_covering(q);
+      from_cases += (from_cases.empty() ? "" : ", ") + std::string(input.label);
+      continue;
+    }
     const Given* g = set.given_as(q);
-    if (g == nullptr && !always(q)) continue;
+    if (g == nullptr && !fixed.always(q)) continue;
     covering = covering || is_covering(q);
     if (!text.empty()) text += ", ";
     text += input.label;
     if (!input.field()) continue;
-    // As given, in the units given, or the start-up value in those units.
     const MetricInput* m = set.metric ? metric_input(q) : nullptr;
+    // As the runs used it; one no run asked keeps its start-up value.
     const float startup = kStartupParameters.*input.field();
-    const float shown =
-        g ? static_cast<float>(text_to_number(g->text))
-          : (m ? static_cast<float>(static_cast<double>(startup) * m->per_dialog_unit) : startup);
-    text += " " + format_number(shown);
+    const UsedValues u =
+        fixed.used[static_cast<std::size_t>(q)].value_or(UsedValues{startup, startup});
+    text += " " + used_text(u.lowest, m);
+    if (u.highest != u.lowest) text += " to " + used_text(u.highest, m);
     const char* unit = m ? m->unit : input.short_unit;
     if (*unit) text += std::string(" ") + unit;
   }
-  if (!covering) text += "; no windscreen, hood or AP cap";
+  const auto then = [&text](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
+  if (!covering) then("no windscreen, hood or AP cap");
+  if (!from_cases.empty()) then("set by each case (named in the legend): " + from_cases);
   return text;
 }
 

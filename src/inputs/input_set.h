@@ -3,8 +3,10 @@
 // and charts, in imperial or metric units.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,12 +52,32 @@ std::string refused_input(const InputSet& set, Question q, const RunParameters& 
 // never asked (`asked` as EntriesOutcome has it), or "".
 std::string unasked_input(std::uint32_t asked, const std::function<bool(Question)>& given);
 
-// The inputs that stay the same at every run, for a chart's head: the inputs
-// `always` tells whatever is given, every other input given, each with its
-// value as given or its start-up value, in the units of the request; none
-// that `varies`. Then "no windscreen, hood or AP cap" unless a covering is
-// given or varies.
-std::string fixed_inputs_text(const InputSet& set, const std::function<bool(Question)>& always,
-                              const std::function<bool(Question)>& varies);
+// The lowest and highest value of each numeric input that the runs of a
+// chart used, as the dialog stored it (after its rounding, clamps and holds),
+// in the dialog's units; nothing for an input no run asked.
+struct UsedValues {
+  float lowest = 0, highest = 0;
+};
+using UsedInputs = std::array<std::optional<UsedValues>, kQuestionCount>;
+
+// Adds the inputs of one run walked by the dialog (`outcome` says which it
+// asked) to those used.
+void note_used(UsedInputs& used, const RunParameters& run, const EntriesOutcome& outcome);
+
+// What a chart's fixed-input line says of each input.
+struct FixedInputs {
+  std::function<bool(Question)> always;      // listed whether given or not
+  std::function<bool(Question)> varies;      // varied or solved: left out
+  std::function<bool(Question)> from_cases;  // set by the cases, named as such
+  UsedInputs used;                           // the values the runs used
+};
+
+// The inputs that stay the same at every run, for a chart's head: those
+// `always` lists, every other input given, each with the value the runs
+// used in the units of the request ("17.99997 to 18 in" where the runs
+// differ); none that varies. Then "no windscreen, hood or AP cap" unless a
+// covering is given, varies or comes from the cases; then the inputs the
+// cases set, by name, each case being named in the chart's legend.
+std::string fixed_inputs_text(const InputSet& set, const FixedInputs& fixed);
 
 }  // namespace nbl::inputs

@@ -2,8 +2,11 @@
 #include "sweep/chart_setup.h"
 
 #include <cctype>
+#include <cstddef>
 #include <string>
+#include <vector>
 
+#include "dialog/entries.h"
 #include "inputs/input_set.h"
 #include "inputs/metric_units.h"
 #include "model/run_limits.h"
@@ -20,15 +23,52 @@ std::string axis_title(const inputs::Input& o, bool metric) {
   return unit.empty() ? t : t + " (" + unit + ")";
 }
 
+// The values the points use of the inputs that do not vary, from the runs of
+// each case at the corners of the grid. An input's value depends only on its
+// own entry and on the inputs asked before it, and grows with each of those
+// it depends on (a plate of 6 calibers held as 5.99999 D, a cap's default
+// shatter thickness), so the corners hold its lowest and highest value.
+inputs::UsedInputs used_inputs(const Grid& grid) {
+  const SweepRequest& r = grid.request();
+  std::vector<std::size_t> corners[2] = {{0}, {0}};
+  for (std::size_t a = 0; a < r.axes.size(); ++a) {
+    if (r.axes[a].count > 1) corners[a].push_back(r.axes[a].count - 1);
+  }
+  inputs::UsedInputs used{};
+  for (std::size_t c = 0; c < grid.case_count(); ++c) {
+    for (std::size_t i : corners[0]) {
+      for (std::size_t j : corners[1]) {
+        RunEntries e = grid.case_at(c).entries;
+        grid.type_varied({i, j}, e);
+        RunParameters run;
+        set_startup_values(run);
+        const EntriesOutcome outcome = apply_entries(e, run);
+        if (!outcome.refused) inputs::note_used(used, run, outcome);
+      }
+    }
+  }
+  return used;
+}
+
 // The inputs that stay the same at every point: the projectile, the plate and
-// the velocity always, the coverings and other inputs when given.
-std::string fixed_inputs(const SweepRequest& r) {
-  const auto always = [](Question q) {
+// the velocity always, the coverings and other inputs when given; those a
+// cases file sets are named as the cases'.
+std::string fixed_inputs(const Grid& grid) {
+  const SweepRequest& r = grid.request();
+  inputs::FixedInputs fixed;
+  fixed.always = [](Question q) {
     return q == Question::D || q == Question::WT || q == Question::T || q == Question::QUAL ||
            q == Question::PE || q == Question::OB || q == Question::VS;
   };
-  return inputs::fixed_inputs_text(r.inputs, always,
-                                   [&r](Question q) { return r.is_varied(q) || r.is_solved(q); });
+  fixed.varies = [&r](Question q) { return r.is_varied(q) || r.is_solved(q); };
+  fixed.from_cases = [&grid](Question q) {
+    for (std::size_t c = 0; c < grid.case_count(); ++c) {
+      if (grid.case_at(c).column[static_cast<std::size_t>(q)]) return true;
+    }
+    return false;
+  };
+  fixed.used = used_inputs(grid);
+  return inputs::fixed_inputs_text(r.inputs, fixed);
 }
 
 }  // namespace
@@ -39,7 +79,8 @@ ChartKind chart_kind(const SweepRequest& r) {
   return r.axes.size() == 2 ? ChartKind::Map : ChartKind::Curves;
 }
 
-charts::ChartSetup chart_setup(const SweepRequest& r) {
+charts::ChartSetup chart_setup(const Grid& grid) {
+  const SweepRequest& r = grid.request();
   charts::ChartSetup setup;
   const auto axis = [&r](const Axis& a) {
     return charts::ChartAxis{axis_title(*a.input, r.inputs.metric), a.from, a.step, a.count};
@@ -53,7 +94,7 @@ charts::ChartSetup chart_setup(const SweepRequest& r) {
     setup.head.title =
         std::string("True, M79 and nose-first NBL against ") + r.axes[0].input->label;
   }
-  setup.head.fixed_inputs = fixed_inputs(r);
+  setup.head.fixed_inputs = fixed_inputs(grid);
   if (r.inputs.metric) {
     setup.velocity_unit = "m/s";
     setup.highest_velocity = inputs::metric_value(kMaxStrikingVelocity, inputs::PageUnit::Velocity);
@@ -61,9 +102,10 @@ charts::ChartSetup chart_setup(const SweepRequest& r) {
   return setup;
 }
 
-charts::SolvedChartSetup solved_chart_setup(const SweepRequest& r) {
+charts::SolvedChartSetup solved_chart_setup(const Grid& grid) {
+  const SweepRequest& r = grid.request();
   charts::SolvedChartSetup s;
-  s.chart = chart_setup(r);
+  s.chart = chart_setup(grid);
   const bool thickness = *r.solve == solve::SolvedInput::Thickness;
   const inputs::Input& solved = inputs::input_of(solve::solved_question(*r.solve));
   s.solved_axis = axis_title(solved, r.inputs.metric);

@@ -11,10 +11,11 @@ namespace nbl::sweep {
 
 ChartKind chart_kind(const SweepRequest& r);
 
-// The curve chart of one varied input, or the map of two.
-charts::ChartSetup chart_setup(const SweepRequest& r);
+// The curve chart of one varied input, or the map of two, of the grid's
+// points: its fixed inputs as the points' runs use them.
+charts::ChartSetup chart_setup(const Grid& grid);
 
 // The chart of a solved sweep: the answer against the one varied input.
-charts::SolvedChartSetup solved_chart_setup(const SweepRequest& r);
+charts::SolvedChartSetup solved_chart_setup(const Grid& grid);
 
 }  // namespace nbl::sweep

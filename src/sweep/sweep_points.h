@@ -41,6 +41,7 @@ class Grid {
   std::size_t case_index(std::size_t n) const { return n / points_; }
   const SweepCase& case_of(std::size_t n) const { return cases_[n / points_]; }
   const SweepCase& case_at(std::size_t c) const { return cases_[c]; }
+  std::size_t case_count() const { return cases_.size(); }
   std::size_t index(std::size_t n, std::size_t axis) const {
     const std::size_t k = n % points_;
     if (r_.axes.size() == 2) return axis == 0 ? k / r_.axes[1].count : k % r_.axes[1].count;

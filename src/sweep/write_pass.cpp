@@ -33,7 +33,7 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
     }
   };
 
-  const charts::ChartSetup setup = chart_file ? chart_setup(r) : charts::ChartSetup{};
+  const charts::ChartSetup setup = chart_file ? chart_setup(grid) : charts::ChartSetup{};
   std::unique_ptr<charts::MapChart> map;
   if (kind == ChartKind::Map)
     chart_write([&] { map = std::make_unique<charts::MapChart>(setup, chart_file->sink()); });
@@ -76,7 +76,7 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
     if (map) {
       map->finish();
     } else if (kind == ChartKind::Solved) {
-      charts::write_solved_chart(solved_chart_setup(r), solved, chart_file->sink());
+      charts::write_solved_chart(solved_chart_setup(grid), solved, chart_file->sink());
     } else {
       charts::write_curve_chart(setup, curve, chart_file->sink());
     }

@@ -118,7 +118,7 @@ void write_zone(const Zone& z, OutputSink& out) {
   if (!chart_file) return;
   ZoneChart chart;
   chart.title = chart_title(z.setup.projectile, z.setup.ship, r.inputs.metric);
-  chart.fixed_inputs = given_inputs(r.inputs, z.setup.ship);
+  chart.fixed_inputs = given_inputs(r.inputs, z.setup.projectile, z.setup.ship);
   chart.ship = &z.setup.ship;
   chart.metric = r.inputs.metric;
   try {

@@ -10,6 +10,7 @@
 #include "charts/document.h"
 #include "charts/legend.h"
 #include "charts/runs.h"
+#include "charts/text_width.h"
 #include "console/number_text.h"
 #include "inputs/metric_units.h"
 #include "zone/zone_options.h"
@@ -53,6 +54,36 @@ std::vector<Stretch> stretches(const std::vector<RangePoint>& points, Verdict sh
   return found;
 }
 
+// A zone's label over the plot: its text, where it stands, and its row from
+// the plot up.
+struct ZoneLabel {
+  std::string text;
+  double x = 0;
+  std::size_t row = 0;
+};
+
+constexpr double kLabelSize = 12, kLabelRowStep = 15, kLabelGap = 8;
+
+// The labels of the zones, each centred over its zone within the page's
+// width, in the lowest row where it clears the labels before it.
+std::vector<ZoneLabel> zone_labels(const ZoneLimits& limits, const LinearScale& sx, bool metric,
+                                   std::size_t& rows) {
+  const char* unit = metric ? " m" : " yd";
+  std::vector<ZoneLabel> labels;
+  std::vector<double> row_ends;  // the right end of each row's last label
+  for (const ZoneLimits::Zone& z : limits.zones) {
+    ZoneLabel l{"immune " + number(z.from) + "-" + number(z.to) + unit, 0, 0};
+    const double half = text_width(l.text, kLabelSize) / 2;
+    l.x = std::clamp((sx(z.from) + sx(z.to)) / 2, kHeadX + half, kRight - half);
+    while (l.row < row_ends.size() && l.x - half < row_ends[l.row] + kLabelGap) ++l.row;
+    if (l.row == row_ends.size()) row_ends.push_back(0);
+    row_ends[l.row] = l.x + half;
+    labels.push_back(l);
+  }
+  rows = row_ends.size();
+  return labels;
+}
+
 }  // namespace
 
 void write_zone_chart(const ZoneChart& chart, const std::vector<ZoneRow>& rows,
@@ -68,7 +99,6 @@ void write_zone_chart(const ZoneChart& chart, const std::vector<ZoneRow>& rows,
     head.style += "." + std::string(l.name) + "-plate{stroke:" + l.colour +
                   ";stroke-width:1.6;stroke-dasharray:8 4}\n";
   }
-  Document d(head, sink);
 
   // The y axis from 0, with room above the highest curve or plate.
   double top = 0;
@@ -83,7 +113,12 @@ void write_zone_chart(const ZoneChart& chart, const std::vector<ZoneRow>& rows,
   const Ticks xt = round_ticks(rows.front().sample.range, rows.back().sample.range);
   const Ticks yt = round_ticks(0, top * 1.04);
   const LinearScale sx{xt.lo(), xt.hi(), kLeft, kRight};
-  const LinearScale sy{yt.lo(), yt.hi(), kBottom, kTop};
+  // The zones' labels stand in rows between the head and the plot.
+  std::size_t label_rows = 0;
+  const std::vector<ZoneLabel> labels = zone_labels(limits, sx, metric, label_rows);
+  if (label_rows > 0) head.room_above = kLabelRowStep * static_cast<double>(label_rows) - 4;
+  Document d(head, sink);
+  const LinearScale sy{yt.lo(), yt.hi(), d.bottom(), d.top()};
 
   // The zones and the guarded ranges, as pale bands; a band of one range is
   // still a thin one.
@@ -96,13 +131,12 @@ void write_zone_chart(const ZoneChart& chart, const std::vector<ZoneRow>& rows,
   for (const Stretch& b : bands) {
     double x0 = sx(b.from), x1 = sx(b.to);
     if (x1 - x0 < 2) x0 = (x0 + x1) / 2 - 1, x1 = x0 + 2;
-    shaded.band(x0, kTop, x1, kBottom, b.shade);
+    shaded.band(x0, d.top(), x1, d.bottom(), b.shade);
   }
   shaded.end();
-  const char* unit = metric ? " m" : " yd";
-  for (const ZoneLimits::Zone& z : limits.zones) {
-    d.text((sx(z.from) + sx(z.to)) / 2, kTop - 8, 12,
-           "immune " + number(z.from) + "-" + number(z.to) + unit, "middle", "class=\"stretch\"");
+  for (const ZoneLabel& l : labels) {
+    d.text(l.x, d.top() - kLabelGap - kLabelRowStep * static_cast<double>(l.row), kLabelSize,
+           l.text, "middle", "class=\"stretch\"");
   }
 
   x_axis(d, xt, sx, std::string("Range (") + range_unit(metric) + ")", true);

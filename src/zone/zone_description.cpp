@@ -80,10 +80,18 @@ std::string chart_title(const RunParameters& p, const Ship& ship, bool metric) {
   return "Immune zone of " + plates(ship, metric, false) + " against a " + shell(p, metric);
 }
 
-std::string given_inputs(const inputs::InputSet& inputs, const Ship& ship) {
+std::string given_inputs(const inputs::InputSet& inputs, const RunParameters& projectile,
+                         const Ship& ship) {
   // The projectile always; the plate, obliquity and velocity are the zone's own.
-  const auto projectile = [](Question q) { return q == Question::D || q == Question::WT; };
-  std::string text = inputs::fixed_inputs_text(inputs, projectile, [](Question) { return false; });
+  inputs::FixedInputs fixed;
+  fixed.always = [](Question q) { return q == Question::D || q == Question::WT; };
+  fixed.varies = [](Question) { return false; };
+  fixed.from_cases = [](Question) { return false; };
+  // The projectile's inputs as the dialog holds them, the same at every range.
+  EntriesOutcome every_input;
+  every_input.asked = ~std::uint32_t{0};
+  inputs::note_used(fixed.used, projectile, every_input);
+  std::string text = inputs::fixed_inputs_text(inputs, fixed);
   const auto plate = [&inputs](const char* name, const Plate& p) {
     std::string thickness = length(p.T, inputs.metric);
     thickness[thickness.rfind('-')] = ' ';

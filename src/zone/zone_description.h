@@ -23,6 +23,7 @@ std::string chart_title(const RunParameters& projectile, const Ship& ship, bool 
 // The projectile's inputs given, as the charts list their fixed
 // inputs, then the plates: "projectile diameter 16 in, projectile weight
 // 2700 lb, ...; belt 12.2 in (0.763 cal) inclined 19 deg, beam on; ...".
-std::string given_inputs(const inputs::InputSet& inputs, const Ship& ship);
+std::string given_inputs(const inputs::InputSet& inputs, const RunParameters& projectile,
+                         const Ship& ship);
 
 }  // namespace nbl::zone

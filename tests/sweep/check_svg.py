@@ -10,12 +10,17 @@ its boundary lines, decoded back into cell edges, are exactly the edges
 between stopped and penetrated cells (true NBL) and between nose-first and
 other cells (nose-first); a solved sweep's chart draws TPEN, and TPENMAX where
 it differs, as the CSV has them; the ticks are round numbers covering the data
-(within it, for a map).
+(within it, for a map). Every chart's fixed-input line names each input that
+does not vary with the value the runs used, as the same sweep's JSON Lines
+store it for every row (the lowest and highest where they differ), in the
+request's units; the inputs a cases file sets as the cases', without a value;
+and no varied input.
 
 usage: check_svg.py NBLSWEEP WORK_DIR
 """
 import csv
 import io
+import json
 import math
 import os
 import re
@@ -27,13 +32,97 @@ SVG = "{http://www.w3.org/2000/svg}"
 
 
 def sweep(nblsweep, svg_path, args):
-    """Runs the tool with an empty stdin; returns the CSV rows as dicts."""
+    """Runs the tool with an empty stdin; returns the CSV rows as dicts. The
+    chart's fixed-input line is checked against the runs on the way."""
     done = subprocess.run([nblsweep, *args, "--svg", svg_path], stdin=subprocess.DEVNULL,
                           capture_output=True, check=False)
     if done.returncode != 0:
         raise AssertionError(f"nblsweep {' '.join(args)}: status {done.returncode}: "
                              f"{done.stderr.decode()}")
+    check_fixed_inputs(nblsweep, svg_path, args)
     return list(csv.DictReader(io.StringIO(done.stdout.decode(), newline="")))
+
+
+# The fixed-input line's labels and the stored run's keys in JSON Lines.
+STORED = {"projectile diameter": "D", "projectile weight": "WT", "plate thickness": "T",
+          "plate quality": "QUAL", "elongation": "PE", "obliquity": "OB",
+          "windscreen weight": "WSPCT", "windscreen multiplier": "WSMULT", "hood weight": "HOODPCT",
+          "AP cap weight": "CAPPCT", "AP cap number": "CAPNUM", "decapping thickness": "TDECAP",
+          "shattered-cap multiplier": "SHATMULT", "cap shatter thickness": "TSHAT",
+          "intact-cap multiplier": "INTMULT", "edge effect NBL change": "EDGEDROP",
+          "edge thickness multiplier": "EDGETMULT", "user NBL": "USERNBL",
+          "striking velocity": "VS"}
+YES_NO = {"soft/tough cap", "notched/very hard cap", "intact cap effect", "cap edge effect"}
+# The option of each label, and the metric unit's size in the stored unit.
+OPTION = {"projectile diameter": "diameter", "projectile weight": "weight",
+          "plate thickness": "thickness", "plate quality": "quality", "elongation": "elongation",
+          "obliquity": "obliquity", "windscreen weight": "windscreen",
+          "windscreen multiplier": "windscreen-mult", "hood weight": "hood",
+          "AP cap weight": "cap", "AP cap number": "cap-number", "decapping thickness": "decap",
+          "shattered-cap multiplier": "shatter-mult", "cap shatter thickness": "shatter-thickness",
+          "intact-cap multiplier": "intact-mult", "edge effect NBL change": "edge-drop",
+          "edge thickness multiplier": "edge-mult", "user NBL": "user-nbl",
+          "striking velocity": "velocity", "soft/tough cap": "soft-cap",
+          "notched/very hard cap": "notched", "intact cap effect": "intact",
+          "cap edge effect": "edge"}
+METRIC = {"D": 25.4, "T": 25.4, "WT": 0.45359237, "VS": 0.3048, "USERNBL": 0.3048}
+
+
+def fixed_line(root):
+    """The fixed-input line's clauses, its lines joined again where they broke."""
+    lines = [t.text for t in root.iter(SVG + "text") if t.get("fill") == "#444"]
+    assert lines and lines[0].startswith("Fixed: "), lines
+    return " ".join(lines)[len("Fixed: "):].split("; ")
+
+
+def close(a, b):
+    return abs(a - b) <= 1e-6 * max(abs(a), abs(b), 1e-30)
+
+
+def check_fixed_inputs(nblsweep, svg_path, args):
+    root = ET.parse(svg_path).getroot()
+    done = subprocess.run([nblsweep, *args, "--format", "jsonl"], stdin=subprocess.DEVNULL,
+                          capture_output=True, check=True)
+    runs = [json.loads(line) for line in done.stdout.decode().splitlines()]
+    metric = "--metric" in args
+    varied = {a.split("=")[0] for a in args[1:] if a[:1] != "-" and "=" in a}
+    if "--solve" in args:
+        varied.add(args[args.index("--solve") + 1])
+    cased = set()
+    if "--cases" in args:
+        with open(args[args.index("--cases") + 1], encoding="utf-8", newline="") as f:
+            for row in csv.DictReader(f):
+                cased |= {name for name, cell in row.items() if name != "case" and cell}
+    where = os.path.basename(svg_path)
+    named, from_cases, coverings = set(), set(), True
+    for clause in fixed_line(root):
+        if clause == "no windscreen, hood or AP cap":
+            coverings = False
+            continue
+        if clause.startswith("set by each case (named in the legend): "):
+            from_cases = set(clause.split(": ", 1)[1].split(", "))
+            continue
+        for item in clause.split(", "):
+            label = next((l for l in list(STORED) + list(YES_NO)
+                          if item == l or item.startswith(l + " ")), None)
+            assert label, f"{where}: {item!r} names no input"
+            named.add(label)
+            if label in YES_NO:
+                continue
+            shown = re.match(r"(\S+)(?: to (\S+))?", item[len(label) + 1:])
+            lo, hi = float(shown.group(1)), float(shown.group(2) or shown.group(1))
+            key = STORED[label]
+            factor = METRIC.get(key, 1) if metric else 1
+            stored = [float(run[key]) * factor for run in runs]
+            assert close(lo, min(stored)) and close(hi, max(stored)), \
+                f"{where}: {item!r}, the runs used {min(stored)} to {max(stored)}"
+    for label in named | from_cases:
+        assert OPTION[label] not in varied, f"{where}: the varied {label} is named as fixed"
+    assert {OPTION[l] for l in from_cases} == cased, \
+        f"{where}: set by the cases {from_cases}, the file sets {cased}"
+    assert not named & from_cases, f"{where}: {named & from_cases} fixed and from the cases"
+    assert coverings == any(run[k] > 0 for run in runs for k in ("WSPCT", "HOODPCT", "CAPPCT")), \
+        f"{where}: coverings said {'present' if coverings else 'absent'}"
 
 
 def ticks(root, css):
@@ -382,6 +471,29 @@ def main():
                         ["--cases", cases, "--vary", "velocity=1000:3500:100",
                          "--solve", "thickness"], "T")
     assert {r["case"] for r in rows} == {"hooded", "bare"}
+    # Two capped shells of a cases file: their projectile and cap are the
+    # cases', never the command line's start-up shell.
+    with open(cases, "w", encoding="utf-8") as f:
+        f.write("case,diameter,weight,cap,cap-number\n14-in,14,1500,20,1\n16-in,16,2700,20,1\n")
+    check_solved(nblsweep, work, "solved_capped_cases",
+                 ["--cases", cases, "--obliquity", "20", "--vary", "velocity=1200:2600:50",
+                  "--solve", "thickness"], "T")
+    # The values the runs used, never as typed: 26 % elongation counts as 25,
+    # one beyond single precision's reach of the rule too, a shatter thickness
+    # below 0 is the cap's default, 80 degrees is held as 79.9999, and 18
+    # inches is held as 5.99999 calibers of the 3-inch shot but not of the
+    # 4-inch one, so the line gives the range the runs used.
+    check_curves(nblsweep, work, "curves_used_values",
+                 ["--elongation", "26", "--cap", "20", "--cap-number", "1",
+                  "--shatter-thickness", "-5", "--vary", "velocity=500:3500:100"])
+    check_curves(nblsweep, work, "curves_used_values_2",
+                 ["--elongation", "3e38", "--obliquity", "80", "--vary", "velocity=500:3500:100"])
+    check_curves(nblsweep, work, "curves_held_thickness",
+                 ["--thickness", "18", "--vary", "diameter=3:4:0.5"])
+    # In the request's units: a diameter of 152.45 mm is held as 6.002 inches.
+    sweep(nblsweep, os.path.join(work, "curves_metric.svg"),
+          ["--metric", "--diameter", "152.45", "--weight", "58.967", "--thickness", "38.1",
+           "--velocity", "457.2", "--vary", "obliquity=0:80:2"])
     print("charts ok")
 
 

@@ -43,6 +43,9 @@ def check(nblzone, table, work, name, ship, shell):
                                          ("--weight", "projectile weight", "lb", "15")):
         expected = f"{label} {given.get(option, startup)} {unit}"
         assert expected in fixed, f"{name}: {expected!r} not in the fixed inputs {fixed!r}"
+    # A value as the runs used it: a shatter thickness below 0 is the cap's default.
+    if "--shatter-thickness" in given:
+        assert "cap shatter thickness 0.66 cal" in fixed, f"{name}: {fixed!r}"
 
     ranges = [float(r["range"]) for r in rows]
     plates = {}
@@ -117,6 +120,8 @@ def main():
     check(nblzone, table, work, "deck_only", ["--deck", "5.3"], shell)
     _, summary, _ = check(nblzone, table, work, "no_zone", ["--belt", "5", "--deck", "3"], shell)
     assert "Immune zone: none" in summary, summary
+    check(nblzone, table, work, "used_values", ["--belt", "12.2", "--deck", "5.3"],
+          shell + ["--shatter-thickness", "-5"])
     edge = ["--cap", "20", "--cap-number", "1", "--edge", "--edge-drop", "-150"]
     _, _, guarded = check(nblzone, table, work, "guarded", ["--belt", "6", "--deck", "1"], edge)
     assert guarded, "guarded: no grey band"
