@@ -464,9 +464,23 @@ def confined(args):
     return out
 
 
+def asks_for_help(command):
+    """Whether a command line asks for the help, which may change where nothing else does."""
+    return any(a in ("--help", "-h") for a in command.args)
+
+
 def fuzz_group():
     """The seed command lines of the sweep's fuzzer, one argument a line (a NUL ends one too),
-    and the seed sessions of the dialog's fuzzer through the calculator."""
+    and the seed sessions of the dialog's fuzzer through the calculator; those that ask for
+    the help are compared with the help texts (fuzz_help_group)."""
+    return [c for c in fuzz_seeds() if not asks_for_help(c)]
+
+
+def fuzz_help_group():
+    return [c for c in fuzz_seeds() if asks_for_help(c)]
+
+
+def fuzz_seeds():
     commands = []
     folder = os.path.join(ROOT, "fuzz", "sweep_corpus")
     for name in sorted(os.listdir(folder)):
@@ -549,7 +563,8 @@ def compare_groups(comparison, sections, generator, options, old_dir, new_dir):
     failed += comparison.group("version", version_group(sections))
     # Help texts may change where nothing else does.
     help_label = "differ" if options.strict_help else "help differs"
-    help_differing = comparison.group("help", help_group(sections), help_label)
+    help_differing = comparison.group("help", help_group(sections) + fuzz_help_group(),
+                                      help_label)
     help_differing += man_page_group(old_dir, new_dir, help_label, options.show)
     if options.strict_help:
         failed += help_differing
