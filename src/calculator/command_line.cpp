@@ -32,13 +32,14 @@ std::string calculator_help_text() {
          "does not begin with a number counts as 0, so type no thousands separators.\n"
          "\n" +
          exit_status_help(true, "the output (the session's text, the help)") +
-         help_ending("nblcalc",
-                     {{"printf 'N\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\nN\\n' | nblcalc > run.txt",
-                       "the typical run in batch: N to skip the introduction, ENTER at every "
-                       "prompt (the start-up values), a key for the page, N for no other run; "
-                       "the transcript in run.txt"},
-                      {"nblcalc < answers.txt > run.txt",
-                       "the answers from a file, one a line (an empty line is ENTER)"}});
+         help_ending(
+             "nblcalc",
+             {{"printf 'N\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\nN\\n' | nblcalc > run.txt",
+               "the typical run in batch: N to skip the introduction, ENTER at every prompt\n"
+               "(the start-up values), a key for the page, N for no other run; the\n"
+               "transcript in run.txt"},
+              {"nblcalc < answers.txt > run.txt",
+               "the answers from a file, one a line (an empty line is ENTER)"}});
 }
 
 int answer_arguments(const std::vector<std::string>& args, OutputSink& out, std::ostream& errors) {

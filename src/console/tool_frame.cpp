@@ -45,23 +45,15 @@ constexpr ToolPurpose kTools[] = {
     {"nblzone", "a ship's immune zone against a gun's range table"},
 };
 
-// The words of `text` after `indent` blanks, in lines of at most 80 characters.
-std::string indented_words(const std::string& text, std::size_t indent) {
-  std::string out, line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!line.empty() && indent + line.size() + 1 + word.size() > 80) {
-      out += std::string(indent, ' ') + line + "\n";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    start = end + 1;
+// Each line of `text` after `indent` blanks.
+std::string indented_lines(std::string_view text, std::size_t indent) {
+  std::string out;
+  for (std::size_t end; !text.empty(); text.remove_prefix(end)) {
+    end = text.find('\n');
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    out += std::string(indent, ' ') + std::string(text.substr(0, end));
   }
-  if (!line.empty()) out += std::string(indent, ' ') + line + "\n";
-  return out;
+  return out + "\n";
 }
 
 }  // namespace
@@ -75,15 +67,8 @@ std::string help_ending(std::string_view tool, const std::vector<HelpExample>& e
     text += "  " + name + t.purpose + "\n";
   }
   text += "\nExamples:\n";
-  for (const HelpExample& e : examples) {
-    std::string_view command = e.command;
-    for (std::size_t end; !command.empty(); command.remove_prefix(end)) {
-      end = command.find('\n');
-      end = end == std::string_view::npos ? command.size() : end + 1;
-      text += "  " + std::string(command.substr(0, end));
-    }
-    text += "\n" + indented_words(e.what, 4);
-  }
+  for (const HelpExample& e : examples)
+    text += indented_lines(e.command, 2) + indented_lines(e.what, 4);
   return text;
 }
 

@@ -32,7 +32,7 @@ std::string version_line(std::string_view tool);
 
 // One example of a tool's use for the end of its help: the command, in
 // lines of at most 72 characters (continued with a backslash), and what it
-// does, in words.
+// does, in lines of at most 76.
 struct HelpExample {
   const char* command;
   const char* what;

@@ -401,15 +401,15 @@ std::string zone_help_text() {
          "naming the file, the line and the column, before anything is written.\n"
          "\n";
   return text + exit_status_help(false, "the table, the summary or the chart") +
-         help_ending("nblzone",
-                     {{"nblzone --range-table gun.csv --diameter 16 --weight 2700 \\\n"
-                       "    --belt 12.2 --belt-incline 19 --deck 6 > zone.csv",
-                       "the belt and the deck against the gun of gun.csv at each range of its "
-                       "table"},
-                      {"nblzone --range-table gun.csv --diameter 16 --weight 2700 \\\n"
-                       "    --belt 12.2 --belt-incline 19 --deck 6 --step 100 \\\n"
-                       "    --summary --svg zone.svg",
-                       "the immune zone in a few lines, every 100 yards, and its chart"}});
+         help_ending(
+             "nblzone",
+             {{"nblzone --range-table gun.csv --diameter 16 --weight 2700 \\\n"
+               "    --belt 12.2 --belt-incline 19 --deck 6 > zone.csv",
+               "the belt and the deck against the gun of gun.csv at each range of its table"},
+              {"nblzone --range-table gun.csv --diameter 16 --weight 2700 \\\n"
+               "    --belt 12.2 --belt-incline 19 --deck 6 --step 100 \\\n"
+               "    --summary --svg zone.svg",
+               "the immune zone in a few lines, every 100 yards, and its chart"}});
 }
 
 }  // namespace nbl::zone
