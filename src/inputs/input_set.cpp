@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 
 #include "console/number_text.h"
-#include "console/text_to_number.h"
 #include "inputs/input_values.h"
 #include "inputs/metric_units.h"
 
@@ -79,13 +77,10 @@ void note_used(UsedInputs& used, const RunParameters& run, const EntriesOutcome&
 namespace {
 
 // A value the dialog stored, in the unit of the request, as the page prints
-// a number; a metric one to six digits, which the stored value holds, and
-// not the seventh of the conversion's (130 lb is 58.967 kg, not 58.96701).
+// a number: 58.967 kg typed is stored as 130 lb, shown as 58.96701 kg.
 std::string used_text(float value, const MetricInput* m) {
-  if (!m) return format_number(value);
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.6g", static_cast<double>(value) * m->per_dialog_unit);
-  return format_number(static_cast<float>(text_to_number(digits)));
+  if (m) value = static_cast<float>(static_cast<double>(value) * m->per_dialog_unit);
+  return format_number(value);
 }
 
 }  // namespace

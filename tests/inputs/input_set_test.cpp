@@ -81,7 +81,7 @@ TEST(InputSet, FixedInputsAsTheRunsUsedThemInTheRequestsUnits) {
   EXPECT_EQ(fixed_line(given({}), projectile, none),
             "projectile diameter 3 in, projectile weight 15 lb; no windscreen, hood or AP cap");
   EXPECT_EQ(fixed_line(given({{"weight", "58.967"}, {"hood", "5.2"}}, true), projectile, none),
-            "projectile diameter 76.2 mm, projectile weight 58.967 kg, hood weight 5.2 %");
+            "projectile diameter 76.2 mm, projectile weight 58.96701 kg, hood weight 5.2 %");
   // A varied covering is left out, and is still a covering.
   EXPECT_EQ(fixed_line(given({{"cap", "20"}, {"cap-number", "1"}, {"soft-cap", ""}}), projectile,
                        [](Question q) { return q == Question::CAPPCT; }),

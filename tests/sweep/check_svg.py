@@ -75,9 +75,9 @@ def fixed_line(root):
     return " ".join(lines)[len("Fixed: "):].split("; ")
 
 
-def close(a, b, digits=7):
-    """The same to the digits shown: seven, six for a value turned metric."""
-    return abs(a - b) <= 0.5 * 10 ** (1 - digits) * max(abs(a), abs(b), 1e-30)
+def close(a, b):
+    """The same to the seven digits shown."""
+    return abs(a - b) <= 6e-7 * max(abs(a), abs(b), 1e-30)
 
 
 def check_fixed_inputs(nblsweep, svg_path, args):
@@ -115,8 +115,7 @@ def check_fixed_inputs(nblsweep, svg_path, args):
             key = STORED[label]
             factor = METRIC.get(key, 1) if metric else 1
             stored = [float(run[key]) * factor for run in runs]
-            digits = 6 if factor != 1 else 7
-            assert close(lo, min(stored), digits) and close(hi, max(stored), digits), \
+            assert close(lo, min(stored)) and close(hi, max(stored)), \
                 f"{where}: {item!r}, the runs used {min(stored)} to {max(stored)}"
     for label in named | from_cases:
         assert OPTION[label] not in varied, f"{where}: the varied {label} is named as fixed"
