@@ -63,7 +63,8 @@ const ZoneOption kOptions[] = {
       "velocity and fall interpolated linearly; default: the table's own rows"}},
     {Option::Summary,
      {"summary", nullptr,
-      "print the immune zones and the limits of penetration instead of the table"}},
+      "print the immune zones and the limits of penetration instead of the table, in lines "
+      "of text (ended in CR LF with --crlf; --format is for the table)"}},
     {Option::Svg, {"svg", "FILE", "also draw the immune-zone diagram"}},
 };
 
