@@ -173,7 +173,7 @@ void x_axis(Document& d, const Ticks& ticks, const LinearScale& sx, const std::s
 
 void y_axis(Document& d, const Ticks& ticks, const LinearScale& sy, const std::string& title,
             bool grid) {
-  constexpr double kTickSize = 13, kTitleSize = 14;
+  constexpr double kTickSize = 13, kAxisTitleSize = 14;
   double widest = 0;
   for (double v : ticks.values()) {
     const double y = sy(v);
@@ -185,9 +185,10 @@ void y_axis(Document& d, const Ticks& ticks, const LinearScale& sy, const std::s
   }
   // The title turned up the page, left of the widest label, its descent
   // (a quarter of its size) and a gap clear of it, within the page.
-  const double x = std::clamp(kLeft - 10 - widest - 0.25 * kTitleSize - 3, kTitleSize, kLeft - 62);
+  const double x =
+      std::clamp(kLeft - 10 - widest - 0.25 * kAxisTitleSize - 3, kAxisTitleSize, kLeft - 62);
   const double mid = (d.top() + d.bottom()) / 2;
-  d.text(x, mid, kTitleSize, title, "middle",
+  d.text(x, mid, kAxisTitleSize, title, "middle",
          "transform=\"rotate(-90 " + px(x) + " " + px(mid) + ")\"");
 }
 
