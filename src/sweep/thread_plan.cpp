@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "sweep/cores.h"
+#include "points/cores.h"
 
 namespace nbl::sweep {
 
@@ -26,7 +26,7 @@ ChunkPlan thread_plan(const SweepRequest& r, const Grid& grid) {
   plan.chunks = grid.chunks();
   const std::size_t weight = r.solve ? kSolvedPointWeight : 1;
   const bool small = grid.size() < (kParallelPoints + weight - 1) / weight;
-  plan.jobs = small ? 1 : (r.jobs > 0 ? r.jobs : usable_cores());
+  plan.jobs = small ? 1 : (r.jobs > 0 ? r.jobs : points::usable_cores());
   plan.jobs = std::min(plan.jobs, plan.chunks);
   plan.window = kSlotsPerJob * plan.jobs;
   return plan;

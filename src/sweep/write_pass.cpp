@@ -12,7 +12,7 @@
 #include "charts/solved_chart.h"
 #include "console/block_buffer.h"
 #include "sweep/chart_setup.h"
-#include "sweep/ordered_chunks.h"
+#include "points/ordered_chunks.h"
 #include "sweep/sweep_rows.h"
 #include "sweep/thread_plan.h"
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace nbl::sweep {
+namespace nbl::points {
 
 struct ChunkPlan {
   std::size_t chunks = 0;  // numbered 0 to chunks - 1
@@ -24,4 +24,4 @@ void run_ordered_chunks(const ChunkPlan& plan,
                         const std::function<void(std::size_t chunk, std::size_t slot)>& compute,
                         const std::function<bool(std::size_t chunk, std::size_t slot)>& take);
 
-}  // namespace nbl::sweep
+}  // namespace nbl::points

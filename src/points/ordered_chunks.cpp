@@ -1,7 +1,7 @@
 // The chunk queue: a counter of the next chunk to compute, a ready flag per
 // slot, and the calling thread computing too while it waits for the next
 // chunk in order.
-#include "sweep/ordered_chunks.h"
+#include "points/ordered_chunks.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace nbl::sweep {
+namespace nbl::points {
 
 namespace {
 
@@ -141,4 +141,4 @@ void run_ordered_chunks(const ChunkPlan& plan,
   queue.rethrow_error();
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::points
