@@ -10,6 +10,7 @@
 
 #include "dialog/entries.h"
 #include "inputs/input_table.h"
+#include "inputs/naming.h"
 #include "model/run_parameters.h"
 
 namespace nbl::inputs {
@@ -21,9 +22,10 @@ struct Given {
 };
 
 struct InputSet {
-  RunEntries entries;        // the inputs given as fixed values, once settled
-  std::vector<Given> given;  // in the order given
-  bool metric = false;       // values in mm, kg and m/s, turned into the dialog's units
+  RunEntries entries;              // the inputs given as fixed values, once settled
+  std::vector<Given> given;        // in the order given
+  bool metric = false;             // values in mm, kg and m/s, turned into the dialog's units
+  Naming naming = Naming::Option;  // how messages name the inputs given
 
   bool is_given(Question q) const { return given_as(q) != nullptr; }
   const Given* given_as(Question q) const;
@@ -39,7 +41,8 @@ std::string take_input(InputSet& set, const Input& input, const std::string& val
 // The inputs given (`given` says which, a varied one included) that the
 // dialog's choices exclude: a hood and an AP cap, the edge effect and a
 // soft/tough cap. The message, or "".
-std::string excluded_inputs(const std::function<bool(Question)>& given);
+std::string excluded_inputs(const std::function<bool(Question)>& given,
+                            Naming naming = Naming::Option);
 
 // The message of question `q` refused with these inputs, held as `held`:
 // the value given ("--diameter 0: refused (accepted: ...)"), or the start-up
@@ -48,7 +51,8 @@ std::string refused_input(const InputSet& set, Question q, const RunParameters& 
 
 // The message of the first input given (`given` says which) that the dialog
 // never asked (`asked` as EntriesOutcome has it), or "".
-std::string unasked_input(std::uint32_t asked, const std::function<bool(Question)>& given);
+std::string unasked_input(std::uint32_t asked, const std::function<bool(Question)>& given,
+                          Naming naming = Naming::Option);
 
 // The inputs that stay the same at every run, for a chart's head: the inputs
 // `always` tells whatever is given, every other input given, each with its

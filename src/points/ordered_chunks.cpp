@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "points/cores.h"
+
 namespace nbl::points {
 
 namespace {
@@ -120,7 +122,28 @@ class Helpers {
   std::vector<std::thread> threads_;
 };
 
+// Runs smaller than this run on one thread: starting more would cost more
+// than it saves.
+constexpr std::size_t kParallelPoints = 10000;
+// Chunks held at once for each thread: enough that none waits for the
+// writer, few enough that the memory stays a few megabytes.
+constexpr std::size_t kSlotsPerJob = 4;
+// A solved point runs a few hundred candidates where a plain point runs one:
+// counted as this many points for the threshold above.
+constexpr std::size_t kSolvedPointWeight = 100;
+
 }  // namespace
+
+ChunkPlan plan_chunks(std::size_t points, std::size_t chunk_points, bool solved, std::size_t jobs) {
+  ChunkPlan plan;
+  plan.chunks = (points + chunk_points - 1) / chunk_points;
+  const std::size_t weight = solved ? kSolvedPointWeight : 1;
+  const bool small = points < (kParallelPoints + weight - 1) / weight;
+  plan.jobs = small ? 1 : (jobs > 0 ? jobs : usable_cores());
+  plan.jobs = std::min(plan.jobs, plan.chunks);
+  plan.window = kSlotsPerJob * plan.jobs;
+  return plan;
+}
 
 void run_ordered_chunks(const ChunkPlan& plan,
                         const std::function<void(std::size_t, std::size_t)>& compute,

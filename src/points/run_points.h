@@ -41,8 +41,8 @@ std::optional<RefusedPoint> walk_points(const PointSpace& space, std::size_t fir
   return std::nullopt;
 }
 
-// Each point run: `visit(n, walk, p, m, v)` with its record (as the page left
-// it), the model's results and the page's values.
+// Each point run: `visit(n, walk, outcome, p, m, v)` with its record (as the
+// page left it), the model's results and the page's values.
 template <typename Visit>
 std::optional<RefusedPoint> run_points(const CoefficientTables& tables, const PointSpace& space,
                                        std::size_t first, std::size_t end, Visit&& visit) {
@@ -54,13 +54,13 @@ std::optional<RefusedPoint> run_points(const CoefficientTables& tables, const Po
     if (outcome.refused) return RefusedPoint{n, *outcome.refused};
     const ModelResults m = model.run(tables, p);
     const PageValues v = compute_page_values(p, m);
-    visit(n, walk, p, m, v);
+    visit(n, walk, outcome, p, m, v);
   }
   return std::nullopt;
 }
 
-// Each point solved for `input`: `visit(n, walk, held, solution)`, the held
-// record with the solved input at the value checked.
+// Each point solved for `input`: `visit(n, walk, outcome, held, solution)`,
+// the held record with the solved input at the value checked.
 template <typename Visit>
 std::optional<RefusedPoint> solve_points(const CoefficientTables& tables, const PointSpace& space,
                                          std::size_t first, std::size_t end,
@@ -71,7 +71,7 @@ std::optional<RefusedPoint> solve_points(const CoefficientTables& tables, const 
     const EntriesOutcome outcome = walk.next(p);
     if (outcome.refused) return RefusedPoint{n, *outcome.refused};
     const solve::Solution s = solve::solve(tables, p, input);
-    visit(n, walk, p, s);
+    visit(n, walk, outcome, p, s);
   }
   return std::nullopt;
 }

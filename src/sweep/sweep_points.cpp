@@ -130,8 +130,8 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   // Checked: nothing is refused.
   if (const std::optional<solve::SolvedInput> solved = grid_.request().solve) {
     points::solve_points(tables_, grid_.space(), first, end, *solved,
-                         [&](std::size_t, const points::PointWalk& walk, const RunParameters& p,
-                             const solve::Solution& s) {
+                         [&](std::size_t, const points::PointWalk& walk, const EntriesOutcome&,
+                             const RunParameters& p, const solve::Solution& s) {
                            rows.append_solved(out.csv, place_of(grid_, walk), s, p);
                            if (chart_ == ChartKind::Solved)
                              out.solved.push_back(solved_chart_point(s, *solved, layout_.metric));
@@ -139,8 +139,8 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
     return;
   }
   points::run_points(tables_, grid_.space(), first, end,
-                     [&](std::size_t, const points::PointWalk& walk, const RunParameters& p,
-                         const ModelResults& m, const PageValues& v) {
+                     [&](std::size_t, const points::PointWalk& walk, const EntriesOutcome&,
+                         const RunParameters& p, const ModelResults& m, const PageValues& v) {
                        rows.append(out.csv, place_of(grid_, walk), p, m, v);
                        if (chart_ == ChartKind::Curves) {
                          out.curve.push_back(curve_point(m, v, layout_.metric));

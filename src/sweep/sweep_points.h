@@ -14,6 +14,7 @@
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "model/run_parameters.h"
+#include "points/ordered_chunks.h"
 #include "points/point_space.h"
 #include "report/page_values.h"
 #include "sweep/cases_file.h"
@@ -23,11 +24,8 @@
 
 namespace nbl::sweep {
 
-// Points a chunk holds: small enough that a window of chunks stays small,
-// large enough that handing one over costs little beside its work. A solved
-// point runs a few hundred candidates, so its chunks are smaller.
-constexpr std::size_t kChunkPoints = 1024;
-constexpr std::size_t kSolvedChunkPoints = 32;
+using points::kChunkPoints;
+using points::kSolvedChunkPoints;
 
 // The points in row order: case after case (one case without a cases file),
 // within a case the first varied input slowest; as a space of points, whose

@@ -13,6 +13,7 @@
 #include "console/version.h"
 #include "inputs/metric_units.h"
 #include "model/rounding.h"
+#include "points/metric_columns.h"
 #include "points/solved_columns.h"
 #include "points/stored_columns.h"
 #include "report/verdict.h"
@@ -105,18 +106,12 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
     }
   }
   if (layout.metric) {
-    // The run's projectile, plate and velocities as the page prints them, in metric.
-    printed(line, "D_mm", R(p.D, 1000), inputs::PageUnit::Length, true);
-    if (solved == &P::T) {
-      line.null("T_mm");
-    } else {
-      printed(line, "T_mm", R(p.T, 1000), inputs::PageUnit::Length, true);
-    }
-    printed(line, "VS_m/s", R(p.VS, 1), inputs::PageUnit::Velocity, true);
-    if (p.USERNBL > 0) {
-      printed(line, "USERNBL_m/s", p.USERNBL, inputs::PageUnit::Velocity, true);
-    } else {
-      line.null("USERNBL_m/s");
+    for (const points::MetricColumn& c : points::kMetricColumns) {
+      if ((c.of_thickness && solved == &P::T) || !c.present(p)) {
+        line.null(c.name);
+      } else {
+        printed(line, c.name, c.value(p), c.unit, true);
+      }
     }
   }
   line.text("version", kVersion);
