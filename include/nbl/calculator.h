@@ -43,7 +43,9 @@ class Calculator {
 // renamed over it once complete; no signal handler. The fault names the reason.
 std::optional<Fault> write_file(const std::string& path, const std::string& text);
 
-// The version of the library, the tools' ("1.0.0").
+// The version of the library ("0.1.0"), that of its CMake and pkg-config packages; a minor
+// version may change the interface while it is below 1.0. The tools' version is in their
+// outputs (the "version" of a JSON line).
 std::string version();
 
 }  // namespace nbl

@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "charts/chart_file.h"
-#include "console/version.h"
 #include "inputs/input_set.h"
 #include "library/checks.h"
 #include "library/state.h"
@@ -112,6 +111,6 @@ std::optional<Fault> write_file(const std::string& path, const std::string& text
   return std::nullopt;
 }
 
-std::string version() { return kVersion; }
+std::string version() { return NBL_LIBRARY_VERSION; }
 
 }  // namespace nbl
