@@ -39,13 +39,19 @@ test:
 	@sh tests/prerequisites.sh tools
 ifeq ($(SANITIZE),1)
 	@echo "make test: the WebAssembly tests run in the normal pass, not under the sanitizers (by design)"
+	@echo "make test: the Python module's tests run in the normal pass, not under the sanitizers (by design)"
 else
 	@sh tests/prerequisites.sh web
+	@sh tests/prerequisites.sh python
 	@$(MAKE) --no-print-directory web-build
 endif
 	@test -f $(BUILD_DIR)/build.ninja || $(CONFIGURE)
 	@sh tests/prerequisites.sh googletest $(BUILD_DIR) 2>/dev/null || $(CONFIGURE) >/dev/null
 	@sh tests/prerequisites.sh googletest $(BUILD_DIR)
+ifneq ($(SANITIZE),1)
+	@sh tests/prerequisites.sh module $(BUILD_DIR) 2>/dev/null || $(CONFIGURE) >/dev/null
+	@sh tests/prerequisites.sh module $(BUILD_DIR)
+endif
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	@sh tests/prerequisites.sh skipped

@@ -89,9 +89,16 @@ class Inputs {
   std::vector<std::string> options() const;
 
   const detail::InputsState& state() const { return *state_; }
+  friend std::optional<Fault> type_fault(const Inputs& inputs, std::string_view name,
+                                         std::string_view given);
 
  private:
   std::unique_ptr<detail::InputsState> state_;
 };
+
+// The fault of a value of neither kind, a number nor a Y/N answer (a text, an object), for
+// the input `name`, the value shown as its caller shows it: an unknown name's fault first.
+std::optional<Fault> type_fault(const Inputs& inputs, std::string_view name,
+                                std::string_view given);
 
 }  // namespace nbl

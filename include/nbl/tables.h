@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "nbl/fault.h"
 #include "nbl/inputs.h"
 #include "nbl/runs.h"
 
@@ -44,6 +45,11 @@ std::vector<std::string> sweep_arguments(const SweepRequest& request);
 // The same as one line for a shell, "nblsweep --thickness 0.3 ...", each argument quoted
 // where a shell would read it otherwise.
 std::string sweep_command_line(const SweepRequest& request);
+
+// The sweep whose points the arrays of a run are: one or two inputs, each varied along a
+// dimension of its own in even steps from its first value up, as --vary varies them; the
+// fault when they are not such a grid (a chart draws only such sweeps).
+Result<SweepRequest> sweep_of(const RunsRequest& request, bool chart);
 
 // One plate of the ship, in inches (mm in metric).
 struct Plate {
@@ -93,5 +99,7 @@ struct ZoneOutput {
 // nblzone's arguments for the request (the range table by its name); with `summary`, those
 // of the summary.
 std::vector<std::string> zone_arguments(const ZoneRequest& request, bool summary = false);
+// The table's command line as one line for a shell, "nblzone --range-table ...".
+std::string zone_command_line(const ZoneRequest& request);
 
 }  // namespace nbl

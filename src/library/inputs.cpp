@@ -215,4 +215,18 @@ std::vector<std::string> Inputs::options() const {
   return args;
 }
 
+std::optional<Fault> type_fault(const Inputs& inputs, std::string_view name,
+                                std::string_view given) {
+  const inputs::InputSet& set = inputs.state_->set;
+  const inputs::Input* input = inputs::find_named_input(name, set.naming);
+  if (input == nullptr)
+    return fault(Fault::Kind::UnknownInput, inputs::unknown_input(name, set.naming),
+                 std::string(name));
+  return fault(Fault::Kind::NotANumber,
+               inputs::input_name(*input, set.naming) +
+                   (set.naming == inputs::Naming::Option ? " " : "=") + std::string(given) +
+                   (input->is_yes_no() ? ": not a Y/N answer" : ": not a number"),
+               detail::fault_name(*input, set.naming));
+}
+
 }  // namespace nbl

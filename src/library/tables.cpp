@@ -1,14 +1,18 @@
 // The sweep's and the zone's outputs from the library: the request made into
 // the tools' command line and run by the tools' own code, the charts and the
 // range table handed over as text.
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <sstream>
 
 #include "console/exit_status.h"
 #include "console/output_sink.h"
+#include "inputs/input_values.h"
 #include "inputs/naming.h"
 #include "library/state.h"
 #include "nbl/calculator.h"
+#include "sweep/options.h"
 #include "sweep/sweep.h"
 #include "tables/csv_writer.h"
 #include "zone/zone.h"
@@ -118,6 +122,76 @@ std::vector<std::string> zone_arguments(const ZoneRequest& r, bool summary) {
     if (r.chart) args.insert(args.end(), {"--svg", "chart.svg"});
   }
   return args;
+}
+
+std::string zone_command_line(const ZoneRequest& r) {
+  std::string line = "nblzone";
+  for (const std::string& arg : zone_arguments(r)) line += " " + shell_word(arg);
+  return line;
+}
+
+Result<SweepRequest> sweep_of(const RunsRequest& r, bool chart) {
+  const Fault not_a_grid = fault(
+      Fault::Kind::Request,
+      "a chart draws one or two inputs, each varied in even steps from its first value up along "
+      "a dimension of its own, as nblsweep --vary varies them");
+  if (r.arrays.empty() || r.arrays.size() > 2) return not_a_grid;
+  SweepRequest s;
+  s.inputs = r.fixed;
+  s.solve = r.solve;
+  s.chart = chart;
+  s.jobs = r.jobs;
+  std::size_t dimensions = 0;
+  for (const ArrayInput& a : r.arrays) dimensions = std::max(dimensions, a.shape.size());
+  std::vector<std::size_t> along;
+  for (const ArrayInput& a : r.arrays) {
+    // The one dimension of more than one element, counted from the last.
+    std::size_t count = 0, dimension = 0;
+    for (std::size_t d = 0; d < a.shape.size(); ++d) {
+      if (a.shape[d] > 1) ++count, dimension = d + dimensions - a.shape.size();
+    }
+    if (count != 1) return not_a_grid;
+    along.push_back(dimension);
+    std::size_t n = 1;
+    std::ptrdiff_t stride = 1;
+    for (std::size_t d = 0; d < a.shape.size(); ++d) {
+      if (a.shape[d] > 1) {
+        n = a.shape[d];
+        if (!a.strides.empty()) stride = a.strides[d];
+      }
+    }
+    const double first = a.data[0], last = a.data[static_cast<std::ptrdiff_t>(n - 1) * stride];
+    const double step = (last - first) / static_cast<double>(n - 1);
+    if (!(step > 0)) return not_a_grid;
+    // The sweep's own points of that range are the array's values, as the dialog types them.
+    const inputs::Input* input = inputs::find_named_input(a.name, r.fixed.state().set.naming);
+    if (input == nullptr) return not_a_grid;
+    std::vector<std::string> vary = {
+        "--vary", std::string(input->name) + "=" + number_given_text(first) + ":" +
+                      number_given_text(last) + ":" + number_given_text(step)};
+    if (r.fixed.units() == Units::Metric) vary.emplace_back("--metric");
+    const sweep::Parsed parsed = sweep::parse_options(vary);
+    if (!parsed.request || parsed.request->axes[0].count != n) return not_a_grid;
+    const bool metric = r.fixed.units() == Units::Metric;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::optional<float> typed =
+          inputs::typed_number(*input, a.data[static_cast<std::ptrdiff_t>(i) * stride], metric);
+      if (!typed || *typed != parsed.request->axes[0].values[i]) return not_a_grid;
+    }
+    s.vary.push_back({a.name, first, last, step});
+  }
+  // The first varied input is the slower one.
+  if (along.size() == 2) {
+    if (along[0] == along[1]) return not_a_grid;
+    if (along[0] > along[1]) std::swap(s.vary[0], s.vary[1]);
+  }
+  // The names as the sweep's options have them.
+  for (Axis& a : s.vary) {
+    for (const InputInfo& info : input_table()) {
+      if (info.keyword == a.name) a.name = info.name;
+    }
+  }
+  return s;
 }
 
 Result<SweepOutput> Calculator::sweep(const SweepRequest& r) const {

@@ -6,7 +6,8 @@ folder or one its row allows, every folder of src/ must have a row, and each
 folder's library in src/CMakeLists.txt must link exactly the folders of its
 row. The public headers of include/nbl/ have a row of their own (folder
 `nbl`, the name they are included by): they include only each other and the
-standard library, so that no internal header is reachable from them. Each fault is one line, FILE:LINE: what is wrong; the status is 1 when
+standard library, so that no internal header is reachable from them; so has
+the Python module's binding (python/binding/), which includes only them. Each fault is one line, FILE:LINE: what is wrong; the status is 1 when
 there is any.
 
 usage: check_layers.py PROJECT_DIR
@@ -16,7 +17,7 @@ import re
 import sys
 
 SECTION = "## Working on the code"
-ROW = re.compile(r"^\|\s*`(src|include)/([a-z_]+)/`\s*\|.*\|\s*([^|]*?)\s*\|\s*$")
+ROW = re.compile(r"^\|\s*`(src|include|python)/([a-z_]+)/`\s*\|.*\|\s*([^|]*?)\s*\|\s*$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/[^"]+"')
 ANGLE_INCLUDE = re.compile(r'^\s*#\s*include\s+<([a-z_]+)/[^>]+>')
 LAYER = re.compile(r"nbl_layer\(\s*([a-z_]+)(.*?)\)", re.S)
@@ -43,9 +44,11 @@ def include_faults(root, rows):
     faults = []
     src = os.path.join(root, "src")
     folders = [(folder, os.path.join(src, folder)) for folder in sorted(os.listdir(src))]
-    public = os.path.join(root, "include", "nbl")
-    if os.path.isdir(public):
-        folders.append(("nbl", public))
+    # The public headers and the Python module's binding, beside src/.
+    for folder, (_, _, where) in sorted(rows.items()):
+        path = os.path.join(root, where, folder)
+        if where != "src" and os.path.isdir(path):
+            folders.append((folder, path))
     for folder, path in folders:
         if not os.path.isdir(path):
             continue
@@ -63,7 +66,7 @@ def include_faults(root, rows):
                         match = INCLUDE.match(line)
                         if match and match.group(1) not in allowed:
                             target = match.group(1)
-                            target = "include/nbl" if target == "nbl" else f"src/{target}"
+                            target = f"{rows.get(target, (0, 0, 'src'))[2]}/{target}"
                             faults.append(f"{file}:{number}: {rows[folder][2]}/{folder}/ may not "
                                           f"include {target}/ (allowed: "
                                           f"{', '.join(sorted(allowed - {folder})) or 'nothing'})")

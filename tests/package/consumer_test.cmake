@@ -75,3 +75,15 @@ if(PKG_CONFIG)
 else()
   message(STATUS "the consumer builds and runs with find_package(nbl); no pkg-config here")
 endif()
+
+# The Python module where Debian's python3 finds it under the prefix.
+if(PYTHON)
+  set(ENV{PYTHONPATH} ${stage}/${PYTHON_DIR})
+  execute_process(COMMAND ${PYTHON} -c "import nbl; print(nbl.run(velocity=1800).verdict)"
+                  WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                  ERROR_VARIABLE out)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL "nose-first\n")
+    message(FATAL_ERROR "the installed Python module in ${stage}/${PYTHON_DIR}:\n${out}")
+  endif()
+  message(STATUS "the installed Python module runs")
+endif()
