@@ -53,6 +53,11 @@ struct InputState {
 // The table of inputs in the dialog's order.
 std::vector<InputInfo> input_table(Units units = Units::Imperial);
 
+// The inputs for a help text or a docstring, one paragraph each, named as `naming` names
+// them: "  diameter: projectile diameter; inches (metric: mm); start-up 3", what it accepts
+// with the start-up values, and when the dialog asks it.
+std::string input_help(Naming naming);
+
 class Inputs {
  public:
   explicit Inputs(Units units = Units::Imperial, Naming naming = Naming::Option);

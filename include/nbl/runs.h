@@ -33,8 +33,9 @@ class Run {
 
   // The names of the values, in the order of a JSON Lines row ("VERDICT" among them).
   const std::vector<std::string>& names() const;
-  // A value by name; nothing where the cell is empty (JSON null), and for "VERDICT". Throws
-  // std::out_of_range for a name that is not one of names().
+  // A value by name (in metric also without its unit: "NBLTRUE" for "NBLTRUE_m/s"); nothing
+  // where the cell is empty (JSON null), and for "VERDICT". Throws std::out_of_range for a name
+  // that is not one of names().
   std::optional<float> value(std::string_view name) const;
   // Every value in the order of names(), NaN where the cell is empty and for the verdict.
   std::vector<float> values() const;

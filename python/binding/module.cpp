@@ -89,8 +89,23 @@ void set_input(nbl::Inputs& inputs, const std::string& name, const py::handle& v
 
 nbl::Inputs inputs_of(const py::dict& kwargs, bool metric) {
   nbl::Inputs inputs(metric ? nbl::Units::Metric : nbl::Units::Imperial, nbl::Naming::Keyword);
-  for (const auto& [key, value] : kwargs) set_input(inputs, key.cast<std::string>(), value);
+  PyObject* key = nullptr;
+  PyObject* value = nullptr;
+  Py_ssize_t at = 0;
+  while (PyDict_Next(kwargs.ptr(), &at, &key, &value)) {
+    Py_ssize_t size = 0;
+    const char* name = PyUnicode_AsUTF8AndSize(key, &size);
+    if (name == nullptr) throw py::error_already_set();
+    set_input(inputs, std::string(name, static_cast<std::size_t>(size)), value);
+  }
   return inputs;
+}
+
+// A run's value by name: a float32, None where the cell is empty, the verdict's word.
+py::object value_of(const nbl::Run& r, const std::string& name) {
+  if (name == "VERDICT") return py::str(r.verdict());
+  const std::optional<float> v = r.value(name);
+  return v ? float32(*v) : py::none();
 }
 
 // A vector handed to NumPy without a copy, in the shape given.
@@ -155,21 +170,69 @@ PYBIND11_MODULE(_nbl, m) {
       .def_readonly("given", &nbl::InputState::given)
       .def_readonly("asked", &nbl::InputState::asked)
       .def_readonly("accepted", &nbl::InputState::accepted);
+  m.def("input_help", [] { return nbl::input_help(nbl::Naming::Keyword); });
   m.def("describe", [](bool metric) {
     return nbl::Inputs(metric ? nbl::Units::Metric : nbl::Units::Imperial, nbl::Naming::Keyword)
         .describe();
   });
 
-  py::class_<nbl::Run>(m, "Run")
+  py::class_<nbl::Run>(m, "Run",
+                       "One run: every value of nblsweep's JSON Lines row by its key, as "
+                       "attributes or items (r.NBLTRUE, r[\"NBLTRUE_m/s\"]); a value is the "
+                       "page's value as printed, a numpy.float32, None where the page prints "
+                       "none; .verdict the verdict's word, .page the results page as nblcalc "
+                       "prints it, .as_dict() every value.")
       .def_property_readonly("names", &nbl::Run::names)
-      .def("value",
-           [](const nbl::Run& r, const std::string& name) -> py::object {
-             const std::optional<float> v = r.value(name);
-             return v ? float32(*v) : py::none();
+      .def("__getitem__", &value_of)
+      .def("__getattr__",
+           [](const nbl::Run& r, const std::string& name) {
+             try {
+               return value_of(r, name);
+             } catch (const std::out_of_range& e) {
+               throw py::attribute_error(e.what());
+             }
+           })
+      .def("as_dict",
+           [](const nbl::Run& r) {
+             py::dict values;
+             for (const std::string& name : r.names()) values[py::str(name)] = value_of(r, name);
+             return values;
+           })
+      .def("__repr__",
+           [](const nbl::Run& r) {
+             std::string text = "Run(";
+             for (const char* name :
+                  {"NBLM79", "NBLTRUE", "NBLNF", "PENMODE", "VTN", "VERDICT", "EX", "VR"}) {
+               if (text.size() > 4) text += ", ";
+               text += std::string(name) + "=" + py::repr(value_of(r, name)).cast<std::string>();
+             }
+             return text + ")";
            })
       .def_property_readonly("verdict", &nbl::Run::verdict)
       .def_property_readonly("page", &nbl::Run::page)
       .def_property_readonly("metric", &nbl::Run::metric);
+
+  // The module's one calculator, kept by the module; nbl.run is called often, so it is a
+  // function of its own, its docstring the inputs' table.
+  auto* calculator = new nbl::Calculator();
+  m.attr("_calculator") =
+      py::capsule(calculator, [](void* c) { delete static_cast<nbl::Calculator*>(c); });
+  std::string doc =
+      "run(**inputs) -> Run\n\nOne run with these inputs, exactly as a point of nblsweep: every "
+      "value of its row and its results page. metric=True for inputs and values in mm, kg and "
+      "m/s.\n\nInputs (keyword arguments):\n";
+  doc += nbl::input_help(nbl::Naming::Keyword);
+  m.def(
+      "run",
+      [calculator](py::kwargs kwargs) {
+        bool metric = false;
+        if (kwargs.contains("metric")) {
+          metric = py::bool_(kwargs["metric"]);
+          PyDict_DelItemString(kwargs.ptr(), "metric");
+        }
+        return take(calculator->run(inputs_of(kwargs, metric)));
+      },
+      doc.c_str());
 
   py::class_<nbl::Calculator>(m, "Calculator")
       .def(py::init<>())

@@ -43,48 +43,10 @@ def _named(names, name):
     raise AttributeError("no value is named %s (the values: %s)" % (name, ", ".join(names)))
 
 
-class Run:
-    """One run: every value of nblsweep's JSON Lines row by its key, as
-    attributes or items (r.NBLTRUE, r["NBLTRUE_m/s"]); a value is the page's
-    value as printed, a numpy.float32, None where the page prints none;
-    .verdict the verdict's word, .page the results page as nblcalc prints it."""
-
-    __slots__ = ("_run",)
-
-    def __init__(self, run):
-        self._run = run
-
-    @property
-    def names(self):
-        return list(self._run.names)
-
-    @property
-    def verdict(self):
-        return self._run.verdict
-
-    @property
-    def page(self):
-        return self._run.page
-
-    def __getitem__(self, name):
-        name = _named(self._run.names, name)
-        return self._run.verdict if name == "VERDICT" else self._run.value(name)
-
-    def __getattr__(self, name):
-        if name.startswith("_"):
-            raise AttributeError(name)
-        return self[name]
-
-    def as_dict(self):
-        return {name: self[name] for name in self._run.names}
-
-    def __repr__(self):
-        shown = ("NBLM79", "NBLTRUE", "NBLNF", "PENMODE", "VTN", "VERDICT", "EX", "VR")
-        return "Run(%s)" % ", ".join("%s=%r" % (n, self[n]) for n in shown)
+Run = _nbl.Run
 
 
-def run(*, metric=False, **inputs):
-    return Run(_calculator.run(inputs, metric))
+run = _nbl.run
 
 
 def _split(inputs):
@@ -261,33 +223,18 @@ def inputs(metric=False):
 
 
 def _document():
-    """Each input's unit and accepted range in the docstrings, from the
-    question rows, and the inputs in the signatures."""
-    lines = []
+    """The inputs in the docstrings, from the library's table of the question
+    rows (each one's unit, start-up value and accepted range), and in the
+    signatures."""
+    inputs_text = _nbl.input_help()
     parameters = []
-    metric = {s.info.name: s.info.unit for s in _nbl.describe(True)}
     for s in _nbl.describe(False):
-        info = s.info
-        unit = info.unit or "-"
-        if metric[info.name] != info.unit:
-            unit += " (metric: %s)" % metric[info.name]
-        lines.append("    %s: %s; %s; start-up %s" % (info.keyword, info.meaning, unit,
-                                                      info.startup))
-        if s.accepted:
-            lines.append("        accepts %s" % s.accepted)
-        if info.asked:
-            lines.append("        asked %s" % info.asked)
-        default = False if info.yes_no else float(info.startup)
-        parameters.append(inspect.Parameter(info.keyword, inspect.Parameter.KEYWORD_ONLY,
+        default = False if s.info.yes_no else float(s.info.startup)
+        parameters.append(inspect.Parameter(s.info.keyword, inspect.Parameter.KEYWORD_ONLY,
                                             default=default))
-    inputs_text = "\n".join(lines)
     extra = [inspect.Parameter("metric", inspect.Parameter.KEYWORD_ONLY, default=False)]
     table = [inspect.Parameter("jobs", inspect.Parameter.KEYWORD_ONLY, default=None),
              inspect.Parameter("columns", inspect.Parameter.KEYWORD_ONLY, default="csv")]
-    run.__doc__ = ("One run with these inputs, exactly as a point of nblsweep: a Run with every "
-                   "value of its row and its results page.\n\nInputs (keyword arguments):\n" +
-                   inputs_text)
-    run.__signature__ = inspect.Signature(parameters + extra)
     sweep.__doc__ = ("Runs over arrays: any input may be a NumPy array (or a list), and the "
                      "arrays broadcast together as NumPy broadcasts them; a Table of one array "
                      "per column. jobs= threads (default: every core); columns=\"csv\" the "

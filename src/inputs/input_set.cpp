@@ -21,6 +21,10 @@ void InputSet::settle() {
   }
 }
 
+std::string not_a_number(const Input& input, std::string_view value, Naming naming) {
+  return given_text(input, value, naming) + ": not a number";
+}
+
 std::string take_input(InputSet& set, const Input& input, const std::string& value) {
   if (!input.field()) {
     set.entries.answer(input.question, true);

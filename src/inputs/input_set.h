@@ -34,6 +34,9 @@ struct InputSet {
   void settle();
 };
 
+// The message of a value given that is not a number: "--diameter x: not a number".
+std::string not_a_number(const Input& input, std::string_view value, Naming naming);
+
 // Takes input `input` given with `value` ("" for a Y/N answer); the message
 // of what is wrong with it, or "".
 std::string take_input(InputSet& set, const Input& input, const std::string& value);

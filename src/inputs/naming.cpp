@@ -1,6 +1,7 @@
 // Names of inputs in the three namings, and numbers given as numbers.
 #include "inputs/naming.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -64,8 +65,14 @@ std::string named_as(std::string_view words, Naming naming) {
 const Input* find_named_input(std::string_view name, Naming naming) {
   if (const Input* input = find_input(name)) return input;
   if (naming != Naming::Keyword) return nullptr;
+  // A keyword is the name with underscores for its dashes.
   for (const Input& input : kInputs) {
-    if (name == keyword_of(input.name)) return &input;
+    const std::string_view row = input.name;
+    if (row.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < row.size() && same; ++i)
+      same = name[i] == (row[i] == '-' ? '_' : row[i]);
+    if (same) return &input;
   }
   return nullptr;
 }
@@ -85,9 +92,11 @@ std::string number_given_text(double value) {
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   // A whole number as its digits: most values given are.
   if (value == std::floor(value) && std::fabs(value) < 1e15) {
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
     char digits[24];
-    std::snprintf(digits, sizeof digits, "%.0f", value);
-    return digits;
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+    return std::string(digits, end.ptr);
   }
   char text[32];
   for (int precision = 1; precision <= 17; ++precision) {

@@ -7,10 +7,11 @@
 
 #include "charts/chart_file.h"
 #include "inputs/input_set.h"
+#include "inputs/metric_units.h"
 #include "library/checks.h"
 #include "library/state.h"
+#include "model/model.h"
 #include "points/run_columns.h"
-#include "points/run_points.h"
 #include "report/results_page.h"
 #include "report/verdict.h"
 
@@ -47,7 +48,13 @@ const std::vector<std::string>& Run::names() const {
 
 std::optional<float> Run::value(std::string_view name) const {
   const auto& index = column_index(state_->metric);
-  const auto found = index.find(std::string(name));
+  auto found = index.find(std::string(name));
+  // In metric, a name without its unit too.
+  for (const inputs::PageUnit unit :
+       {inputs::PageUnit::Velocity, inputs::PageUnit::Length, inputs::PageUnit::KeDensity}) {
+    if (found != index.end() || !state_->metric) break;
+    found = index.find(inputs::with_metric_unit(name, unit, true));
+  }
   if (found == index.end()) throw std::out_of_range("no value is named " + std::string(name));
   const float v = points::run_value(points::run_columns(state_->metric)[found->second],
                                     state_->params, state_->model, state_->page, state_->metric);
@@ -79,22 +86,19 @@ Calculator::~Calculator() = default;
 Result<Run> Calculator::run(const Inputs& inputs) const {
   const inputs::InputSet& set = inputs.state().set;
   if (std::optional<Fault> f = detail::excluded(set, {})) return *f;
-  points::PointSpace space;
-  space.cases.push_back(set.entries);
+  // A point alone: the dialog's walk of its entries, the model and the page's
+  // values, as the points engine runs each point (its walk in parts gives
+  // what apply_entries gives, its model along the velocity what run_model
+  // gives).
   auto state = std::make_shared<detail::RunState>();
   state->metric = set.metric;
-  std::uint32_t asked = 0;
-  const std::optional<points::RefusedPoint> refused =
-      points::run_points(state_->tables, space, 0, 1,
-                         [&](std::size_t, const points::PointWalk&, const EntriesOutcome& outcome,
-                             const RunParameters& p, const ModelResults& m, const PageValues& v) {
-                           asked = outcome.asked;
-                           state->params = p;
-                           state->model = m;
-                           state->page = v;
-                         });
-  if (refused) return detail::refusal(set, set.entries, refused->question);
-  if (std::optional<Fault> f = detail::unasked(set, {}, asked)) return *f;
+  RunParameters& p = state->params;
+  set_startup_values(p);
+  const EntriesOutcome outcome = apply_entries(set.entries, p);
+  if (outcome.refused) return detail::refusal(set, set.entries, *outcome.refused);
+  run_model(state_->tables, p, state->model);
+  state->page = compute_page_values(p, state->model);
+  if (std::optional<Fault> f = detail::unasked(set, {}, outcome.asked)) return *f;
   return Run(std::move(state));
 }
 

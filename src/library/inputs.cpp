@@ -89,9 +89,29 @@ std::vector<InputInfo> input_table(Units units) {
   return table;
 }
 
+std::string input_help(Naming naming) {
+  const inputs::Naming n = detail::internal_naming(naming);
+  const std::vector<InputInfo> metric = input_table(Units::Metric);
+  const std::vector<InputState> form = Inputs(Units::Imperial, naming).describe();
+  std::string text;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    const InputInfo& info = form[i].info;
+    const std::string name = n == inputs::Naming::Option    ? "--" + info.name
+                             : n == inputs::Naming::Keyword ? info.keyword
+                                                            : info.name;
+    text += "    " + name + ": " + info.meaning + "; " + (info.unit.empty() ? "-" : info.unit);
+    if (metric[i].unit != info.unit) text += " (metric: " + metric[i].unit + ")";
+    text += info.yes_no ? "; a Y/N answer, N unless given\n" : "; start-up " + info.startup + "\n";
+    if (!form[i].accepted.empty()) text += "        accepts " + form[i].accepted + "\n";
+    if (!info.asked.empty()) text += "        asked " + inputs::named_as(info.asked, n) + "\n";
+  }
+  return text;
+}
+
 Inputs::Inputs(Units units, Naming naming) : state_(std::make_unique<detail::InputsState>()) {
   state_->set.metric = units == Units::Metric;
   state_->set.naming = detail::internal_naming(naming);
+  state_->set.given.reserve(8);
 }
 Inputs::~Inputs() = default;
 Inputs::Inputs(const Inputs& other)
@@ -131,7 +151,16 @@ std::optional<Fault> Inputs::set(std::string_view name, double value) {
                      ": a Y/N answer is given as 1 or 0",
                  detail::fault_name(*input, set.naming));
   }
-  return this->set(name, std::string_view(inputs::number_given_text(value)));
+  // As its text would be taken, which reads back as the value.
+  remove(set, *input);
+  const std::optional<float> typed = inputs::typed_number(*input, value, set.metric);
+  std::string text = inputs::number_given_text(value);
+  if (!typed)
+    return fault(Fault::Kind::NotANumber, inputs::not_a_number(*input, text, set.naming),
+                 detail::fault_name(*input, set.naming));
+  set.given.push_back({input, std::move(text)});
+  set.entries.type(input->question, *typed);
+  return std::nullopt;
 }
 
 std::optional<Fault> Inputs::set(std::string_view name, std::string_view text) {

@@ -234,7 +234,7 @@ def test_help_lists_every_input_and_the_stub_too(source):
         assert "    %s: " % name in doc
     assert "accepts " in doc and "ft/sec" in doc
     import inspect
-    assert list(inspect.signature(nbl.run).parameters) == names + ["metric"]
+    assert list(inspect.signature(nbl.sweep).parameters) == names + ["metric", "jobs", "columns"]
     with open(os.path.join(source, "python", "nbl", "__init__.pyi")) as f:
         stub = f.read()
     for name in names:
