@@ -90,6 +90,12 @@ bench:
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/nbl_bench
 
+.PHONY: bench-library
+# The Python module beside nblsweep and the NumPy yardstick, side by side on
+# pinned cores (bench/library_bench.py; not part of `make test`).
+bench-library: build
+	/usr/bin/python3 bench/library_bench.py $(BUILD_DIR)
+
 .PHONY: solve-proof
 # The inverse questions' bisection against the scan of every candidate on SOLVE_POINTS random
 # runs of each kind (thickness and obliquity), on JOBS threads.

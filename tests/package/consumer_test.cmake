@@ -6,6 +6,7 @@
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... [-DCXX_FLAGS=...]
 #         [-DPYTHON=... -DPYTHON_DIR=...] -P consumer_test.cmake
 # CXX_FLAGS are the sanitizers' of a sanitizer build, which the consumer links too.
+cmake_policy(SET CMP0007 NEW)
 set(stage ${WORK_DIR}/stage)
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}
@@ -36,7 +37,7 @@ string(FIND "${readme}" "\n## From C++\n" start)
 string(SUBSTRING "${readme}" ${start} -1 section)
 string(FIND "${section}" "\n## Working" end)
 string(SUBSTRING "${section}" 0 ${end} section)
-foreach(block cmake:CMakeLists.txt cpp:main.cpp text:)
+foreach(block cmake:CMakeLists.txt cpp:main.cpp text:output)
   string(REPLACE ":" ";" parts "${block}")
   list(GET parts 0 language)
   string(FIND "${section}" "```${language}\n" at)
@@ -49,7 +50,6 @@ foreach(block cmake:CMakeLists.txt cpp:main.cpp text:)
   string(SUBSTRING "${section}" ${at} -1 rest)
   string(FIND "${rest}" "```\n" stop)
   string(SUBSTRING "${rest}" 0 ${stop} shown)
-  list(LENGTH parts count)
   if(language STREQUAL "text")
     set(file_text "${expected}")
   else()
