@@ -64,10 +64,10 @@ def main():
         seconds, points = pinned(cores, [python, "-c", code], env).split()
         return float(seconds), int(points)
 
-    def tool():
+    def tool(cores, jobs):
         start = time.perf_counter()
         with open(os.devnull, "w") as sink:
-            subprocess.run(["taskset", "-c", args.core, nblsweep, "--jobs", "1"] + MAP,
+            subprocess.run(["taskset", "-c", cores, nblsweep, "--jobs", jobs] + MAP,
                            stdout=sink, check=True)
         return time.perf_counter() - start, 1000000
 
@@ -79,10 +79,11 @@ def main():
 
     measures = {
         "nbl.sweep, 1 core": lambda: py(SWEEP % 1, args.core),
-        "nblsweep CSV to /dev/null, 1 core": tool,
+        "nblsweep CSV to /dev/null, 1 core": lambda: tool(args.core, "1"),
         "NumPy yardstick, all points at once, 1 core": lambda: yardstick(False),
         "NumPy yardstick, blocks of 2^16 points, 1 core": lambda: yardstick(True),
         "nbl.sweep, 8 pinned cores (jobs=8)": lambda: py(SWEEP % 8, args.cores),
+        "nblsweep CSV to /dev/null, 8 pinned cores": lambda: tool(args.cores, "8"),
         "nbl.run, one point, 1 core": lambda: py(RUN, args.core),
     }
     best = {name: None for name in measures}
@@ -104,8 +105,10 @@ def main():
     print("  nbl.sweep against the NumPy yardstick: %.2f (at once), %.2f (blocks) times as fast" %
           (best["NumPy yardstick, all points at once, 1 core"] / one,
            best["NumPy yardstick, blocks of 2^16 points, 1 core"] / one))
-    print("  nbl.sweep on 8 cores: %.2f times one core" %
-          (one / best["nbl.sweep, 8 pinned cores (jobs=8)"]))
+    print("  on 8 cores: nbl.sweep %.2f times one core, nblsweep %.2f" %
+          (one / best["nbl.sweep, 8 pinned cores (jobs=8)"],
+           best["nblsweep CSV to /dev/null, 1 core"] /
+           best["nblsweep CSV to /dev/null, 8 pinned cores"]))
     return 0
 
 
