@@ -39,9 +39,12 @@ std::string input_name(const Input& input, Naming naming) {
 }
 
 std::string given_text(const Input& input, std::string_view value, Naming naming) {
-  std::string text = input_name(input, naming);
-  if (input.is_yes_no()) return text;
-  return text + (naming == Naming::Option ? " " : "=") + std::string(value);
+  if (input.is_yes_no()) return input_name(input, naming);
+  return with_value(input, value, naming);
+}
+
+std::string with_value(const Input& input, std::string_view value, Naming naming) {
+  return input_name(input, naming) + (naming == Naming::Option ? " " : "=") + std::string(value);
 }
 
 std::string named_as(std::string_view words, Naming naming) {

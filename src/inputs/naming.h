@@ -18,6 +18,8 @@ std::string input_name(const Input& input, Naming naming);
 // The input with its value as given: "--cap-number 1", "cap_number=1", "cap-number=1"; a Y/N
 // answer, given without a value, is its name alone.
 std::string given_text(const Input& input, std::string_view value, Naming naming);
+// The input with any value shown, a Y/N answer's too ("soft_cap=2").
+std::string with_value(const Input& input, std::string_view value, Naming naming);
 // Words that name inputs as options ("only with an AP cap (--cap above 0)") with each input
 // named the other way.
 std::string named_as(std::string_view words, Naming naming);

@@ -80,6 +80,22 @@ void remove(inputs::InputSet& set, const inputs::Input& input) {
   }
 }
 
+// The input of a name as the set's naming writes it, or the fault of a name
+// that is no input's.
+const inputs::Input* named(const inputs::InputSet& set, std::string_view name,
+                           std::optional<Fault>& f) {
+  const inputs::Input* input = inputs::find_named_input(name, set.naming);
+  if (input == nullptr)
+    f = fault(Fault::Kind::UnknownInput, inputs::unknown_input(name, set.naming),
+              std::string(name));
+  return input;
+}
+
+// A value of the wrong kind for the input, or not a number.
+Fault value_fault(const inputs::InputSet& set, const inputs::Input& input, std::string message) {
+  return fault(Fault::Kind::NotANumber, std::move(message), detail::fault_name(input, set.naming));
+}
+
 }  // namespace
 
 std::vector<InputInfo> input_table(Units units) {
@@ -139,25 +155,21 @@ Naming Inputs::naming() const {
 
 std::optional<Fault> Inputs::set(std::string_view name, double value) {
   inputs::InputSet& set = state_->set;
-  const inputs::Input* input = inputs::find_named_input(name, set.naming);
-  if (input == nullptr)
-    return fault(Fault::Kind::UnknownInput, inputs::unknown_input(name, set.naming),
-                 std::string(name));
+  std::optional<Fault> f;
+  const inputs::Input* input = named(set, name, f);
+  if (input == nullptr) return f;
   if (input->is_yes_no()) {
     // A flag as a number: 1 gives it, 0 takes it back.
     if (value == 1 || value == 0) return set_flag(name, value == 1);
-    return fault(Fault::Kind::NotANumber,
-                 inputs::input_name(*input, set.naming) + " " + inputs::number_given_text(value) +
-                     ": a Y/N answer is given as 1 or 0",
-                 detail::fault_name(*input, set.naming));
+    return value_fault(set, *input,
+                       inputs::with_value(*input, inputs::number_given_text(value), set.naming) +
+                           ": a Y/N answer is given as 1 or 0");
   }
   // As its text would be taken, which reads back as the value.
   remove(set, *input);
   const std::optional<float> typed = inputs::typed_number(*input, value, set.metric);
   std::string text = inputs::number_given_text(value);
-  if (!typed)
-    return fault(Fault::Kind::NotANumber, inputs::not_a_number(*input, text, set.naming),
-                 detail::fault_name(*input, set.naming));
+  if (!typed) return value_fault(set, *input, inputs::not_a_number(*input, text, set.naming));
   set.given.push_back({input, std::move(text)});
   set.entries.type(input->question, *typed);
   return std::nullopt;
@@ -165,36 +177,30 @@ std::optional<Fault> Inputs::set(std::string_view name, double value) {
 
 std::optional<Fault> Inputs::set(std::string_view name, std::string_view text) {
   inputs::InputSet& set = state_->set;
-  const inputs::Input* input = inputs::find_named_input(name, set.naming);
-  if (input == nullptr)
-    return fault(Fault::Kind::UnknownInput, inputs::unknown_input(name, set.naming),
-                 std::string(name));
+  std::optional<Fault> f;
+  const inputs::Input* input = named(set, name, f);
+  if (input == nullptr) return f;
   if (input->is_yes_no()) {
     if (text == "Y" || text == "N") return set_flag(name, text == "Y");
-    return fault(Fault::Kind::NotANumber,
-                 inputs::input_name(*input, set.naming) +
-                     (set.naming == inputs::Naming::Option ? " " : "=") + std::string(text) +
-                     ": refused (accepted: Y or N)",
-                 detail::fault_name(*input, set.naming));
+    return value_fault(
+        set, *input, inputs::with_value(*input, text, set.naming) + ": refused (accepted: Y or N)");
   }
   remove(set, *input);
   const std::string value(text);
   if (std::string error = inputs::take_input(set, *input, value); !error.empty())
-    return fault(Fault::Kind::NotANumber, error, detail::fault_name(*input, set.naming));
+    return value_fault(set, *input, error);
   set.entries.type(input->question, *inputs::typed_value(*input, value, set.metric));
   return std::nullopt;
 }
 
 std::optional<Fault> Inputs::set_flag(std::string_view name, bool yes) {
   inputs::InputSet& set = state_->set;
-  const inputs::Input* input = inputs::find_named_input(name, set.naming);
-  if (input == nullptr)
-    return fault(Fault::Kind::UnknownInput, inputs::unknown_input(name, set.naming),
-                 std::string(name));
+  std::optional<Fault> f;
+  const inputs::Input* input = named(set, name, f);
+  if (input == nullptr) return f;
   if (!input->is_yes_no())
-    return fault(Fault::Kind::NotANumber,
-                 inputs::input_name(*input, set.naming) + " takes a number, not a Y/N answer",
-                 detail::fault_name(*input, set.naming));
+    return value_fault(
+        set, *input, inputs::input_name(*input, set.naming) + " takes a number, not a Y/N answer");
   remove(set, *input);
   if (yes) inputs::take_input(set, *input, "");
   return std::nullopt;
@@ -202,10 +208,9 @@ std::optional<Fault> Inputs::set_flag(std::string_view name, bool yes) {
 
 std::optional<Fault> Inputs::clear(std::string_view name) {
   inputs::InputSet& set = state_->set;
-  const inputs::Input* input = inputs::find_named_input(name, set.naming);
-  if (input == nullptr)
-    return fault(Fault::Kind::UnknownInput, inputs::unknown_input(name, set.naming),
-                 std::string(name));
+  std::optional<Fault> f;
+  const inputs::Input* input = named(set, name, f);
+  if (input == nullptr) return f;
   remove(set, *input);
   return std::nullopt;
 }
@@ -247,15 +252,12 @@ std::vector<std::string> Inputs::options() const {
 std::optional<Fault> type_fault(const Inputs& inputs, std::string_view name,
                                 std::string_view given) {
   const inputs::InputSet& set = inputs.state_->set;
-  const inputs::Input* input = inputs::find_named_input(name, set.naming);
-  if (input == nullptr)
-    return fault(Fault::Kind::UnknownInput, inputs::unknown_input(name, set.naming),
-                 std::string(name));
-  return fault(Fault::Kind::NotANumber,
-               inputs::input_name(*input, set.naming) +
-                   (set.naming == inputs::Naming::Option ? " " : "=") + std::string(given) +
-                   (input->is_yes_no() ? ": not a Y/N answer" : ": not a number"),
-               detail::fault_name(*input, set.naming));
+  std::optional<Fault> f;
+  const inputs::Input* input = named(set, name, f);
+  if (input == nullptr) return f;
+  return value_fault(set, *input,
+                     inputs::with_value(*input, given, set.naming) +
+                         (input->is_yes_no() ? ": not a Y/N answer" : ": not a number"));
 }
 
 }  // namespace nbl
