@@ -307,12 +307,18 @@ Result<Runs> Calculator::runs(const RunsRequest& request) const {
   std::vector<Slot> slots(plan.window);
   std::optional<points::RefusedPoint> refused;
   std::uint32_t asked = 0;
+  // Each run's column with the values it fills.
+  struct Target {
+    const points::RunColumn* column;
+    float* values;
+  };
+  std::vector<Target> targets;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (!columns[c].solved) targets.push_back({&run[columns[c].index], out.values[c].data()});
+  }
   const auto store_run = [&](std::size_t n, const RunParameters& p, const ModelResults& m,
-                             const PageValues& v, std::size_t first_column) {
-    for (std::size_t c = first_column; c < columns.size(); ++c) {
-      if (columns[c].solved) continue;
-      out.values[c][n] = points::run_value(run[columns[c].index], p, m, v, metric);
-    }
+                             const PageValues& v) {
+    for (const Target& t : targets) t.values[n] = points::run_value(*t.column, p, m, v, metric);
     if (with_verdicts) out.verdicts[n] = static_cast<std::uint8_t>(v.verdict);
   };
   points::run_ordered_chunks(
@@ -327,7 +333,7 @@ Result<Runs> Calculator::runs(const RunsRequest& request) const {
               [&](std::size_t n, const points::PointWalk&, const EntriesOutcome& outcome,
                   const RunParameters& p, const ModelResults& m, const PageValues& v) {
                 s.asked |= outcome.asked;
-                store_run(n, p, m, v, 0);
+                store_run(n, p, m, v);
               });
           return;
         }
@@ -345,8 +351,8 @@ Result<Runs> Calculator::runs(const RunsRequest& request) const {
                                              : cell.value;
               }
               if (solution.at_pen) {
-                store_run(n, solution.at_pen->params, solution.at_pen->model, solution.at_pen->page,
-                          0);
+                store_run(n, solution.at_pen->params, solution.at_pen->model,
+                          solution.at_pen->page);
                 return;
               }
               for (std::size_t c = 0; c < columns.size(); ++c) {
