@@ -30,12 +30,16 @@ class Calculator {
   Result<Run> run(const Inputs& inputs) const;
   // Runs over arrays, the same values as nblsweep's for each point, on `jobs` threads.
   Result<Runs> runs(const RunsRequest& request) const;
+  // The shape and the column names runs() would give, without running: the caller's memory
+  // for RunsRequest::into is then made to fit.
+  Result<Runs> runs_layout(const RunsRequest& request) const;
   // nblsweep's table and chart for the request.
   Result<SweepOutput> sweep(const SweepRequest& request) const;
   // nblzone's table, summary and chart for the request.
   Result<ZoneOutput> zone(const ZoneRequest& request) const;
 
  private:
+  Result<Runs> run_arrays(const RunsRequest& request, bool layout_only) const;
   std::unique_ptr<detail::CalculatorState> state_;
 };
 

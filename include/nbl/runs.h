@@ -67,6 +67,12 @@ struct RunsRequest {
   // sweep's CSV, "all" for every value of a run; names otherwise.
   std::vector<std::string> columns;
   std::size_t jobs = 0;  // threads; 0: every core the process may run on
+  // Where the values go when the caller gives the memory (a NumPy array's, made without
+  // filling it, so that each thread touches its own pages first): one array of the broadcast
+  // size for each column of runs_layout(), and one for the verdicts when there is a VERDICT
+  // column. Given, the Runs returned holds the shape and the names and no values.
+  std::vector<float*> into;
+  std::uint8_t* verdicts_into = nullptr;
 };
 
 struct Runs {

@@ -7,6 +7,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -127,7 +128,10 @@ py::array to_array(std::vector<T>&& values, const std::vector<std::size_t>& shap
 nbl::RunsRequest runs_request(const py::dict& fixed, const py::dict& arrays, bool metric,
                               std::vector<std::string> columns, std::size_t jobs,
                               const std::string& solve, std::vector<py::array_t<double>>& held) {
-  nbl::RunsRequest request{inputs_of(fixed, metric), {}, std::nullopt, std::move(columns), jobs};
+  nbl::RunsRequest request;
+  request.fixed = inputs_of(fixed, metric);
+  request.columns = std::move(columns);
+  request.jobs = jobs;
   if (solve == "thickness") request.solve = nbl::Solved::Thickness;
   if (solve == "obliquity") request.solve = nbl::Solved::Obliquity;
   for (const auto& [key, value] : arrays) {
@@ -246,20 +250,31 @@ PYBIND11_MODULE(_nbl, m) {
            [](const nbl::Calculator& c, const py::dict& fixed, const py::dict& arrays, bool metric,
               std::vector<std::string> columns, std::size_t jobs, const std::string& solve) {
              std::vector<py::array_t<double>> held;
-             const nbl::RunsRequest request =
+             nbl::RunsRequest request =
                  runs_request(fixed, arrays, metric, std::move(columns), jobs, solve, held);
+             // The arrays made empty, not filled: each thread touches its own share first.
+             const nbl::Runs layout = take(c.runs_layout(request));
+             const std::vector<py::ssize_t> shape(layout.shape.begin(), layout.shape.end());
+             py::dict values;
+             for (const std::string& name : layout.names) {
+               py::array_t<float> a(shape);
+               request.into.push_back(a.mutable_data());
+               values[py::str(name)] = a;
+             }
+             py::object verdicts = py::none();
+             if (std::find(layout.names.begin(), layout.names.end(), "VERDICT") !=
+                 layout.names.end()) {
+               py::array_t<std::uint8_t> v(shape);
+               request.verdicts_into = v.mutable_data();
+               verdicts = v;
+             }
              nbl::Result<nbl::Runs> result = nbl::Fault{};
              {
                py::gil_scoped_release free;
                result = c.runs(request);
              }
-             nbl::Runs r = take(std::move(result));
-             py::dict values;
-             for (std::size_t i = 0; i < r.names.size(); ++i)
-               values[py::str(r.names[i])] = to_array(std::move(r.values[i]), r.shape);
-             py::object verdicts = py::none();
-             if (!r.verdicts.empty()) verdicts = to_array(std::move(r.verdicts), r.shape);
-             return py::make_tuple(r.names, values, verdicts, nbl::Runs::verdict_words());
+             take(std::move(result));
+             return py::make_tuple(layout.names, values, verdicts, nbl::Runs::verdict_words());
            })
       .def("sweep_text",
            [](const nbl::Calculator& c, const py::dict& fixed, const py::dict& arrays, bool metric,

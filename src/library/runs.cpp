@@ -225,6 +225,14 @@ const std::vector<std::string>& Runs::verdict_words() {
 }
 
 Result<Runs> Calculator::runs(const RunsRequest& request) const {
+  return run_arrays(request, false);
+}
+
+Result<Runs> Calculator::runs_layout(const RunsRequest& request) const {
+  return run_arrays(request, true);
+}
+
+Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only) const {
   const inputs::InputSet& set = request.fixed.state().set;
   const inputs::Naming naming = set.naming;
   const bool metric = set.metric;
@@ -290,10 +298,20 @@ Result<Runs> Calculator::runs(const RunsRequest& request) const {
   std::vector<OutColumn> columns;
   if (std::optional<Fault> f = choose_columns(request, metric, columns, out.names)) return *f;
   const std::size_t size = space.size();
-  out.values.assign(columns.size(), std::vector<float>(size));
   const bool with_verdicts =
       std::any_of(columns.begin(), columns.end(), [](const OutColumn& c) { return c.verdict; });
-  if (with_verdicts) out.verdicts.assign(size, kNoVerdict);
+  if (layout_only) return out;
+  // The caller's memory, or the result's own.
+  const bool into = !request.into.empty();
+  if (into && (request.into.size() != columns.size() ||
+               (with_verdicts && request.verdicts_into == nullptr)))
+    return fault(Fault::Kind::Request, "the memory given is not one array for each column");
+  std::vector<float*> values(columns.size());
+  if (!into) out.values.assign(columns.size(), std::vector<float>(size));
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    values[c] = into ? request.into[c] : out.values[c].data();
+  if (with_verdicts && !into) out.verdicts.assign(size, kNoVerdict);
+  std::uint8_t* const verdicts = into ? request.verdicts_into : out.verdicts.data();
 
   const std::vector<points::RunColumn>& run = points::run_columns(metric);
   const points::ChunkPlan plan =
@@ -314,12 +332,12 @@ Result<Runs> Calculator::runs(const RunsRequest& request) const {
   };
   std::vector<Target> targets;
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    if (!columns[c].solved) targets.push_back({&run[columns[c].index], out.values[c].data()});
+    if (!columns[c].solved) targets.push_back({&run[columns[c].index], values[c]});
   }
   const auto store_run = [&](std::size_t n, const RunParameters& p, const ModelResults& m,
                              const PageValues& v) {
     for (const Target& t : targets) t.values[n] = points::run_value(*t.column, p, m, v, metric);
-    if (with_verdicts) out.verdicts[n] = static_cast<std::uint8_t>(v.verdict);
+    if (with_verdicts) verdicts[n] = static_cast<std::uint8_t>(v.verdict);
   };
   points::run_ordered_chunks(
       plan,
@@ -346,9 +364,9 @@ Result<Runs> Calculator::runs(const RunsRequest& request) const {
               for (std::size_t c = 0; c < columns.size(); ++c) {
                 if (!columns[c].solved) continue;
                 const points::SolvedCell& cell = cells[columns[c].index];
-                out.values[c][n] = !cell.has ? kEmpty
-                                   : metric  ? inputs::metric_value(cell.value, cell.unit)
-                                             : cell.value;
+                values[c][n] = !cell.has ? kEmpty
+                               : metric  ? inputs::metric_value(cell.value, cell.unit)
+                                         : cell.value;
               }
               if (solution.at_pen) {
                 store_run(n, solution.at_pen->params, solution.at_pen->model,
@@ -357,7 +375,7 @@ Result<Runs> Calculator::runs(const RunsRequest& request) const {
               }
               for (std::size_t c = 0; c < columns.size(); ++c) {
                 if (!columns[c].solved)
-                  out.values[c][n] = without_run(run[columns[c].index], held, *solved, metric);
+                  values[c][n] = without_run(run[columns[c].index], held, *solved, metric);
               }
               if (with_verdicts)
                 out.verdicts[n] =

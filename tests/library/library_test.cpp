@@ -178,7 +178,9 @@ TEST(Library, RandomMapsAreTheSweepsCellForCellOnAnyThreads) {
     std::vector<std::string> args = testing::as_arguments(kept);
     // The first varied input slowest: along the first dimension.
     std::vector<double> values[2];
-    RunsRequest request{inputs_of(kept), {}, std::nullopt, {"all"}, 0};
+    RunsRequest request;
+    request.fixed = inputs_of(kept);
+    request.columns = {"all"};
     for (int a = 0; a < 2; ++a) {
       const sweep::Parsed axis = sweep::parse_options(
           {"--vary", std::string(pair[a]) + "=" + inputs::number_given_text(from[a]) + ":" +
@@ -222,11 +224,10 @@ TEST(Library, RandomMapsAreTheSweepsCellForCellOnAnyThreads) {
 TEST(Library, SolvedArraysAreTheSolvedSweep) {
   const Calculator calculator;
   const std::vector<double> velocity = {1000, 1500, 1800, 2200, 3000};
-  RunsRequest request{inputs_of({{"windscreen", "25"}, {"hood", "50"}}),
-                      {{"velocity", velocity.data(), {velocity.size()}, {}}},
-                      Solved::Thickness,
-                      {},
-                      0};
+  RunsRequest request;
+  request.fixed = inputs_of({{"windscreen", "25"}, {"hood", "50"}});
+  request.arrays = {{"velocity", velocity.data(), {velocity.size()}, {}}};
+  request.solve = Solved::Thickness;
   const Result<Runs> runs = calculator.runs(request);
   ASSERT_TRUE(runs.ok()) << runs.fault().message;
   const testing::ToolRun tool =
@@ -294,11 +295,9 @@ TEST(Library, RefusalsNameTheInputAsTheCallerDid) {
 
   // An array's first refused element, by its index.
   const std::vector<double> thickness = {1, 2, 20, 30};
-  RunsRequest request{Inputs(Units::Imperial, Naming::Keyword),
-                      {{"thickness", thickness.data(), {4}, {}}},
-                      std::nullopt,
-                      {},
-                      0};
+  RunsRequest request;
+  request.fixed = Inputs(Units::Imperial, Naming::Keyword);
+  request.arrays = {{"thickness", thickness.data(), {4}, {}}};
   Result<Runs> runs = calculator.runs(request);
   ASSERT_FALSE(runs.ok());
   EXPECT_EQ(runs.fault().index, (std::vector<std::size_t>{2}));
