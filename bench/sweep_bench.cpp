@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "processes.h"
 #include "points/cores.h"
+#include "processes.h"
 #include "sweep/sweep.h"
 
 namespace nbl::bench {

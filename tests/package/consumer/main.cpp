@@ -7,9 +7,13 @@
 int main() {
   const nbl::Calculator calculator;
   nbl::Inputs inputs;
-  for (const auto& [name, value] : {std::pair{"diameter", 14.0}, {"weight", 1500.0}, {"cap", 3.5},
-                                    {"cap-number", 1.0}, {"thickness", 13.0},
-                                    {"obliquity", 20.0}, {"velocity", 1800.0}})
+  for (const auto& [name, value] : {std::pair{"diameter", 14.0},
+                                    {"weight", 1500.0},
+                                    {"cap", 3.5},
+                                    {"cap-number", 1.0},
+                                    {"thickness", 13.0},
+                                    {"obliquity", 20.0},
+                                    {"velocity", 1800.0}})
     inputs.set(name, value);
   const nbl::Result<nbl::Run> run = calculator.run(inputs);
   if (!run) {
