@@ -43,13 +43,19 @@ test:
 	@sh tests/prerequisites.sh tools
 ifeq ($(SANITIZE),1)
 	@echo "make test: the WebAssembly tests run in the normal pass, not under the sanitizers (by design)"
+	@echo "make test: the Python module's tests run in the normal pass, not under the sanitizers (by design)"
 else
 	@sh tests/prerequisites.sh web
+	@sh tests/prerequisites.sh python
 	@$(MAKE) --no-print-directory web-build
 endif
 	@test -f $(BUILD_DIR)/build.ninja || $(CONFIGURE)
 	@sh tests/prerequisites.sh googletest $(BUILD_DIR) 2>/dev/null || $(CONFIGURE) >/dev/null
 	@sh tests/prerequisites.sh googletest $(BUILD_DIR)
+ifneq ($(SANITIZE),1)
+	@sh tests/prerequisites.sh module $(BUILD_DIR) 2>/dev/null || $(CONFIGURE) >/dev/null
+	@sh tests/prerequisites.sh module $(BUILD_DIR)
+endif
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	@sh tests/prerequisites.sh skipped
@@ -87,6 +93,12 @@ bench:
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNBL_BENCH=ON -DNBL_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/nbl_bench
+
+.PHONY: bench-library
+# The Python module beside nblsweep and the NumPy yardstick, side by side on
+# pinned cores (bench/library_bench.py; not part of `make test`).
+bench-library: build
+	/usr/bin/python3 bench/library_bench.py $(BUILD_DIR)
 
 .PHONY: solve-proof
 # The inverse questions' bisection against the scan of every candidate on SOLVE_POINTS random

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "points/cores.h"
 #include "processes.h"
-#include "sweep/cores.h"
 #include "sweep/sweep.h"
 
 namespace nbl::bench {
@@ -86,7 +86,7 @@ void BM_MapProcess(benchmark::State& state) {
   }
   state.counters["points"] = map.points;
   state.counters["jobs"] =
-      static_cast<double>(jobs > 0 ? static_cast<std::size_t>(jobs) : sweep::usable_cores());
+      static_cast<double>(jobs > 0 ? static_cast<std::size_t>(jobs) : points::usable_cores());
   state.counters["best_ms"] = 1000 * best;
   state.counters["points/s"] = map.points / best;
   state.counters["peak_MB"] = peak;
@@ -121,7 +121,7 @@ void BM_MapAgainstYardstick(benchmark::State& state) {
     m.add(theirs.seconds, ours.seconds);
   }
   state.counters["jobs"] =
-      static_cast<double>(jobs > 0 ? static_cast<std::size_t>(jobs) : sweep::usable_cores());
+      static_cast<double>(jobs > 0 ? static_cast<std::size_t>(jobs) : points::usable_cores());
   state.counters["ours_ms"] = 1000 * m.b;
   state.counters["yardstick_ms"] = 1000 * m.a;
   state.counters["times_faster"] = m.a / m.b;

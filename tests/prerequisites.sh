@@ -9,6 +9,10 @@
 #                                            charts' text (installed with apt-get as root)
 #   tests/prerequisites.sh web               emscripten and Node.js for the WebAssembly tests;
 #                                            emscripten installed with apt-get when run as root
+#   tests/prerequisites.sh python            the Python module's pieces for /usr/bin/python3:
+#                                            pybind11, the Python headers, NumPy, pytest;
+#                                            installed with apt-get when run as root
+#   tests/prerequisites.sh module BUILD      the Python module, as the configure step of BUILD found it
 #   tests/prerequisites.sh googletest BUILD  GoogleTest, as the configure step of BUILD found it
 #   tests/prerequisites.sh skipped           repeats, after the tests, what was skipped and why
 #
@@ -94,6 +98,36 @@ web)
   command -v em++ >/dev/null 2>&1 || missing "em++, for the WebAssembly tests" "emscripten"
   command -v node >/dev/null 2>&1 || missing "node, for the WebAssembly tests" "nodejs"
   ;;
+python)
+  # Debian's interpreter, whose packages serve it (python3 on PATH may be another build).
+  py=/usr/bin/python3
+  python_missing() {
+    lacking=""
+    [ -f /usr/lib/cmake/pybind11/pybind11Config.cmake ] || [ -f /usr/share/cmake/pybind11/pybind11Config.cmake ] ||
+      lacking="$lacking pybind11-dev"
+    [ -x "$py" ] && ls /usr/include/python3*/Python.h >/dev/null 2>&1 || lacking="$lacking python3-dev"
+    [ -x "$py" ] && "$py" -c 'import numpy' >/dev/null 2>&1 || lacking="$lacking python3-numpy"
+    [ -x "$py" ] && "$py" -c 'import pytest' >/dev/null 2>&1 || lacking="$lacking python3-pytest"
+    echo "$lacking"
+  }
+  lacking=$(python_missing)
+  if [ -n "$lacking" ] && [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "make test: installing$lacking for the Python module" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    # shellcheck disable=SC2086
+    apt-get install -y $lacking >&2 || { apt-get update >&2 && apt-get install -y $lacking >&2; }
+    lacking=$(python_missing)
+  fi
+  for package in $lacking; do
+    missing "$package, for the Python module and its tests (for $py)" "$package"
+  done
+  ;;
+module)
+  if ! grep -q '^NBL_HAVE_PYTHON:INTERNAL=1$' "${2:?build folder}/CMakeCache.txt" 2>/dev/null; then
+    echo "make test: $2 does not build the Python module (pybind11, python3-dev, python3-numpy)" >&2
+    status=1
+  fi
+  ;;
 googletest)
   cache="${2:?build folder}/CMakeCache.txt"
   if grep -q '^NBL_TESTS:BOOL=OFF' "$cache" 2>/dev/null; then
@@ -107,7 +141,7 @@ skipped)
   if [ -z "${CI:-}" ] && no_pexpect; then pexpect_note; fi
   ;;
 *)
-  echo "usage: $0 build | tools | web | googletest BUILD | skipped" >&2
+  echo "usage: $0 build | tools | web | python | module BUILD | googletest BUILD | skipped" >&2
   status=2
   ;;
 esac

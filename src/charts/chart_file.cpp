@@ -73,7 +73,8 @@ bool same_file_as_standard_output(const struct stat& target) {
 
 ChartFailed::ChartFailed(int error_number) : std::runtime_error(reason_text(error_number)) {}
 
-ChartFile::ChartFile(const std::string& path) {
+ChartFile::ChartFile(const std::string& path, bool removed_on_signals)
+    : removed_on_signals_(removed_on_signals) {
   struct stat info;
   const bool exists = ::stat(path.c_str(), &info) == 0;
   if (exists && !S_ISREG(info.st_mode)) {
@@ -88,17 +89,25 @@ ChartFile::ChartFile(const std::string& path) {
     target_ = follow_links(path);
     const std::string pattern = folder_of(target_) + "/." + name_of(target_) + ".XXXXXX";
     if (pattern.size() > PATH_MAX) throw ChartFailed(ENAMETOOLONG);
-    std::memcpy(pending_path, pattern.c_str(), pattern.size() + 1);
-    // Marked before the file exists, so a signal from here on removes it;
-    // removing a name not made yet does nothing.
-    have_pending_path = 1;
-    fd_ = ::mkstemp(pending_path);
+    // The tools' temporary file is the one their signal handler removes; the
+    // library's is its own, in a buffer of its own.
+    std::vector<char> own(pattern.begin(), pattern.end());
+    own.push_back('\0');
+    char* name = own.data();
+    if (removed_on_signals_) {
+      std::memcpy(pending_path, pattern.c_str(), pattern.size() + 1);
+      name = pending_path;
+      // Marked before the file exists, so a signal from here on removes it;
+      // removing a name not made yet does nothing.
+      have_pending_path = 1;
+    }
+    fd_ = ::mkstemp(name);
     if (fd_ < 0) {
       const int error = errno;
-      have_pending_path = 0;
+      if (removed_on_signals_) have_pending_path = 0;
       throw ChartFailed(error);
     }
-    temporary_ = pending_path;
+    temporary_ = name;
     struct stat old;
     const mode_t mode =
         ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : new_file_mode();
@@ -118,7 +127,7 @@ void ChartFile::discard() {
   fd_ = -1;
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
-  have_pending_path = 0;
+  if (removed_on_signals_) have_pending_path = 0;
 }
 
 void ChartFile::commit() {
@@ -144,7 +153,7 @@ void ChartFile::commit() {
     throw ChartFailed(error);
   }
   temporary_.clear();
-  have_pending_path = 0;
+  if (removed_on_signals_) have_pending_path = 0;
 }
 
 void remove_temporary_chart_on_signals() {

@@ -20,7 +20,10 @@ struct ChartFailed : std::runtime_error {
 class ChartFile {
  public:
   // Makes the temporary file (or opens the FIFO or device); throws ChartFailed.
-  explicit ChartFile(const std::string& path);
+  // A tool's chart is the one file its signal handler removes (one at a time);
+  // the library's, `removed_on_signals` false, touches no state outside the
+  // object, so that threads may write charts at once.
+  explicit ChartFile(const std::string& path, bool removed_on_signals = true);
   // Removes the temporary file unless the chart was committed.
   ~ChartFile();
   ChartFile(const ChartFile&) = delete;
@@ -39,6 +42,7 @@ class ChartFile {
   std::string temporary_;  // empty when the chart is written directly
   int fd_ = -1;
   std::unique_ptr<FdSink> sink_;
+  bool removed_on_signals_;
 };
 
 // From here on SIGPIPE, SIGINT, SIGTERM and SIGHUP remove the temporary file

@@ -23,6 +23,10 @@ void InputSet::settle() {
   }
 }
 
+std::string not_a_number(const Input& input, std::string_view value, Naming naming) {
+  return given_text(input, value, naming) + ": not a number";
+}
+
 std::string take_input(InputSet& set, const Input& input, const std::string& value) {
   if (!input.field()) {
     set.entries.answer(input.question, true);
@@ -30,32 +34,35 @@ std::string take_input(InputSet& set, const Input& input, const std::string& val
     return "";
   }
   if (!typed_value(input, value, false))
-    return "--" + std::string(input.name) + " " + value + ": not a number";
+    return given_text(input, value, set.naming) + ": not a number";
   set.given.push_back({&input, value});
   return "";
 }
 
-std::string excluded_inputs(const std::function<bool(Question)>& given) {
+std::string excluded_inputs(const std::function<bool(Question)>& given, Naming naming) {
   if (given(Question::HOODPCT) && given(Question::CAPPCT))
-    return "--hood and --cap exclude each other: a hood replaces the AP cap";
+    return named_as("--hood and --cap exclude each other: a hood replaces the AP cap", naming);
   if (given(Question::EDGE) && given(Question::SOFTCAP))
-    return "--edge and --soft-cap exclude each other: a soft/tough cap has no cap edge effect";
+    return named_as(
+        "--edge and --soft-cap exclude each other: a soft/tough cap has no cap edge effect",
+        naming);
   return "";
 }
 
 std::string refused_input(const InputSet& set, Question q, const RunParameters& held) {
   const Input& input = input_of(q);
   if (const Given* g = set.given_as(q))
-    return refused_value("--" + std::string(input.name) + " " + g->text, input, held, set.metric);
-  return start_up_refused(input, held, set.metric);
+    return refused_value(given_text(input, g->text, set.naming), input, held, set.metric);
+  return start_up_refused(input, held, set.metric, set.naming);
 }
 
-std::string unasked_input(std::uint32_t asked, const std::function<bool(Question)>& given) {
+std::string unasked_input(std::uint32_t asked, const std::function<bool(Question)>& given,
+                          Naming naming) {
   EntriesOutcome all;
   all.asked = asked;
   for (const Input& input : kInputs) {
     if (given(input.question) && !all.was_asked(input.question))
-      return "--" + std::string(input.name) + " " + no_effect(input);
+      return input_name(input, naming) + " " + no_effect(input, naming);
   }
   return "";
 }

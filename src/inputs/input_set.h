@@ -12,6 +12,7 @@
 
 #include "dialog/entries.h"
 #include "inputs/input_table.h"
+#include "inputs/naming.h"
 #include "model/run_parameters.h"
 
 namespace nbl::inputs {
@@ -23,9 +24,10 @@ struct Given {
 };
 
 struct InputSet {
-  RunEntries entries;        // the inputs given as fixed values, once settled
-  std::vector<Given> given;  // in the order given
-  bool metric = false;       // values in mm, kg and m/s, turned into the dialog's units
+  RunEntries entries;              // the inputs given as fixed values, once settled
+  std::vector<Given> given;        // in the order given
+  bool metric = false;             // values in mm, kg and m/s, turned into the dialog's units
+  Naming naming = Naming::Option;  // how messages name the inputs given
 
   bool is_given(Question q) const { return given_as(q) != nullptr; }
   const Given* given_as(Question q) const;
@@ -34,6 +36,9 @@ struct InputSet {
   void settle();
 };
 
+// The message of a value given that is not a number: "--diameter x: not a number".
+std::string not_a_number(const Input& input, std::string_view value, Naming naming);
+
 // Takes input `input` given with `value` ("" for a Y/N answer); the message
 // of what is wrong with it, or "".
 std::string take_input(InputSet& set, const Input& input, const std::string& value);
@@ -41,7 +46,8 @@ std::string take_input(InputSet& set, const Input& input, const std::string& val
 // The inputs given (`given` says which, a varied one included) that the
 // dialog's choices exclude: a hood and an AP cap, the edge effect and a
 // soft/tough cap. The message, or "".
-std::string excluded_inputs(const std::function<bool(Question)>& given);
+std::string excluded_inputs(const std::function<bool(Question)>& given,
+                            Naming naming = Naming::Option);
 
 // The message of question `q` refused with these inputs, held as `held`:
 // the value given ("--diameter 0: refused (accepted: ...)"), or the start-up
@@ -50,7 +56,8 @@ std::string refused_input(const InputSet& set, Question q, const RunParameters& 
 
 // The message of the first input given (`given` says which) that the dialog
 // never asked (`asked` as EntriesOutcome has it), or "".
-std::string unasked_input(std::uint32_t asked, const std::function<bool(Question)>& given);
+std::string unasked_input(std::uint32_t asked, const std::function<bool(Question)>& given,
+                          Naming naming = Naming::Option);
 
 // The lowest and highest value of each numeric input that the runs of a
 // chart used, as the dialog stored it (after its rounding, clamps and holds),

@@ -1,10 +1,7 @@
 // Inputs by name, and their question's unit and run parameter.
 #include "inputs/input_table.h"
 
-#include <string>
-#include <vector>
-
-#include "console/nearest_name.h"
+#include <array>
 
 namespace nbl::inputs {
 
@@ -19,17 +16,16 @@ float RunParameters::*Input::field() const {
 }
 
 const Input* find_input(std::string_view name) {
-  for (const Input& input : kInputs) {
-    if (name == input.name) return &input;
+  // By length first: a run of the library looks up every input it is given.
+  static const std::array<std::size_t, std::size(kInputs)> lengths = [] {
+    std::array<std::size_t, std::size(kInputs)> n{};
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] = std::string_view(kInputs[i].name).size();
+    return n;
+  }();
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    if (lengths[i] == name.size() && name == kInputs[i].name) return &kInputs[i];
   }
   return nullptr;
-}
-
-std::string nearest_input(std::string_view name) {
-  std::vector<std::string> names;
-  for (const Input& input : kInputs) names.emplace_back(input.name);
-  const std::optional<std::string> nearest = nearest_name(name, names);
-  return nearest ? " (did you mean " + *nearest + "?)" : "";
 }
 
 }  // namespace nbl::inputs

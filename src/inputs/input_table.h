@@ -96,8 +96,5 @@ constexpr const Input& input_of(Question q) { return kInputs[static_cast<std::si
 
 // The row of that name, or nullptr.
 const Input* find_input(std::string_view name);
-// " (did you mean thickness?)" when an input's name is near `name`, a name
-// of no input; else "".
-std::string nearest_input(std::string_view name);
 
 }  // namespace nbl::inputs

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "inputs/input_table.h"
+#include "inputs/naming.h"
 #include "model/run_parameters.h"
 
 namespace nbl::inputs {
@@ -16,6 +17,10 @@ namespace nbl::inputs {
 // first), stored in single precision; nothing when the text is not a plain
 // number. A Y/N answer has no value.
 std::optional<float> typed_value(const Input& input, std::string_view text, bool metric);
+// The same for the number a plain text reads as: what typed_value gives on
+// number_given_text(value) for a finite value (a number's text reads back as
+// the number), nothing for one that is not finite.
+std::optional<float> typed_number(const Input& input, double value, bool metric);
 
 // What an input accepts, in the words of its question's rule and in the
 // units of the request; the thickness range is that of the diameter held.
@@ -30,9 +35,10 @@ std::string refused_value(std::string_view given, const Input& input, const RunP
 // The message of an input not given whose start-up value the dialog cannot
 // keep here: the cap number, which must be typed with a cap, or another
 // input that must be given.
-std::string start_up_refused(const Input& input, const RunParameters& held, bool metric);
+std::string start_up_refused(const Input& input, const RunParameters& held, bool metric,
+                             Naming naming = Naming::Option);
 
 // Why an input given had no effect: "has no effect: the dialog asks it ...".
-std::string no_effect(const Input& input);
+std::string no_effect(const Input& input, Naming naming = Naming::Option);
 
 }  // namespace nbl::inputs

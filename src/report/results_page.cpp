@@ -3,6 +3,8 @@
 #include "report/results_page.h"
 
 #include "console/console.h"
+#include "console/output_sink.h"
+#include "console/stream_sides.h"
 #include "model/model_results.h"
 #include "model/rounding.h"
 #include "model/run_parameters.h"
@@ -284,6 +286,33 @@ void print_results_page(Console& c, RunParameters& p, const ModelResults& m) {
   print_ke_density(c, m);
   print_exit_block(c, m, v);
   c.print_line("");
+}
+
+namespace {
+
+// The page reads nothing.
+class NoInput final : public InputSide {
+ public:
+  std::string read_line(std::string_view) override { return ""; }
+  std::string read_key(std::string_view) override { return "\n"; }
+  bool echoes_lines() const override { return false; }
+  bool reads_row() const override { return false; }
+};
+
+}  // namespace
+
+std::string results_page_text(RunParameters params, const ModelResults& results) {
+  StringSink text;
+  {
+    NoInput input;
+    StreamOutput output(text, false);
+    Console console(input, output);
+    print_results_page(console, params, results);
+    console.flush();
+  }
+  // The transcript's clear screen is a form feed before the page.
+  const std::string& page = text.text();
+  return page.empty() || page[0] != '\f' ? page : page.substr(1);
 }
 
 }  // namespace nbl

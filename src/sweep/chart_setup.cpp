@@ -38,8 +38,9 @@ inputs::UsedInputs used_inputs(const Grid& grid) {
   for (std::size_t c = 0; c < grid.case_count(); ++c) {
     for (std::size_t i : corners[0]) {
       for (std::size_t j : corners[1]) {
-        RunEntries e = grid.case_at(c).entries;
-        grid.type_varied({i, j}, e);
+        const std::size_t k = r.axes.size() == 2 ? i * r.axes[1].count + j : i;
+        RunEntries e;
+        grid.point_entries(c * grid.points_per_case() + k, e);
         RunParameters run;
         set_startup_values(run);
         const EntriesOutcome outcome = apply_entries(e, run);

@@ -8,7 +8,7 @@
 
 #include "dialog/entries.h"
 #include "model/run_parameters.h"
-#include "sweep/ordered_chunks.h"
+#include "points/ordered_chunks.h"
 #include "sweep/refusals.h"
 #include "sweep/thread_plan.h"
 

@@ -11,6 +11,7 @@
 #include "console/text_to_number.h"
 #include "console/tool_frame.h"
 #include "inputs/input_values.h"
+#include "inputs/naming.h"
 #include "inputs/shared_options.h"
 #include "tables/word_wrap.h"
 
@@ -84,8 +85,7 @@ std::string parse_axis(const std::string& text, Axis& axis) {
   if (eq == std::string::npos) return where + "expected NAME=FROM:TO:STEP";
   const std::string name = text.substr(0, eq);
   axis.input = inputs::find_input(name);
-  if (axis.input == nullptr)
-    return where + "no input is named " + name + inputs::nearest_input(name);
+  if (axis.input == nullptr) return where + inputs::unknown_input(name, inputs::Naming::Field);
   if (axis.input->field() == nullptr) return where + "a Y/N answer cannot be varied";
   std::vector<std::string> parts;
   std::string rest = text.substr(eq + 1);

@@ -48,7 +48,7 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
       err << "nblsweep: " << error << "\n";
       return kExitUsage;
     }
-    write_sweep(r, grid, runner, out, progress);
+    write_sweep(r, grid, runner, out, progress, env.chart);
     progress.finish();
     return kExitDone;
   } catch (const OutputFailed& failed) {

@@ -25,6 +25,9 @@ struct SweepEnvironment {
   std::ostream* progress = nullptr;          // stderr when it is a terminal
   TerminalConventions progress_conventions;  // that terminal's, from TERM and NO_COLOR
   std::function<Clock::time_point()> now = Clock::now;
+  // When set, the chart goes here, not to the --svg file (the library's
+  // charts, as text).
+  OutputSink* chart = nullptr;
 };
 
 // The whole tool on its arguments (without the program name): CSV on `out`,

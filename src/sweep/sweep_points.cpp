@@ -8,17 +8,19 @@
 
 #include "console/number_text.h"
 #include "inputs/metric_units.h"
-#include "model/model_along_velocity.h"
 #include "model/model_results.h"
+#include "points/point_walk.h"
+#include "points/run_points.h"
 #include "solve/solve.h"
 
 namespace nbl::sweep {
 
 namespace {
 
-// Room for a row of a typical sweep (most are 50 to 70 bytes); a chunk of
-// longer rows grows its text once.
+// Room for a row of a typical sweep (most CSV records are 50 to 70 bytes, a
+// JSON Lines object 700 to 800); a chunk of longer rows grows its text once.
 constexpr std::size_t kRowBytes = 80;
+constexpr std::size_t kJsonRowBytes = 800;
 
 charts::ChartPoint curve_point(const ModelResults& m, const PageValues& v, bool metric) {
   constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
@@ -56,86 +58,15 @@ void start_check(const Grid& grid, std::size_t first, CheckedChunk& out) {
   out.case_asked.clear();
 }
 
-// The dialog's walk for the points of one chunk, in row order from its first
-// point: each case's fixed inputs once, and at each point only the questions
-// from its first varied one on. When the inner input's question comes after
-// the outer one's, the questions between them are walked once for each value
-// of the outer input. The point's place is stepped along, not divided out.
-class PointWalk {
- public:
-  PointWalk(const Grid& grid, std::size_t first) : grid_(grid), axes_(grid.request().axes) {
-    if (!axes_.empty()) {
-      const Question outer = axes_.front().input->question;
-      const Question inner = axes_.back().input->question;
-      first_varied_ = std::min(outer, inner);
-      if (outer < inner) per_outer_ = inner;
-    }
-    const std::size_t points = grid.points_per_case();
-    case_ = first / points;
-    const std::size_t k = first % points;
-    if (axes_.size() == 2) {
-      at_[0] = k / axes_[1].count;
-      at_[1] = k % axes_[1].count;
-    } else if (axes_.size() == 1) {
-      at_[0] = k;
-    }
-  }
-
-  // The record and outcome of the next point.
-  EntriesOutcome next(RunParameters& p) {
-    if (started_) step();
-    started_ = true;
-    if (case_ != walked_case_) {
-      walked_case_ = case_;
-      entries_ = grid_.case_at(case_).entries;
-      fixed_ = EntriesWalk(kStartupParameters);
-      fixed_.walk_to(entries_, first_varied_);
-      walked_outer_ = kNone;
-    }
-    grid_.type_varied(at_, entries_);
-    if (!per_outer_) return fixed_.finish(entries_, p);
-    if (at_[0] != walked_outer_) {
-      walked_outer_ = at_[0];
-      outer_ = fixed_;
-      outer_.walk_to(entries_, *per_outer_);
-    }
-    return outer_.finish(entries_, p);
-  }
-
-  // Where the point `next` gave last stands.
-  PointPlace place() const {
-    PointPlace place;
-    if (!grid_.request().cases_path.empty()) place.case_name = &grid_.case_at(case_).name;
-    for (std::size_t a = 0; a < axes_.size(); ++a) place.entered[a] = axes_[a].entered[at_[a]];
-    return place;
-  }
-
- private:
-  static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-
-  // To the next point in row order: the last varied input fastest, then the
-  // case.
-  void step() {
-    for (std::size_t a = axes_.size(); a-- > 0;) {
-      if (++at_[a] < axes_[a].count) return;
-      at_[a] = 0;
-    }
-    ++case_;
-  }
-
-  const Grid& grid_;
-  const std::vector<Axis>& axes_;
-  Question first_varied_ = Question::D;
-  std::optional<Question> per_outer_;
-  std::size_t case_ = 0;
-  std::size_t at_[2] = {0, 0};
-  bool started_ = false;
-  RunEntries entries_;
-  std::size_t walked_case_ = kNone;
-  EntriesWalk fixed_{kStartupParameters};
-  std::size_t walked_outer_ = kNone;
-  EntriesWalk outer_{kStartupParameters};
-};
+// Where the point the walk gave last stands in the sweep.
+PointPlace place_of(const Grid& grid, const points::PointWalk& walk) {
+  const SweepRequest& r = grid.request();
+  PointPlace place;
+  if (!r.cases_path.empty()) place.case_name = &grid.case_at(walk.case_index()).name;
+  for (std::size_t a = 0; a < r.axes.size(); ++a)
+    place.entered[a] = r.axes[a].entered[walk.place()[a]];
+  return place;
+}
 
 std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k) {
   const std::size_t first = k * grid.chunk_size();
@@ -144,19 +75,36 @@ std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k
 
 }  // namespace
 
+Grid::Grid(const SweepRequest& r, const std::vector<SweepCase>& cases) : r_(r), cases_(cases) {
+  // The first varied input along the first dimension, the second along the
+  // second.
+  const std::size_t dimensions = r.axes.size();
+  for (std::size_t a = 0; a < dimensions; ++a) {
+    space_.shape.push_back(r.axes[a].count);
+    std::vector<std::ptrdiff_t> strides(dimensions, 0);
+    strides[a] = 1;
+    space_.varied.push_back({r.axes[a].input->question, r.axes[a].values.data(), strides});
+    // A solved thickness is held at one calibre of the point's own diameter.
+    if (r.solve == solve::SolvedInput::Thickness && r.axes[a].input->question == Question::D)
+      space_.varied.push_back({Question::T, r.axes[a].values.data(), strides});
+  }
+  for (const SweepCase& c : cases) {
+    space_.cases.push_back(c.entries);
+    if (r.solve) hold_solved_input(*r.solve, space_.cases.back());
+  }
+}
+
 void check_chunk(const Grid& grid, std::size_t k, CheckedChunk& out) {
   const auto [first, end] = chunk_points(grid, k);
-  PointWalk walk(grid, first);
   start_check(grid, first, out);
-  for (std::size_t n = first; n < end; ++n) {
-    RunParameters p;
-    const EntriesOutcome outcome = walk.next(p);
-    if (outcome.refused) {
-      out.refused_point = n;
-      out.refused_question = *outcome.refused;
-      return;
-    }
-    note_asked(grid, n, outcome.asked, out);
+  const std::optional<points::RefusedPoint> refused = points::walk_points(
+      grid.space(), first, end,
+      [&](std::size_t n, const points::PointWalk&, const EntriesOutcome& outcome) {
+        note_asked(grid, n, outcome.asked, out);
+      });
+  if (refused) {
+    out.refused_point = refused->n;
+    out.refused_question = refused->question;
   }
 }
 
@@ -167,7 +115,8 @@ PointRunner::PointRunner(const Grid& grid, ChartKind chart)
 }
 
 void PointRunner::prepare(RowChunk& out) const {
-  out.csv.reserve(kChunkPoints * kRowBytes);
+  const bool json = layout_.format == tables::OutputFormat::Jsonl;
+  out.csv.reserve(kChunkPoints * (json ? kJsonRowBytes : kRowBytes));
   if (chart_ == ChartKind::Curves) out.curve.reserve(kChunkPoints);
   if (chart_ == ChartKind::Map) out.verdicts.reserve(kChunkPoints);
   if (chart_ == ChartKind::Solved) out.solved.reserve(kSolvedChunkPoints);
@@ -179,28 +128,28 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   out.verdicts.clear();
   out.solved.clear();
   const auto [first, end] = chunk_points(grid_, k);
-  PointWalk walk(grid_, first);
-  ModelAlongVelocity model;
   RowWriter rows(layout_);
-  for (std::size_t n = first; n < end; ++n) {
-    RunParameters p;
-    walk.next(p);  // checked: nothing is refused
-    if (const std::optional<solve::SolvedInput> solved = grid_.request().solve) {
-      const solve::Solution s = solve::solve(tables_, p, *solved);
-      rows.append_solved(out.csv, walk.place(), s, p);
-      if (chart_ == ChartKind::Solved)
-        out.solved.push_back(solved_chart_point(s, *solved, layout_.metric));
-      continue;
-    }
-    const ModelResults m = model.run(tables_, p);
-    const PageValues v = compute_page_values(p, m);
-    rows.append(out.csv, walk.place(), p, m, v);
-    if (chart_ == ChartKind::Curves) {
-      out.curve.push_back(curve_point(m, v, layout_.metric));
-    } else if (chart_ == ChartKind::Map) {
-      out.verdicts.push_back(v.verdict);
-    }
+  // Checked: nothing is refused.
+  if (const std::optional<solve::SolvedInput> solved = grid_.request().solve) {
+    points::solve_points(tables_, grid_.space(), first, end, *solved,
+                         [&](std::size_t, const points::PointWalk& walk, const EntriesOutcome&,
+                             const RunParameters& p, const solve::Solution& s) {
+                           rows.append_solved(out.csv, place_of(grid_, walk), s, p);
+                           if (chart_ == ChartKind::Solved)
+                             out.solved.push_back(solved_chart_point(s, *solved, layout_.metric));
+                         });
+    return;
   }
+  points::run_points(tables_, grid_.space(), first, end,
+                     [&](std::size_t, const points::PointWalk& walk, const EntriesOutcome&,
+                         const RunParameters& p, const ModelResults& m, const PageValues& v) {
+                       rows.append(out.csv, place_of(grid_, walk), p, m, v);
+                       if (chart_ == ChartKind::Curves) {
+                         out.curve.push_back(curve_point(m, v, layout_.metric));
+                       } else if (chart_ == ChartKind::Map) {
+                         out.verdicts.push_back(v.verdict);
+                       }
+                     });
 }
 
 }  // namespace nbl::sweep

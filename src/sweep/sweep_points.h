@@ -14,6 +14,8 @@
 #include "dialog/entries.h"
 #include "model/coefficient_tables.h"
 #include "model/run_parameters.h"
+#include "points/ordered_chunks.h"
+#include "points/point_space.h"
 #include "report/page_values.h"
 #include "sweep/cases_file.h"
 #include "sweep/options.h"
@@ -22,51 +24,38 @@
 
 namespace nbl::sweep {
 
-// Points a chunk holds: small enough that a window of chunks stays small,
-// large enough that handing one over costs little beside its work. A solved
-// point runs a few hundred candidates, so its chunks are smaller.
-constexpr std::size_t kChunkPoints = 1024;
-constexpr std::size_t kSolvedChunkPoints = 32;
+using points::kChunkPoints;
+using points::kSolvedChunkPoints;
 
 // The points in row order: case after case (one case without a cases file),
-// within a case the first varied input slowest.
+// within a case the first varied input slowest; as a space of points, whose
+// walk the sweep shares with the library's runs of arrays.
 class Grid {
  public:
-  Grid(const SweepRequest& r, const std::vector<SweepCase>& cases)
-      : r_(r), cases_(cases), points_(r.point_count()) {}
-  std::size_t size() const { return cases_.size() * points_; }
+  Grid(const SweepRequest& r, const std::vector<SweepCase>& cases);
+  std::size_t size() const { return space_.size(); }
   std::size_t chunk_size() const { return r_.solve ? kSolvedChunkPoints : kChunkPoints; }
   std::size_t chunks() const { return (size() + chunk_size() - 1) / chunk_size(); }
-  std::size_t points_per_case() const { return points_; }
-  std::size_t case_index(std::size_t n) const { return n / points_; }
-  const SweepCase& case_of(std::size_t n) const { return cases_[n / points_]; }
+  std::size_t points_per_case() const { return space_.points_per_case(); }
+  std::size_t case_index(std::size_t n) const { return n / points_per_case(); }
+  const SweepCase& case_of(std::size_t n) const { return cases_[case_index(n)]; }
   const SweepCase& case_at(std::size_t c) const { return cases_[c]; }
   std::size_t case_count() const { return cases_.size(); }
   std::size_t index(std::size_t n, std::size_t axis) const {
-    const std::size_t k = n % points_;
+    const std::size_t k = n % points_per_case();
     if (r_.axes.size() == 2) return axis == 0 ? k / r_.axes[1].count : k % r_.axes[1].count;
     return k;
   }
   // The entries of point n: its case's, with the varied inputs typed, and a
   // solved input held at a value any point accepts.
-  void point_entries(std::size_t n, RunEntries& e) const {
-    e = case_of(n).entries;
-    const std::size_t at[2] = {index(n, 0), index(n, 1)};
-    type_varied(at, e);
-  }
-  // Into a case's entries, the varied inputs at their points `at` (the
-  // first input's, the second's) and the solved input held.
-  void type_varied(const std::size_t (&at)[2], RunEntries& e) const {
-    for (std::size_t a = 0; a < r_.axes.size(); ++a)
-      e.type(r_.axes[a].input->question, r_.axes[a].value(at[a]));
-    if (r_.solve) hold_solved_input(*r_.solve, e);
-  }
+  void point_entries(std::size_t n, RunEntries& e) const { space_.entries_at(n, e); }
+  const points::PointSpace& space() const { return space_; }
   const SweepRequest& request() const { return r_; }
 
  private:
   const SweepRequest& r_;
   const std::vector<SweepCase>& cases_;
-  std::size_t points_;
+  points::PointSpace space_;
 };
 
 // What the check of one chunk found: the first point the dialog would not

@@ -13,6 +13,9 @@
 #include "console/version.h"
 #include "inputs/metric_units.h"
 #include "model/rounding.h"
+#include "points/metric_columns.h"
+#include "points/solved_columns.h"
+#include "points/stored_columns.h"
 #include "report/verdict.h"
 #include "tables/csv_writer.h"
 #include "tables/jsonl_writer.h"
@@ -25,79 +28,19 @@ using P = RunParameters;
 using M = ModelResults;
 using V = PageValues;
 
-// The run as the dialog stored it, inputs and derived values, in the
-// dialog's units.
-struct StoredField {
-  const char* name;
-  float P::*field;
-};
-
-const StoredField kStoredInputs[] = {
-    {"D", &P::D},
-    {"WT", &P::WT},
-    {"T", &P::T},
-    {"QUAL", &P::QUAL},
-    {"PE", &P::PE},
-    {"OB", &P::OB},
-    {"TD", &P::TD},
-    {"TDRAW", &P::TDRAW},
-    {"WSPCT", &P::WSPCT},
-    {"WSMULT", &P::WSMULT},
-    {"HOODPCT", &P::HOODPCT},
-    {"CAPPCT", &P::CAPPCT},
-    {"CAPNUM", &P::CAPNUM},
-    {"SOFTCAP", &P::SOFTCAP},
-    {"CAPMULT", &P::CAPMULT},
-    {"TDECAP", &P::TDECAP},
-    {"SHATMULT", &P::SHATMULT},
-    {"TSHAT", &P::TSHAT},
-    {"TSHATOB", &P::TSHATOB},
-    {"INTACTOK", &P::INTACTOK},
-    {"INTMULT", &P::INTMULT},
-    {"EDGEOK", &P::EDGEOK},
-    {"EDGEDROP", &P::EDGEDROP},
-    {"EDGETMULT", &P::EDGETMULT},
-    {"USERNBL", &P::USERNBL},
-    {"VS", &P::VS},
-    {"PENWT", &P::PENWT},
-};
-
-// What the plate did to the coverings, after the model.
-const StoredField kCoveringStates[] = {
-    {"WSDESTROYED", &P::WSDESTROYED}, {"HOODDESTROYED", &P::HOODDESTROYED},
-    {"CAPSHAT", &P::CAPSHAT},         {"DECAPPED", &P::DECAPPED},
-    {"EDGEHIT", &P::EDGEHIT},
-};
+using points::kCoveringStates;
+using points::kStoredInputs;
+using points::SolvedCell;
+using points::StoredField;
 
 char* put_text(char* out, std::string_view text) {
   std::copy(text.begin(), text.end(), out);
   return out + text.size();
 }
 
-// The answer's six values: TPEN as typed, T used, TPENNEXT, TPENMAX, TPENGAPS
-// and TPENLIMIT (OBPEN...); none where there is no answer, none at all when a
-// guarded page stopped the solve. Thicknesses in the table's unit.
-struct SolvedCell {
-  bool has = false;
-  float value = 0;
-  inputs::PageUnit unit = inputs::PageUnit::None;
-};
-
 std::array<SolvedCell, kSolvedCells> solved_cells(const RowLayout& layout,
                                                   const solve::Solution& s) {
-  const inputs::PageUnit unit = *layout.solve == solve::SolvedInput::Thickness
-                                    ? inputs::PageUnit::Length
-                                    : inputs::PageUnit::None;
-  const auto of = [unit](const std::optional<solve::SolvedValue>& v, bool used = false) {
-    return v ? SolvedCell{true, used ? v->used : v->typed, unit} : SolvedCell{};
-  };
-  const bool answered = !s.guarded;
-  return {of(s.pen),
-          of(s.pen, true),
-          of(s.next),
-          of(s.max),
-          SolvedCell{answered, static_cast<float>(s.gaps), inputs::PageUnit::None},
-          SolvedCell{answered, s.limit ? 1.0f : 0.0f, inputs::PageUnit::None}};
+  return points::solved_cells(*layout.solve, s);
 }
 
 // A printed number as a JSON value.
@@ -163,18 +106,12 @@ void json_row(std::string& out, const RowLayout& layout, const PointPlace& place
     }
   }
   if (layout.metric) {
-    // The run's projectile, plate and velocities as the page prints them, in metric.
-    printed(line, "D_mm", R(p.D, 1000), inputs::PageUnit::Length, true);
-    if (solved == &P::T) {
-      line.null("T_mm");
-    } else {
-      printed(line, "T_mm", R(p.T, 1000), inputs::PageUnit::Length, true);
-    }
-    printed(line, "VS_m/s", R(p.VS, 1), inputs::PageUnit::Velocity, true);
-    if (p.USERNBL > 0) {
-      printed(line, "USERNBL_m/s", p.USERNBL, inputs::PageUnit::Velocity, true);
-    } else {
-      line.null("USERNBL_m/s");
+    for (const points::MetricColumn& c : points::kMetricColumns) {
+      if ((c.of_thickness && solved == &P::T) || !c.present(p)) {
+        line.null(c.name);
+      } else {
+        printed(line, c.name, c.value(p), c.unit, true);
+      }
     }
   }
   line.text("version", kVersion);
@@ -196,13 +133,9 @@ RowLayout row_layout(const SweepRequest& r) {
     layout.names.push_back(inputs::with_metric_unit(c.name, c.unit, r.inputs.metric));
   layout.solve = r.solve;
   if (r.solve) {
-    const bool thickness = *r.solve == solve::SolvedInput::Thickness;
-    const inputs::PageUnit unit = thickness ? inputs::PageUnit::Length : inputs::PageUnit::None;
-    const char* names[2][6] = {{"OBPEN", "OB", "OBPENNEXT", "OBPENMAX", "OBPENGAPS", "OBPENLIMIT"},
-                               {"TPEN", "T", "TPENNEXT", "TPENMAX", "TPENGAPS", "TPENLIMIT"}};
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < kSolvedCells; ++i)
       layout.solved.push_back(inputs::with_metric_unit(
-          names[thickness][i], i < 4 ? unit : inputs::PageUnit::None, r.inputs.metric));
+          points::solved_names(*r.solve)[i], points::solved_unit(*r.solve, i), r.inputs.metric));
   }
   return layout;
 }

@@ -15,13 +15,19 @@
 #include "inputs/metric_units.h"
 #include "model/model_results.h"
 #include "model/run_parameters.h"
+#include "points/page_columns.h"
+#include "points/solved_columns.h"
 #include "report/page_values.h"
 #include "solve/solve.h"
 #include "sweep/options.h"
-#include "sweep/page_columns.h"
 #include "tables/table_form.h"
 
 namespace nbl::sweep {
+
+using points::kPageColumns;
+using points::longest_verdict_word;
+using points::page_cells_in_csv;
+using points::PageColumn;
 
 // What every row of one sweep has.
 struct RowLayout {
@@ -47,7 +53,7 @@ std::string table_header(const RowLayout& layout);
 
 // The cells of a solved point's answer after the varied inputs: TPEN, T,
 // TPENNEXT, TPENMAX, TPENGAPS and TPENLIMIT (OBPEN ... for an obliquity).
-constexpr std::size_t kSolvedCells = 6;
+using points::kSolvedCells;
 // The varied inputs a sweep has at most.
 constexpr std::size_t kMaxVaried = 2;
 

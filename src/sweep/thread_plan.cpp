@@ -1,36 +1,10 @@
-// The thresholds of a sweep's threads.
+// The sweep's threads, as the points engine plans them.
 #include "sweep/thread_plan.h"
-
-#include <algorithm>
-
-#include "sweep/cores.h"
 
 namespace nbl::sweep {
 
-namespace {
-
-// Sweeps smaller than this run on one thread unless --jobs says otherwise:
-// starting more would cost more than it saves.
-constexpr std::size_t kParallelPoints = 10000;
-// Chunks held at once for each thread: enough that none waits for the
-// writer, few enough that the memory stays a few megabytes.
-constexpr std::size_t kSlotsPerJob = 4;
-// A solved point runs a few hundred candidates where a plain point runs one:
-// counted as this many points for the threshold above.
-constexpr std::size_t kSolvedPointWeight = 100;
-
-}  // namespace
-
 ChunkPlan thread_plan(const SweepRequest& r, const Grid& grid) {
-  ChunkPlan plan;
-  plan.chunks = grid.chunks();
-  const std::size_t weight = r.solve ? kSolvedPointWeight : 1;
-  const bool small = grid.size() < (kParallelPoints + weight - 1) / weight;
-  // --jobs is taken at any size, never dropped; a chunk is the least a thread takes.
-  plan.jobs = r.jobs > 0 ? r.jobs : (small ? 1 : usable_cores());
-  plan.jobs = std::min(plan.jobs, plan.chunks);
-  plan.window = kSlotsPerJob * plan.jobs;
-  return plan;
+  return points::plan_chunks(grid.size(), grid.chunk_size(), r.solve.has_value(), r.jobs);
 }
 
 }  // namespace nbl::sweep

@@ -11,19 +11,21 @@
 #include "charts/map_chart.h"
 #include "charts/solved_chart.h"
 #include "console/block_buffer.h"
+#include "points/ordered_chunks.h"
 #include "sweep/chart_setup.h"
-#include "sweep/ordered_chunks.h"
 #include "sweep/sweep_rows.h"
 #include "sweep/thread_plan.h"
 
 namespace nbl::sweep {
 
 void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& runner,
-                 OutputSink& out, ProgressLine& progress) {
+                 OutputSink& out, ProgressLine& progress, OutputSink* chart) {
   // Made before any row is written: a chart that cannot be written stops the
   // tool before its table.
   std::unique_ptr<charts::ChartFile> chart_file;
-  if (!r.svg_path.empty()) chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
+  if (!r.svg_path.empty() && chart == nullptr)
+    chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
+  OutputSink* const chart_sink = chart_file ? &chart_file->sink() : chart;
   const ChartKind kind = chart_kind(r);
   const auto chart_write = [](auto&& write) {
     try {
@@ -33,10 +35,10 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
     }
   };
 
-  const charts::ChartSetup setup = chart_file ? chart_setup(grid) : charts::ChartSetup{};
+  const charts::ChartSetup setup = chart_sink ? chart_setup(grid) : charts::ChartSetup{};
   std::unique_ptr<charts::MapChart> map;
   if (kind == ChartKind::Map)
-    chart_write([&] { map = std::make_unique<charts::MapChart>(setup, chart_file->sink()); });
+    chart_write([&] { map = std::make_unique<charts::MapChart>(setup, *chart_sink); });
   std::vector<charts::ChartPoint> curve;
   if (kind == ChartKind::Curves) curve.reserve(grid.size());
   // A solved sweep's chart: one curve for each case.
@@ -71,17 +73,17 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
         return true;
       });
   table.flush();
-  if (!chart_file) return;
+  if (!chart_sink) return;
   chart_write([&] {
     if (map) {
       map->finish();
     } else if (kind == ChartKind::Solved) {
-      charts::write_solved_chart(solved_chart_setup(grid), solved, chart_file->sink());
+      charts::write_solved_chart(solved_chart_setup(grid), solved, *chart_sink);
     } else {
-      charts::write_curve_chart(setup, curve, chart_file->sink());
+      charts::write_curve_chart(setup, curve, *chart_sink);
     }
   });
-  chart_file->commit();
+  if (chart_file) chart_file->commit();
 }
 
 }  // namespace nbl::sweep

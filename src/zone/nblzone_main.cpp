@@ -6,5 +6,7 @@
 
 int main(int argc, char** argv) {
   nbl::charts::remove_temporary_chart_on_signals();
-  return nbl::run_tool("nblzone", argc, argv, nbl::zone::run_zone);
+  return nbl::run_tool("nblzone", argc, argv,
+                       [](const std::vector<std::string>& args, nbl::OutputSink& out,
+                          std::ostream& err) { return nbl::zone::run_zone(args, out, err); });
 }

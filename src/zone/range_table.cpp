@@ -85,4 +85,10 @@ RangeTableRead read_range_table(const std::string& path, bool metric) {
   return range_rows(*csv.table, metric);
 }
 
+RangeTableRead range_rows_of_text(const std::string& text, const std::string& source, bool metric) {
+  const tables::CsvRead csv = tables::read_csv_text(text, source);
+  if (!csv.table) return {{}, csv.error};
+  return range_rows(*csv.table, metric);
+}
+
 }  // namespace nbl::zone

@@ -23,5 +23,7 @@ struct RangeTableRead {
 // and the velocities turned into ft/sec before their test.
 RangeTableRead range_rows(const tables::CsvTable& table, bool metric);
 RangeTableRead read_range_table(const std::string& path, bool metric);
+// The same from the table's text, `source` naming it in messages.
+RangeTableRead range_rows_of_text(const std::string& text, const std::string& source, bool metric);
 
 }  // namespace nbl::zone

@@ -75,17 +75,19 @@ std::vector<RangePoint> refined_points(const Zone& z, const std::vector<ZoneRow>
 
 // The table or the summary on `out`, and the chart when asked for; throws
 // OutputFailed for `out` and ChartFailed for the chart.
-void write_zone(const Zone& z, OutputSink& out) {
+void write_zone(const Zone& z, OutputSink& out, const ZoneEnvironment& env) {
   const ZoneRequest& r = z.request;
   // Made before anything is written: a chart that cannot be written stops
   // the tool before its table.
   std::unique_ptr<charts::ChartFile> chart_file;
-  if (!r.svg_path.empty()) chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
+  if (!r.svg_path.empty() && env.chart == nullptr)
+    chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
+  OutputSink* const chart_sink = chart_file ? &chart_file->sink() : env.chart;
 
   // The table goes out as its rows are made; the summary and the chart keep
   // them. The summary alone needs no thickness solved.
-  const bool keep = r.summary || chart_file;
-  const bool with_tpen = !r.summary || chart_file;
+  const bool keep = r.summary || chart_sink;
+  const bool with_tpen = !r.summary || chart_sink;
   std::vector<ZoneRow> rows;
   if (keep) rows.reserve(z.samples.size());
   const TableLayout layout{r.form.format, r.form.crlf, r.inputs.metric};
@@ -98,6 +100,7 @@ void write_zone(const Zone& z, OutputSink& out) {
       text.clear();
       append_table_row(text, layout, row);
       table.append(text);
+      if (env.row) env.row(row);
     }
     if (keep) rows.push_back(row);
   }
@@ -115,23 +118,24 @@ void write_zone(const Zone& z, OutputSink& out) {
     table.append(summary);
   }
   table.flush();
-  if (!chart_file) return;
+  if (!chart_sink) return;
   ZoneChart chart;
   chart.title = chart_title(z.setup.projectile, z.setup.ship, r.inputs.metric);
   chart.fixed_inputs = given_inputs(r.inputs, z.setup.projectile, z.setup.ship);
   chart.ship = &z.setup.ship;
   chart.metric = r.inputs.metric;
   try {
-    write_zone_chart(chart, rows, points, limits, chart_file->sink());
+    write_zone_chart(chart, rows, points, limits, *chart_sink);
   } catch (const OutputFailed& failed) {
     throw charts::ChartFailed(failed.error);
   }
-  chart_file->commit();
+  if (chart_file) chart_file->commit();
 }
 
 }  // namespace
 
-int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream& err) {
+int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream& err,
+             const ZoneEnvironment& env) {
   const ZoneParsed parsed = parse_zone_options(args);
   if (!parsed.request) {
     err << "nblzone: " << parsed.error << "\n";
@@ -145,7 +149,10 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
     Zone z{r, set_up_ship(r), {}, {}, {}};
     std::string error = z.setup.error;
     if (error.empty()) {
-      RangeTableRead read = read_range_table(r.range_table, r.inputs.metric);
+      RangeTableRead read =
+          env.range_table_text
+              ? range_rows_of_text(*env.range_table_text, r.range_table, r.inputs.metric)
+              : read_range_table(r.range_table, r.inputs.metric);
       error = read.error;
       z.table = std::move(read.rows);
     }
@@ -157,7 +164,7 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
     z.samples = sample_ranges(z.table, r.step);
     fill_thickness_and_covering_tables(z.tables);
     fill_obliquity_tables(z.tables);
-    write_zone(z, out);
+    write_zone(z, out, env);
     return kExitDone;
   } catch (const OutputFailed& failed) {
     err << "nblzone: cannot write the output: " << failed.what() << "\n";

@@ -79,6 +79,36 @@ std::string column_name(const Column& c, bool metric) {
 
 }  // namespace
 
+std::vector<std::string> column_names(const TableLayout& layout) {
+  std::vector<std::string> names;
+  for (const Column& c : kColumns) names.push_back(column_name(c, layout.metric));
+  return names;
+}
+
+std::vector<bool> verdict_columns() {
+  std::vector<bool> words;
+  for (const Column& c : kColumns) words.push_back(c.what == What::Verdict);
+  return words;
+}
+
+std::vector<ZoneCell> row_cells(const TableLayout& layout, const ZoneRow& row) {
+  std::vector<ZoneCell> cells;
+  for (const Column& c : kColumns) {
+    ZoneCell cell;
+    if (const std::optional<std::string> w = word(c, row)) {
+      if (c.what == What::Immune && !w->empty()) {
+        cell.number = *w == "1" ? 1.0f : 0.0f;
+      } else if (!w->empty()) {
+        cell.word = *w;
+      }
+    } else if (const std::optional<float> v = number(c, row)) {
+      cell.number = layout.metric ? inputs::metric_value(*v, c.unit) : *v;
+    }
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
 std::string table_header(const TableLayout& layout) {
   if (layout.format != tables::OutputFormat::Csv) return "";
   std::string h;

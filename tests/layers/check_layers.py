@@ -4,7 +4,10 @@ them (folder, what it holds, the folders it may include), held against the
 code: every include of a project header in src/ must name the file's own
 folder or one its row allows, every folder of src/ must have a row, and each
 folder's library in src/CMakeLists.txt must link exactly the folders of its
-row. Each fault is one line, FILE:LINE: what is wrong; the status is 1 when
+row. The public headers of include/nbl/ have a row of their own (folder
+`nbl`, the name they are included by): they include only each other and the
+standard library, so that no internal header is reachable from them; so has
+the Python module's binding (python/binding/), which includes only them. Each fault is one line, FILE:LINE: what is wrong; the status is 1 when
 there is any.
 
 usage: check_layers.py PROJECT_DIR
@@ -14,13 +17,14 @@ import re
 import sys
 
 SECTION = "## Working on the code"
-ROW = re.compile(r"^\|\s*`src/([a-z_]+)/`\s*\|.*\|\s*([^|]*?)\s*\|\s*$")
+ROW = re.compile(r"^\|\s*`(src|include|python)/([a-z_]+)/`\s*\|.*\|\s*([^|]*?)\s*\|\s*$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/[^"]+"')
+ANGLE_INCLUDE = re.compile(r'^\s*#\s*include\s+<([a-z_]+)/[^>]+>')
 LAYER = re.compile(r"nbl_layer\(\s*([a-z_]+)(.*?)\)", re.S)
 
 
 def table_of(readme):
-    """Folder -> (line of its row, the set of folders it may include)."""
+    """Folder -> (line of its row, the set of folders it may include, src or include)."""
     rows = {}
     lines = open(readme, encoding="utf-8").read().split("\n")
     inside = False
@@ -30,16 +34,22 @@ def table_of(readme):
             continue
         match = ROW.match(line) if inside else None
         if match:
-            allowed = match.group(2)
+            allowed = match.group(3)
             names = set() if allowed == "nothing" else set(re.findall(r"`([a-z_]+)`", allowed))
-            rows[match.group(1)] = (number, names)
+            rows[match.group(2)] = (number, names, match.group(1))
     return rows
 
 
-def include_faults(src, rows):
+def include_faults(root, rows):
     faults = []
-    for folder in sorted(os.listdir(src)):
-        path = os.path.join(src, folder)
+    src = os.path.join(root, "src")
+    folders = [(folder, os.path.join(src, folder)) for folder in sorted(os.listdir(src))]
+    # The public headers and the Python module's binding, beside src/.
+    for folder, (_, _, where) in sorted(rows.items()):
+        path = os.path.join(root, where, folder)
+        if where != "src" and os.path.isdir(path):
+            folders.append((folder, path))
+    for folder, path in folders:
         if not os.path.isdir(path):
             continue
         if folder not in rows:
@@ -55,9 +65,15 @@ def include_faults(src, rows):
                     for number, line in enumerate(f, 1):
                         match = INCLUDE.match(line)
                         if match and match.group(1) not in allowed:
-                            faults.append(f"{file}:{number}: src/{folder}/ may not include "
-                                          f"src/{match.group(1)}/ (allowed: "
+                            target = match.group(1)
+                            target = f"{rows.get(target, (0, 0, 'src'))[2]}/{target}"
+                            faults.append(f"{file}:{number}: {rows[folder][2]}/{folder}/ may not "
+                                          f"include {target}/ (allowed: "
                                           f"{', '.join(sorted(allowed - {folder})) or 'nothing'})")
+                        angle = ANGLE_INCLUDE.match(line)
+                        if folder == "nbl" and angle and angle.group(1) in rows:
+                            faults.append(f"{file}:{number}: a public header may not include "
+                                          f"{angle.group(1)}/, an internal folder")
     return faults
 
 
@@ -73,13 +89,16 @@ def library_faults(cmake, rows):
         seen.add(folder)
         uses = re.search(r"USES\s+([a-z_\s]*)", rest)
         used = set(uses.group(1).split()) if uses else set()
+        # The public headers are no library of their own.
+        libraries = {f for f in rows.get(folder, (0, set()))[1]
+                     if rows.get(f, (0, 0, "src"))[2] == "src"}
         if folder not in rows:
             faults.append(f"{cmake}:{line}: nbl_layer({folder}) has no row in the README's table")
-        elif used != rows[folder][1]:
+        elif used != libraries:
             faults.append(f"{cmake}:{line}: nbl_layer({folder}) links "
                           f"{', '.join(sorted(used)) or 'nothing'}; its row allows "
-                          f"{', '.join(sorted(rows[folder][1])) or 'nothing'}")
-    for folder in sorted(set(rows) - seen):
+                          f"{', '.join(sorted(libraries)) or 'nothing'}")
+    for folder in sorted(f for f in set(rows) - seen if rows[f][2] == "src"):
         faults.append(f"{cmake}: no nbl_layer({folder}) for the README's row of src/{folder}/")
     return faults
 
@@ -91,7 +110,7 @@ def main():
     if not rows:
         print(f"{readme}: no table of layers under \"{SECTION}\"")
         return 1
-    faults = include_faults(os.path.join(project, "src"), rows)
+    faults = include_faults(project, rows)
     faults += library_faults(os.path.join(project, "src", "CMakeLists.txt"), rows)
     for fault in faults:
         print(fault)

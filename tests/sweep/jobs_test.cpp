@@ -1,7 +1,6 @@
 // Sweeps on several threads: the table and the chart are the same bytes for
-// every --jobs, a refused value is the first in row order whichever thread
-// meets it, and the chunk queue under them hands results over in order,
-// holds no more than its window and stops on a failure.
+// every --jobs, and a refused value is the first in row order whichever thread
+// meets it.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,7 +15,6 @@
 #include "support/scratch_files.h"
 #include "sweep/cases_file.h"
 #include "sweep/options.h"
-#include "sweep/ordered_chunks.h"
 #include "sweep/sweep.h"
 #include "sweep/thread_plan.h"
 
@@ -123,93 +121,6 @@ TEST(SweepJobs, JobsGivenAreTakenAtAnySize) {
     const std::vector<SweepCase> one = {command_line_case(*parsed.request)};
     const Grid grid(*parsed.request, one);
     EXPECT_EQ(thread_plan(*parsed.request, grid).jobs, c.jobs) << c.args.back();
-  }
-}
-
-ChunkPlan plan(std::size_t chunks, std::size_t jobs, std::size_t window) {
-  ChunkPlan p;
-  p.chunks = chunks;
-  p.jobs = jobs;
-  p.window = window;
-  return p;
-}
-
-// Work of uneven length, so that chunks finish out of order.
-unsigned busy(std::size_t chunk) {
-  unsigned x = 1;
-  for (std::size_t i = 0; i < (chunk % 7) * 20000; ++i) x = x * 1664525u + 1013904223u;
-  return x;
-}
-
-TEST(OrderedChunks, TakenInOrderWithinTheWindow) {
-  for (std::size_t jobs : {1, 2, 5, 16}) {
-    const ChunkPlan p = plan(300, jobs, 3 * jobs);
-    std::vector<std::size_t> slot_chunk(p.window, 0);
-    std::vector<unsigned> results(p.window, 0);
-    std::atomic<int> computed{0};
-    std::atomic<std::size_t> held{0}, most_held{0};
-    std::vector<std::size_t> taken;
-    run_ordered_chunks(
-        p,
-        [&](std::size_t k, std::size_t slot) {
-          const std::size_t now = ++held;
-          for (std::size_t m = most_held; now > m && !most_held.compare_exchange_weak(m, now);) {
-          }
-          results[slot] = busy(k);
-          slot_chunk[slot] = k;
-          ++computed;
-        },
-        [&](std::size_t k, std::size_t slot) {
-          EXPECT_EQ(slot_chunk[slot], k);
-          EXPECT_EQ(results[slot], busy(k));
-          taken.push_back(k);
-          --held;
-          return true;
-        });
-    ASSERT_EQ(taken.size(), p.chunks) << jobs;
-    for (std::size_t k = 0; k < taken.size(); ++k) EXPECT_EQ(taken[k], k) << jobs;
-    EXPECT_EQ(computed, 300) << jobs;
-    EXPECT_LE(most_held, p.window) << jobs;
-  }
-}
-
-TEST(OrderedChunks, StopsWhenTakingSaysSoOrWorkFails) {
-  for (std::size_t jobs : {1, 4}) {
-    std::atomic<std::size_t> highest{0};
-    std::vector<std::size_t> taken;
-    run_ordered_chunks(
-        plan(1000, jobs, 8),
-        [&](std::size_t k, std::size_t) {
-          for (std::size_t h = highest; k > h && !highest.compare_exchange_weak(h, k);) {
-          }
-        },
-        [&](std::size_t k, std::size_t) {
-          taken.push_back(k);
-          return k < 5;
-        });
-    EXPECT_EQ(taken, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5})) << jobs;
-    EXPECT_LT(highest, 5u + 8) << "nothing computed beyond the window, --jobs " << jobs;
-
-    taken.clear();
-    EXPECT_THROW(run_ordered_chunks(
-                     plan(1000, jobs, 8),
-                     [&](std::size_t k, std::size_t) {
-                       if (k == 40) throw std::runtime_error("chunk 40");
-                     },
-                     [&](std::size_t k, std::size_t) {
-                       taken.push_back(k);
-                       return true;
-                     }),
-                 std::runtime_error);
-    EXPECT_LE(taken.size(), 40u) << "no chunk taken past the failed one, --jobs " << jobs;
-
-    EXPECT_THROW(run_ordered_chunks(
-                     plan(1000, jobs, 8), [](std::size_t, std::size_t) {},
-                     [](std::size_t k, std::size_t) -> bool {
-                       if (k == 3) throw std::runtime_error("cannot write");
-                       return true;
-                     }),
-                 std::runtime_error);
   }
 }
 

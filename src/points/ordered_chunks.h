@@ -7,13 +7,24 @@
 #include <cstddef>
 #include <functional>
 
-namespace nbl::sweep {
+namespace nbl::points {
 
 struct ChunkPlan {
   std::size_t chunks = 0;  // numbered 0 to chunks - 1
   std::size_t jobs = 1;    // threads that compute, the calling one among them
   std::size_t window = 1;  // slots: chunks computed and not yet taken up
 };
+
+// Points a chunk holds: small enough that a window of chunks stays small,
+// large enough that handing one over costs little beside its work. A solved
+// point runs a few hundred candidates, so its chunks are smaller.
+constexpr std::size_t kChunkPoints = 1024;
+constexpr std::size_t kSolvedChunkPoints = 32;
+
+// The plan of a run of `points` points in chunks of `chunk_points`: one
+// thread for a small run, else `jobs` threads (0: every core the process may
+// run on), never more than the chunks.
+ChunkPlan plan_chunks(std::size_t points, std::size_t chunk_points, bool solved, std::size_t jobs);
 
 // `compute(chunk, slot)` fills slot `slot` (below plan.window) with the
 // results of a chunk; it runs on any of the threads, never on two chunks of
@@ -24,4 +35,4 @@ void run_ordered_chunks(const ChunkPlan& plan,
                         const std::function<void(std::size_t chunk, std::size_t slot)>& compute,
                         const std::function<bool(std::size_t chunk, std::size_t slot)>& take);
 
-}  // namespace nbl::sweep
+}  // namespace nbl::points

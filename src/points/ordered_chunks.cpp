@@ -1,7 +1,7 @@
 // The chunk queue: a counter of the next chunk to compute, a ready flag per
 // slot, and the calling thread computing too while it waits for the next
 // chunk in order.
-#include "sweep/ordered_chunks.h"
+#include "points/ordered_chunks.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
-namespace nbl::sweep {
+#include "points/cores.h"
+
+namespace nbl::points {
 
 namespace {
 
@@ -120,7 +122,29 @@ class Helpers {
   std::vector<std::thread> threads_;
 };
 
+// Runs smaller than this run on one thread: starting more would cost more
+// than it saves.
+constexpr std::size_t kParallelPoints = 10000;
+// Chunks held at once for each thread: enough that none waits for the
+// writer, few enough that the memory stays a few megabytes.
+constexpr std::size_t kSlotsPerJob = 4;
+// A solved point runs a few hundred candidates where a plain point runs one:
+// counted as this many points for the threshold above.
+constexpr std::size_t kSolvedPointWeight = 100;
+
 }  // namespace
+
+ChunkPlan plan_chunks(std::size_t points, std::size_t chunk_points, bool solved, std::size_t jobs) {
+  ChunkPlan plan;
+  plan.chunks = (points + chunk_points - 1) / chunk_points;
+  const std::size_t weight = solved ? kSolvedPointWeight : 1;
+  const bool small = points < (kParallelPoints + weight - 1) / weight;
+  // Jobs asked for are taken at any size, never dropped; a chunk is the least a thread takes.
+  plan.jobs = jobs > 0 ? jobs : (small ? 1 : usable_cores());
+  plan.jobs = std::min(plan.jobs, plan.chunks);
+  plan.window = kSlotsPerJob * plan.jobs;
+  return plan;
+}
 
 void run_ordered_chunks(const ChunkPlan& plan,
                         const std::function<void(std::size_t, std::size_t)>& compute,
@@ -141,4 +165,4 @@ void run_ordered_chunks(const ChunkPlan& plan,
   queue.rethrow_error();
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::points

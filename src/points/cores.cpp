@@ -1,11 +1,11 @@
 // The processor count from the affinity mask.
-#include "sweep/cores.h"
+#include "points/cores.h"
 
 #include <sched.h>
 
 #include <thread>
 
-namespace nbl::sweep {
+namespace nbl::points {
 
 std::size_t usable_cores() {
 #ifdef __EMSCRIPTEN__
@@ -22,4 +22,4 @@ std::size_t usable_cores() {
 #endif
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::points

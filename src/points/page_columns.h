@@ -1,6 +1,7 @@
-// The values of the results page that the sweep's rows hold, in their order:
-// when the page prints each and what it prints. The CSV has the first few
-// of them, JSON Lines all of them.
+// The values of the results page that a row of a table of runs holds, in
+// their order: when the page prints each and what it prints. The sweep's CSV
+// has the first few of them, its JSON Lines all of them, and the library's
+// runs give every one by its name.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +14,7 @@
 #include "report/page_values.h"
 #include "report/verdict.h"
 
-namespace nbl::sweep {
+namespace nbl::points {
 
 namespace page_columns {
 
@@ -115,4 +116,4 @@ constexpr std::size_t longest_verdict_word() {
   return longest;
 }
 
-}  // namespace nbl::sweep
+}  // namespace nbl::points
