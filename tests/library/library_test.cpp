@@ -76,13 +76,16 @@ void expect_run_is_json_row(const nbl::Run& run, const std::string& json,
     const testing::JsonValue& j = read.object->at(key);
     if (key == "VERDICT") {
       EXPECT_EQ(j.text, run.verdict()) << where;
+      EXPECT_EQ(j.text, run.text(key)) << where;
       continue;
     }
     const std::optional<float> v = run.value(key);
     if (j.kind == testing::JsonValue::Kind::Null) {
       EXPECT_FALSE(v) << where << ", " << key;
+      EXPECT_EQ("", run.text(key)) << where << ", " << key;
       continue;
     }
+    EXPECT_EQ(j.text, run.text(key)) << where << ", " << key;
     ASSERT_TRUE(v) << where << ", " << key;
     // The stored run and the coverings' states (27 and 5 keys) in their shortest text, the
     // page's values in the page's.
