@@ -120,6 +120,12 @@ std::vector<std::string> zone_arguments(const ZoneRequest& r, bool summary) {
   return args;
 }
 
+std::string zone_command_line(const ZoneRequest& r, bool summary) {
+  std::string line = "nblzone";
+  for (const std::string& arg : zone_arguments(r, summary)) line += " " + shell_word(arg);
+  return line;
+}
+
 Result<SweepOutput> Calculator::sweep(const SweepRequest& r) const {
   StringSink table, chart;
   std::ostringstream err;
