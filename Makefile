@@ -144,11 +144,20 @@ check-format:
 # need Debian's Node.js modules beside the Node.js on PATH.
 WEB_DIR = build-web
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
-.PHONY: web-build check-format-web check-web-rows check-web-maths check-native
+.PHONY: web web-build check-format-web check-web-rows check-web-maths check-native
+WEB_CONFIGURE = test -f $(WEB_DIR)/build.ninja || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) \
+	  -G Ninja -DNBL_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 web-build:
-	@test -f $(WEB_DIR)/build.ninja || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja \
-	  -DNBL_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(WEB_CONFIGURE)
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+
+# The web page alone: the static site in build-web/site/ (open index.html, or serve the
+# folder with any static server).
+web:
+	@sh tests/prerequisites.sh web
+	@$(WEB_CONFIGURE)
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS) --target nbl_site
+	@echo "make web: the site is in $(WEB_DIR)/site/ (open $(WEB_DIR)/site/index.html)"
 
 # The native programs the WebAssembly ones are compared with, in build-check/.
 check-native:
