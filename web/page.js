@@ -46,6 +46,7 @@
     lastSweep: null,
     lastZone: null,
     sweepDrawn: false,
+    addressesOpened: 0,
   };
   window.NblPage = page;
 
@@ -199,10 +200,20 @@
       // Inputs that exclude each other or that the dialog would not ask: those it does not
       // ask are left out.
       const unasked = r.form.filter((s) => s.given !== null && !s.asked).map((s) => s.name);
+      if (unasked.length === 0 && f.kind === "excluded") {
+        // Both asked (a hood of 0 given with a cap): the later of the two gives way.
+        for (let i = current.length - 1; i >= 0; i--) {
+          const without = current.filter((_, j) => j !== i);
+          const other = evaluate(without).fault;
+          if (!other || other.kind !== "excluded") {
+            unasked.push(current[i][0]);
+            break;
+          }
+        }
+      }
       if (unasked.length === 0) return { result: r, pairs: current, marks, waiting };
       for (const name of unasked) {
         if (!(name in marks)) marks[name] = f.message;
-        fallBack(name);
         const i = current.findIndex((p) => p[0] === name);
         if (i >= 0) current.splice(i, 1);
       }
@@ -361,6 +372,7 @@
   }
 
   function openAddress() {
+    page.addressesOpened += 1;
     const { pairs, metric, faults } = readAddress();
     setUnits(false);
     for (const info of page.table) {
