@@ -33,14 +33,15 @@ run: $(BUILD_DIR)/build.ninja
 
 # The tools first, then GoogleTest as the configure step found it; a build
 # folder configured without it looks again, in case it has been installed since.
-# The normal pass also builds the WebAssembly programs its web tests run; the
-# sanitizer pass leaves those tests to it.
+# The normal pass also builds the WebAssembly programs and the web page its web
+# and browser tests run; the sanitizer pass leaves those tests to it.
 test:
 	@sh tests/prerequisites.sh tools
 ifeq ($(SANITIZE),1)
-	@echo "make test: the WebAssembly tests run in the normal pass, not under the sanitizers (by design)"
+	@echo "make test: the WebAssembly and browser tests run in the normal pass, not under the sanitizers (by design)"
 else
 	@sh tests/prerequisites.sh web
+	@sh tests/prerequisites.sh browser
 	@$(MAKE) --no-print-directory web-build
 endif
 	@test -f $(BUILD_DIR)/build.ninja || $(CONFIGURE)

@@ -244,23 +244,32 @@
     if (page.sweepDrawn) drawChart();
   }
 
+  // Sets what differs only, so that a change costs the layout of what it changed.
+  function setText(el, text) {
+    if (el.textContent !== text) el.textContent = text;
+  }
+  function setHidden(el, hidden) {
+    if (el.hidden !== hidden) el.hidden = hidden;
+  }
+
   function renderForm(shownForm, usedForm) {
     for (let i = 0; i < page.table.length; i++) {
       const name = page.table[i].name;
       const f = page.fields[name];
       const state = usedForm[i];
-      f.div.hidden = !shownForm[i].asked;
+      setHidden(f.div, !shownForm[i].asked);
       if (!page.table[i].yesNo) {
-        f.accepts.textContent = "Accepts " + state.accepted + ". Start-up value: " + state.startup + ".";
-        f.input.placeholder = state.startup === "0" && name === "cap-number" ? "1 or 2" : state.startup;
-        f.unit.textContent = state.unit ? "(" + state.unit + ")" : "";
+        setText(f.accepts, "Accepts " + state.accepted + ". Start-up value: " + state.startup + ".");
+        const placeholder = state.startup === "0" && name === "cap-number" ? "1 or 2" : state.startup;
+        if (f.input.placeholder !== placeholder) f.input.placeholder = placeholder;
+        setText(f.unit, state.unit ? "(" + state.unit + ")" : "");
       }
       const mark = page.marks[name];
-      const visibleMark = mark !== undefined && f.text !== "" && !f.div.hidden;
-      const needed = mark !== undefined && f.text === "" && !f.div.hidden;
-      f.refusal.hidden = !(visibleMark || needed);
-      f.refusal.textContent = visibleMark || needed ? mark : "";
-      f.input.setAttribute("aria-invalid", visibleMark || needed ? "true" : "false");
+      const marked = mark !== undefined && !f.div.hidden;
+      setHidden(f.refusal, !marked);
+      setText(f.refusal, marked ? mark : "");
+      const invalid = marked ? "true" : "false";
+      if (f.input.getAttribute("aria-invalid") !== invalid) f.input.setAttribute("aria-invalid", invalid);
     }
   }
 
@@ -276,7 +285,7 @@
       summary.appendChild(p);
       return;
     }
-    pre.textContent = r.page;
+    setText(pre, r.page);
     const names = Object.keys(r.values);
     const verdict = r.values.VERDICT;
     summary.appendChild(valueBox("Verdict", verdict, "", "nbl-verdict nbl-verdict-" + verdict));
@@ -649,6 +658,7 @@
     openAddress();
     $("version").textContent = "Calculator library " + module.version() + ", running in this page.";
     $("loading").hidden = true;
+    page.readyAt = performance.now();
     page.ready = true;
     document.dispatchEvent(new Event("nbl-ready"));
   }
