@@ -338,7 +338,19 @@
       if (f.text !== "") setFieldText(info.name, convert(info.name, f.text, metric));
       if (f.legal !== null) f.legal = convert(info.name, f.legal, metric);
     }
+    // The ranges of the charts and the ship's plates, in the new units too.
+    for (const n of [1, 2]) {
+      const name = $("axis-" + n + "-name").value;
+      for (const part of ["from", "to", "step"]) {
+        const el = $("axis-" + n + "-" + part);
+        if (name && el.value.trim() !== "") el.value = convert(name, el.value.trim(), metric);
+      }
+    }
+    for (const id of ["belt", "deck"]) {
+      if ($(id).value.trim() !== "") $(id).value = convert("thickness", $(id).value.trim(), metric);
+    }
     page.metric = metric;
+    fillAxisChoices();
     document.querySelector('input[name=units][value="' + (metric ? "metric" : "imperial") + '"]').checked = true;
     for (const el of document.querySelectorAll("[data-unit=length]")) el.textContent = metric ? "(mm)" : "(inches)";
     for (const el of document.querySelectorAll("[data-unit=range]")) el.textContent = metric ? "metres" : "yards";
@@ -503,11 +515,12 @@
   }
 
   function fillAxisChoices() {
+    const table = page.module.inputTable(page.metric);
     for (const n of [1, 2]) {
       const select = $("axis-" + n + "-name");
       const keep = select.value;
       select.textContent = "";
-      for (const info of page.table) {
+      for (const info of table) {
         if (info.yesNo) continue;
         const option = document.createElement("option");
         option.value = info.name;

@@ -274,8 +274,9 @@ try {
     await alone.close();
   });
 
-  async function drawnSweep(kind, fields, axes) {
+  async function drawnSweep(kind, fields, axes, metric = false) {
     await resetForm(page);
+    if (metric) await page.check("input[name=units][value=metric]");
     await typeFields(page, fields);
     await page.check(`input[name=chart-kind][value=${kind}]`);
     for (const [n, [name, from, to, step]] of axes.entries()) {
@@ -294,11 +295,12 @@ try {
       ["map", [["thickness", "0.3"], ["windscreen", "5.1"], ["hood", "5.2"]], [["obliquity", "0", "80", "1"], ["velocity", "25", "2000", "25"]]],
       ["thickness", [["windscreen", "25"], ["hood", "50"]], [["velocity", "1000", "3500", "25"]]],
       ["obliquity", [["thickness", "0.3"], ["windscreen", "25"], ["hood", "50"]], [["velocity", "800", "2400", "10"]]],
+      ["curve", [["diameter", "152.4"], ["weight", "58.967"], ["thickness", "38.1"], ["obliquity", "60"]], [["velocity", "300", "500", "5"]], true],
     ];
-    for (const [kind, fields, axes] of kinds) {
-      const sweep = await drawnSweep(kind, fields, axes);
+    for (const [kind, fields, axes, metric] of kinds) {
+      const sweep = await drawnSweep(kind, fields, axes, metric);
       expect(!sweep.fault, `${kind}: ${sweep.fault && sweep.fault.message}`);
-      const folder = path.join(args.work, "sweep-" + kind);
+      const folder = path.join(args.work, "sweep-" + kind + (metric ? "-metric" : ""));
       const tool = runTool(args.sweep, sweep.commandLine + " > table.csv", folder);
       expect(tool.status === 0, `${kind}: ${sweep.commandLine}: ${tool.err}`);
       expectEqual(sweep.svg, fs.readFileSync(path.join(folder, "chart.svg"), "utf8"), `${kind}: the chart of ${sweep.commandLine}`);
@@ -315,7 +317,8 @@ try {
     runTool(args.sweep, sweep.commandLine.replace("--svg chart.svg", "--format jsonl") + " > table.jsonl", folder);
     expectEqual(fs.readFileSync(await csv.path(), "utf8"), fs.readFileSync(path.join(folder, "table.csv"), "utf8"), "the CSV download");
     expectEqual(fs.readFileSync(await jsonl.path(), "utf8"), fs.readFileSync(path.join(folder, "table.jsonl"), "utf8"), "the JSON Lines download");
-    return `${kinds.length} kinds and the downloads`;
+    expect(sweep.commandLine.includes("--metric"), "the metric chart's command line");
+    return `${kinds.length} charts (one in metric) and the downloads`;
   });
 
   await check("an immune zone's summary, table and chart are nblzone's", async () => {
@@ -403,6 +406,23 @@ try {
     const expected = readme.slice(start + 8, readme.indexOf("```", start + 8));
     expectEqual(text.replace(/ +\n/g, "\n").trimEnd(), expected.trimEnd(), "the README's annotated example typed with the keyboard");
     await keys.close();
+  });
+
+  await check("the results page prints alone, its lines whole", async () => {
+    const printed = await newPage(await browser.newContext({ viewport: { width: 794, height: 1123 } }));
+    await open(printed, "#diameter=6&weight=130&thickness=1.5&obliquity=60&cap=20&cap-number=1&notched=Y&intact=Y&edge=Y");
+    await printed.emulateMedia({ media: "print" });
+    const state = await printed.evaluate(() => {
+      const shown = (id) => getComputedStyle(document.getElementById(id)).display !== "none";
+      const pre = document.getElementById("results-page");
+      return { form: shown("form"), charts: shown("charts"), zones: shown("zones"), page: shown("results-page"),
+        whole: pre.scrollWidth <= pre.clientWidth, white: getComputedStyle(pre).whiteSpace };
+    });
+    expect(state.page && !state.form && !state.charts && !state.zones, `printed: ${JSON.stringify(state)}`);
+    expect(state.whole && state.white === "pre", `the page's lines do not fit: ${JSON.stringify(state)}`);
+    const pdf = await printed.pdf({ format: "A4" });
+    expect(pdf.length > 1000, "no PDF");
+    await printed.context().close();
   });
 
   await check("no request leaves the page's origin", async () => {
