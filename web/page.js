@@ -372,6 +372,15 @@
     }
   }
 
+  // A part of the address decoded, or as it is where it is not well encoded.
+  function decoded(text) {
+    try {
+      return decodeURIComponent(text);
+    } catch (error) {
+      return text;
+    }
+  }
+
   function readAddress() {
     const hash = location.hash.replace(/^#/, "");
     const pairs = [];
@@ -380,8 +389,9 @@
     for (const part of hash.split("&")) {
       if (part === "") continue;
       const eq = part.indexOf("=");
-      const name = decodeURIComponent(eq < 0 ? part : part.slice(0, eq));
-      const value = eq < 0 ? "" : decodeURIComponent(part.slice(eq + 1).replace(/\+/g, " "));
+      const name = decoded(eq < 0 ? part : part.slice(0, eq));
+      // A "+" is itself, as in "1e+35": an address's fragment is no form's query.
+      const value = eq < 0 ? "" : decoded(part.slice(eq + 1));
       if (name === "units") {
         if (value === "metric") metric = true;
         else if (value !== "imperial") faults.push("units=" + value + ": the units are metric or imperial");

@@ -270,6 +270,11 @@ try {
     for (const part of ["colour", "velocity=0: refused", "soft-cap=maybe", "windscreen-mult has no effect"])
       expect(faults.includes(part), `the address faults do not name ${part}: ${faults}`);
     expect(await other.isVisible("#refusal-velocity"), "the velocity is not marked");
+    // A "+" in a value is itself; a value not well encoded is taken as it stands.
+    await open(other, "#quality=1e+3&weight=%zz");
+    await open(alone, "#quality=1000");
+    expectEqual(await resultsPage(other), await resultsPage(alone), "the page of quality=1e+3");
+    expect((await other.textContent("#address-faults")).includes("weight=%zz"), "weight=%zz is not named");
     await other.close();
     await alone.close();
   });

@@ -12,7 +12,6 @@
 // that no single run from the start-up values gives (a later run whose kept thickness is
 // not a 3-decimal value, say) is a line {"source", "run", "skipped": why}: the library,
 // given the same fields, must print the same page, or the run is not one a form can make.
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -34,43 +33,15 @@
 #include "report/results_page.h"
 #include "support/scripted_console.h"
 #include "support/session_generator.h"
+#include "tables/jsonl_writer.h"
 
 namespace nbl {
 namespace {
 
 std::string json_string(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
+  std::string out;
+  tables::append_json_string(out, text);
+  return out;
 }
 
 // The results pages of a transcript, each from "BEGIN OUTPUTS:" up to the another-run
