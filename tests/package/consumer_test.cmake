@@ -3,7 +3,11 @@
 # find_package(nbl) and run, and the same program built with the flags of
 # pkg-config; both must print the expected lines.
 #
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -P consumer_test.cmake
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... [-DLINK_FLAGS=...]
+#         -P consumer_test.cmake
+#
+# LINK_FLAGS are what a program linking this build's library needs beside it: the
+# sanitizers' runtimes when the library was built with them.
 set(stage ${WORK_DIR}/stage)
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}
@@ -30,6 +34,7 @@ set(expected "true NBL 1626 ft/sec: nose-first\nBEGIN OUTPUTS:\nActual Plate Thi
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${consumer} -B ${WORK_DIR}/build -G Ninja
           -DCMAKE_PREFIX_PATH=${stage} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=Release
+          "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the consumer does not configure against the package:\n${out}")
@@ -61,7 +66,7 @@ if(PKG_CONFIG)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "pkg-config does not find nbl in ${stage}")
   endif()
-  separate_arguments(flags UNIX_COMMAND "${flags}")
+  separate_arguments(flags UNIX_COMMAND "${flags} ${LINK_FLAGS}")
   execute_process(COMMAND ${CXX} ${consumer}/main.cpp ${flags} -o ${WORK_DIR}/by_pkg_config
                   RESULT_VARIABLE status ERROR_VARIABLE out)
   if(NOT status EQUAL 0)
