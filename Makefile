@@ -37,16 +37,17 @@ run:
 
 # The tools first, then GoogleTest as the configure step found it; a build
 # folder configured without it looks again, in case it has been installed since.
-# The normal pass also builds the WebAssembly programs its web tests run; the
-# sanitizer pass leaves those tests to it.
+# The normal pass also builds the WebAssembly programs and the web page its web
+# and browser tests run; the sanitizer pass leaves those tests to it.
 test:
 	@sh tests/prerequisites.sh tools
 ifeq ($(SANITIZE),1)
-	@echo "make test: the WebAssembly tests run in the normal pass, not under the sanitizers (by design)"
+	@echo "make test: the WebAssembly and browser tests run in the normal pass, not under the sanitizers (by design)"
 	@echo "make test: the Python module's tests run in the normal pass, not under the sanitizers (by design)"
 else
 	@sh tests/prerequisites.sh web
 	@sh tests/prerequisites.sh python
+	@sh tests/prerequisites.sh browser
 	@$(MAKE) --no-print-directory web-build
 endif
 	@test -f $(BUILD_DIR)/build.ninja || $(CONFIGURE)
@@ -160,11 +161,20 @@ check-format:
 # need Debian's Node.js modules beside the Node.js on PATH.
 WEB_DIR = build-web
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
-.PHONY: web-build check-format-web check-web-rows check-web-maths check-native
+.PHONY: web web-build check-format-web check-web-rows check-web-maths check-native
+WEB_CONFIGURE = test -f $(WEB_DIR)/build.ninja || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) \
+	  -G Ninja -DNBL_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 web-build:
-	@test -f $(WEB_DIR)/build.ninja || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja \
-	  -DNBL_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(WEB_CONFIGURE)
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+
+# The web page alone: the static site in build-web/site/ (open index.html, or serve the
+# folder with any static server).
+web:
+	@sh tests/prerequisites.sh web
+	@$(WEB_CONFIGURE)
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS) --target nbl_site
+	@echo "make web: the site is in $(WEB_DIR)/site/ (open $(WEB_DIR)/site/index.html)"
 
 # The native programs the WebAssembly ones are compared with, in build-check/.
 check-native:

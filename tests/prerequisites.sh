@@ -13,6 +13,9 @@
 #                                            pybind11, the Python headers, NumPy, pytest;
 #                                            installed with apt-get when run as root
 #   tests/prerequisites.sh module BUILD      the Python module, as the configure step of BUILD found it
+#   tests/prerequisites.sh browser           Chromium and the pinned npm packages of the browser
+#                                            tests: chromium installed with apt-get when run as
+#                                            root, the packages with npm ci from the lock file
 #   tests/prerequisites.sh googletest BUILD  GoogleTest, as the configure step of BUILD found it
 #   tests/prerequisites.sh skipped           repeats, after the tests, what was skipped and why
 #
@@ -128,6 +131,31 @@ module)
     status=1
   fi
   ;;
+browser)
+  have_chromium() {
+    [ -n "${CHROMIUM:-}" ] || command -v chromium >/dev/null 2>&1 || command -v chromium-browser >/dev/null 2>&1
+  }
+  if ! have_chromium && [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "make test: installing chromium (Debian package chromium) for the browser tests" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y chromium >&2 || { apt-get update >&2 && apt-get install -y chromium >&2; }
+  fi
+  have_chromium || missing "chromium, for the browser tests (or CHROMIUM=/path/to/it)" "chromium"
+  command -v node >/dev/null 2>&1 || missing "node, for the browser tests" "nodejs"
+  web=$(dirname "$0")/web
+  # The version the lock file pins against the one installed.
+  pinned=$(sed -n '/"node_modules\/playwright-core"/,/"version"/ s/.*"version": *"\([^"]*\)".*/\1/p' \
+    "$web/package-lock.json")
+  installed=$(sed -n 's/^  "version": *"\([^"]*\)".*/\1/p' "$web/node_modules/playwright-core/package.json" 2>/dev/null)
+  if [ -z "$installed" ] || [ "$installed" != "$pinned" ]; then
+    if command -v npm >/dev/null 2>&1; then
+      echo "make test: installing the browser tests' npm packages (npm ci in tests/web)" >&2
+      (cd "$web" && npm ci --no-audit --no-fund >&2) || missing "the npm packages of tests/web (npm ci failed)" "npm"
+    else
+      missing "npm, to install the browser tests' packages pinned by tests/web/package-lock.json" "npm"
+    fi
+  fi
+  ;;
 googletest)
   cache="${2:?build folder}/CMakeCache.txt"
   if grep -q '^NBL_TESTS:BOOL=OFF' "$cache" 2>/dev/null; then
@@ -141,7 +169,7 @@ skipped)
   if [ -z "${CI:-}" ] && no_pexpect; then pexpect_note; fi
   ;;
 *)
-  echo "usage: $0 build | tools | web | python | module BUILD | googletest BUILD | skipped" >&2
+  echo "usage: $0 build | tools | web | python | module BUILD | browser | googletest BUILD | skipped" >&2
   status=2
   ;;
 esac

@@ -57,6 +57,15 @@ std::vector<InputInfo> input_table(Units units = Units::Imperial);
 // them: "  diameter: projectile diameter; inches (metric: mm); start-up 3", what it accepts
 // with the start-up values, and when the dialog asks it.
 std::string input_help(Naming naming);
+// An input's value given in one units' text as the text of the other units, for a form that
+// changes its units or keeps its values in imperial units: to imperial the value the dialog
+// takes (in metric, converted as --metric converts it), in the shortest text that reads back
+// as it; to metric the page's number text of the converted value where that text is taken as
+// the same value, else the shortest text that is. A Y/N answer and an input whose unit stays
+// (percent, degrees, calibers, factors) keep their text. Nothing for an unknown name or a
+// text that is not a number.
+std::optional<std::string> convert_input_text(std::string_view name, std::string_view text,
+                                              Units from, Units to);
 
 class Inputs {
  public:

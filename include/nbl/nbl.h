@@ -3,6 +3,7 @@
 
 #include "nbl/calculator.h"
 #include "nbl/fault.h"
+#include "nbl/help.h"
 #include "nbl/inputs.h"
 #include "nbl/runs.h"
 #include "nbl/tables.h"

@@ -39,6 +39,11 @@ class Run {
   std::optional<float> value(std::string_view name) const;
   // Every value in the order of names(), NaN where the cell is empty and for the verdict.
   std::vector<float> values() const;
+  // A value's text as a row of nblsweep --format jsonl writes it: the page's values in the
+  // page's number text (the CSV cell), the stored run and the coverings' states in the
+  // shortest text of the value, the verdict's word; "" where the cell is empty. Throws
+  // std::out_of_range for a name that is not one of names().
+  std::string text(std::string_view name) const;
   // The verdict as the tables word it: none, base-first, nose-first, impossible, guarded.
   std::string verdict() const;
   // The results page exactly as nblcalc prints it for the same answers, from "BEGIN

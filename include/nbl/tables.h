@@ -99,7 +99,8 @@ struct ZoneOutput {
 // nblzone's arguments for the request (the range table by its name); with `summary`, those
 // of the summary.
 std::vector<std::string> zone_arguments(const ZoneRequest& request, bool summary = false);
-// The table's command line as one line for a shell, "nblzone --range-table ...".
-std::string zone_command_line(const ZoneRequest& request);
+// The same as one line for a shell, "nblzone --range-table ...", quoted as sweep_command_line
+// quotes.
+std::string zone_command_line(const ZoneRequest& request, bool summary = false);
 
 }  // namespace nbl

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "charts/chart_file.h"
+#include "console/number_text.h"
 #include "inputs/input_set.h"
 #include "inputs/metric_units.h"
 #include "library/checks.h"
@@ -68,6 +69,21 @@ std::vector<float> Run::values() const {
     values.push_back(
         points::run_value(c, state_->params, state_->model, state_->page, state_->metric));
   return values;
+}
+
+std::string Run::text(std::string_view name) const {
+  const auto& index = column_index(state_->metric);
+  const auto found = index.find(std::string(name));
+  if (found == index.end()) throw std::out_of_range("no value is named " + std::string(name));
+  const points::RunColumn& c = points::run_columns(state_->metric)[found->second];
+  if (c.word) return verdict();
+  const float v = points::run_value(c, state_->params, state_->model, state_->page, state_->metric);
+  if (v != v) return "";
+  if (c.from == points::RunColumn::From::Stored || c.from == points::RunColumn::From::Covering) {
+    char text[kShortestTextMax];
+    return std::string(text, write_shortest(text, v));
+  }
+  return format_number(v);
 }
 
 std::string Run::verdict() const { return verdict_word(state_->page.verdict); }

@@ -8,6 +8,7 @@
 #include "dialog/entries.h"
 #include "inputs/input_values.h"
 #include "inputs/metric_units.h"
+#include "inputs/naming.h"
 #include "library/state.h"
 
 namespace nbl {
@@ -122,6 +123,27 @@ std::string input_help(Naming naming) {
     if (!info.asked.empty()) text += "        asked " + inputs::named_as(info.asked, n) + "\n";
   }
   return text;
+}
+
+std::optional<std::string> convert_input_text(std::string_view name, std::string_view text,
+                                              Units from, Units to) {
+  const inputs::Input* input = inputs::find_named_input(name, inputs::Naming::Field);
+  if (input == nullptr) return std::nullopt;
+  if (input->is_yes_no()) return std::string(text);
+  const std::optional<float> typed = inputs::typed_value(*input, text, from == Units::Metric);
+  if (!typed) return std::nullopt;
+  const inputs::MetricInput* m = inputs::metric_input(input->question);
+  if (m == nullptr || from == to) return std::string(text);
+  if (to == Units::Imperial) {
+    char shortest[kShortestTextMax];
+    return std::string(shortest, write_shortest(shortest, *typed));
+  }
+  // The page's seven digits where they give the same value, else every digit needed.
+  const double metric = static_cast<double>(*typed) * m->per_dialog_unit;
+  std::string converted = format_number(static_cast<float>(metric));
+  if (inputs::typed_value(*input, converted, true) != typed)
+    converted = inputs::number_given_text(metric);
+  return converted;
 }
 
 Inputs::Inputs(Units units, Naming naming) : state_(std::make_unique<detail::InputsState>()) {

@@ -124,9 +124,9 @@ std::vector<std::string> zone_arguments(const ZoneRequest& r, bool summary) {
   return args;
 }
 
-std::string zone_command_line(const ZoneRequest& r) {
+std::string zone_command_line(const ZoneRequest& r, bool summary) {
   std::string line = "nblzone";
-  for (const std::string& arg : zone_arguments(r)) line += " " + shell_word(arg);
+  for (const std::string& arg : zone_arguments(r, summary)) line += " " + shell_word(arg);
   return line;
 }
 

@@ -76,13 +76,16 @@ void expect_run_is_json_row(const nbl::Run& run, const std::string& json,
     const testing::JsonValue& j = read.object->at(key);
     if (key == "VERDICT") {
       EXPECT_EQ(j.text, run.verdict()) << where;
+      EXPECT_EQ(j.text, run.text(key)) << where;
       continue;
     }
     const std::optional<float> v = run.value(key);
     if (j.kind == testing::JsonValue::Kind::Null) {
       EXPECT_FALSE(v) << where << ", " << key;
+      EXPECT_EQ("", run.text(key)) << where << ", " << key;
       continue;
     }
+    EXPECT_EQ(j.text, run.text(key)) << where << ", " << key;
     ASSERT_TRUE(v) << where << ", " << key;
     // The stored run and the coverings' states (27 and 5 keys) in their shortest text, the
     // page's values in the page's.
@@ -378,6 +381,15 @@ TEST(Library, SweepsAndZonesAreTheToolsBytes) {
   std::ifstream zone_svg(svg);
   const std::string tool_chart((std::istreambuf_iterator<char>(zone_svg)), {});
   const std::string tool_summary = tool_zone(zone_arguments(z, true));
+  EXPECT_EQ(zone_command_line(z), "nblzone --diameter 16 --weight 2700 --range-table " +
+                                      std::string(kRangeTable) +
+                                      " --belt 12.2 --belt-incline 19 --deck 6 --step 1000 "
+                                      "--svg chart.svg");
+  ZoneRequest named = z;
+  named.range_table = "gun's table.csv";
+  EXPECT_NE(zone_command_line(named, true).find(" --range-table 'gun'\\''s table.csv' "),
+            std::string::npos)
+      << zone_command_line(named, true);
   for (int source = 0; source < 3; ++source) {
     ZoneRequest from = z;
     if (source == 1) from.range_table_text = table;
