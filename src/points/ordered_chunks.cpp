@@ -128,21 +128,31 @@ constexpr std::size_t kParallelPoints = 10000;
 // Chunks held at once for each thread: enough that none waits for the
 // writer, few enough that the memory stays a few megabytes.
 constexpr std::size_t kSlotsPerJob = 4;
+// Chunks each thread has at least when they grow.
+constexpr std::size_t kChunksPerJob = 16;
 // A solved point runs a few hundred candidates where a plain point runs one:
 // counted as this many points for the threshold above.
 constexpr std::size_t kSolvedPointWeight = 100;
 
 }  // namespace
 
-ChunkPlan plan_chunks(std::size_t points, std::size_t chunk_points, bool solved, std::size_t jobs) {
+ChunkPlan plan_chunks(std::size_t points, std::size_t chunk_points, bool solved, std::size_t jobs,
+                      std::size_t largest_chunk_points) {
   ChunkPlan plan;
-  plan.chunks = (points + chunk_points - 1) / chunk_points;
+  plan.chunk_points = std::max<std::size_t>(chunk_points, 1);
+  plan.chunks = (points + plan.chunk_points - 1) / plan.chunk_points;
   const std::size_t weight = solved ? kSolvedPointWeight : 1;
   const bool small = points < (kParallelPoints + weight - 1) / weight;
   // Jobs asked for are taken at any size, never dropped; a chunk is the least a thread takes.
   plan.jobs = jobs > 0 ? jobs : (small ? 1 : usable_cores());
   plan.jobs = std::min(plan.jobs, plan.chunks);
   plan.window = kSlotsPerJob * plan.jobs;
+  // Larger chunks while each thread keeps enough of them that none waits
+  // long for the last ones at the end.
+  while (plan.chunk_points * 2 <= largest_chunk_points &&
+         points / (plan.chunk_points * 2) >= kChunksPerJob * plan.jobs)
+    plan.chunk_points *= 2;
+  plan.chunks = (points + plan.chunk_points - 1) / plan.chunk_points;
   return plan;
 }
 

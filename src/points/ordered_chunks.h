@@ -10,9 +10,10 @@
 namespace nbl::points {
 
 struct ChunkPlan {
-  std::size_t chunks = 0;  // numbered 0 to chunks - 1
-  std::size_t jobs = 1;    // threads that compute, the calling one among them
-  std::size_t window = 1;  // slots: chunks computed and not yet taken up
+  std::size_t chunks = 0;        // numbered 0 to chunks - 1
+  std::size_t jobs = 1;          // threads that compute, the calling one among them
+  std::size_t window = 1;        // slots: chunks computed and not yet taken up
+  std::size_t chunk_points = 1;  // points of each chunk but the last; chunk k starts at k times it
 };
 
 // Points a chunk holds: small enough that a window of chunks stays small,
@@ -21,10 +22,18 @@ struct ChunkPlan {
 constexpr std::size_t kChunkPoints = 1024;
 constexpr std::size_t kSolvedChunkPoints = 32;
 
+// A large run of plain points in chunks up to this many times the smallest:
+// a chunk then costs a few hundred microseconds, and taking it up once is
+// nothing beside that, while a window of them stays a few megabytes of rows.
+constexpr std::size_t kChunkGrowth = 8;
+
 // The plan of a run of `points` points in chunks of `chunk_points`: one
 // thread for a small run, else `jobs` threads (0: every core the process may
-// run on), never more than the chunks.
-ChunkPlan plan_chunks(std::size_t points, std::size_t chunk_points, bool solved, std::size_t jobs);
+// run on), never more than the chunks of that size. With `largest_chunk_points`
+// above `chunk_points`, the chunks of a large run grow up to it (by powers of
+// two) while every thread still has several chunks to take.
+ChunkPlan plan_chunks(std::size_t points, std::size_t chunk_points, bool solved, std::size_t jobs,
+                      std::size_t largest_chunk_points = 0);
 
 // `compute(chunk, slot)` fills slot `slot` (below plan.window) with the
 // results of a chunk; it runs on any of the threads, never on two chunks of

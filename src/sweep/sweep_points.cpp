@@ -92,6 +92,12 @@ Grid::Grid(const SweepRequest& r, const std::vector<SweepCase>& cases) : r_(r), 
     space_.cases.push_back(c.entries);
     if (r.solve) hold_solved_input(*r.solve, space_.cases.back());
   }
+  // CSV records are short: a large table's chunks grow to hold many of them.
+  // A JSON Lines object is ten times longer, a solved point a few hundred runs.
+  const std::size_t smallest = r.solve ? kSolvedChunkPoints : kChunkPoints;
+  const bool csv = r.form.format == tables::OutputFormat::Csv;
+  const std::size_t largest = !r.solve && csv ? kChunkPoints * points::kChunkGrowth : smallest;
+  plan_ = points::plan_chunks(size(), smallest, r.solve.has_value(), r.jobs, largest);
 }
 
 void check_chunk(const Grid& grid, std::size_t k, CheckedChunk& out) {
@@ -116,10 +122,11 @@ PointRunner::PointRunner(const Grid& grid, ChartKind chart)
 
 void PointRunner::prepare(RowChunk& out) const {
   const bool json = layout_.format == tables::OutputFormat::Jsonl;
-  out.csv.reserve(kChunkPoints * (json ? kJsonRowBytes : kRowBytes));
-  if (chart_ == ChartKind::Curves) out.curve.reserve(kChunkPoints);
-  if (chart_ == ChartKind::Map) out.verdicts.reserve(kChunkPoints);
-  if (chart_ == ChartKind::Solved) out.solved.reserve(kSolvedChunkPoints);
+  const std::size_t points = grid_.chunk_size();
+  out.csv.reserve(points * (json ? kJsonRowBytes : kRowBytes));
+  if (chart_ == ChartKind::Curves) out.curve.reserve(points);
+  if (chart_ == ChartKind::Map) out.verdicts.reserve(points);
+  if (chart_ == ChartKind::Solved) out.solved.reserve(points);
 }
 
 void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {

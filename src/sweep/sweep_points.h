@@ -34,8 +34,10 @@ class Grid {
  public:
   Grid(const SweepRequest& r, const std::vector<SweepCase>& cases);
   std::size_t size() const { return space_.size(); }
-  std::size_t chunk_size() const { return r_.solve ? kSolvedChunkPoints : kChunkPoints; }
-  std::size_t chunks() const { return (size() + chunk_size() - 1) / chunk_size(); }
+  // The sweep's threads and its chunks of points, planned once.
+  const points::ChunkPlan& plan() const { return plan_; }
+  std::size_t chunk_size() const { return plan_.chunk_points; }
+  std::size_t chunks() const { return plan_.chunks; }
   std::size_t points_per_case() const { return space_.points_per_case(); }
   std::size_t case_index(std::size_t n) const { return n / points_per_case(); }
   const SweepCase& case_of(std::size_t n) const { return cases_[case_index(n)]; }
@@ -56,6 +58,7 @@ class Grid {
   const SweepRequest& r_;
   const std::vector<SweepCase>& cases_;
   points::PointSpace space_;
+  points::ChunkPlan plan_;
 };
 
 // What the check of one chunk found: the first point the dialog would not

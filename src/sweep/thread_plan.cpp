@@ -3,8 +3,6 @@
 
 namespace nbl::sweep {
 
-ChunkPlan thread_plan(const SweepRequest& r, const Grid& grid) {
-  return points::plan_chunks(grid.size(), grid.chunk_size(), r.solve.has_value(), r.jobs);
-}
+ChunkPlan thread_plan(const SweepRequest&, const Grid& grid) { return grid.plan(); }
 
 }  // namespace nbl::sweep
