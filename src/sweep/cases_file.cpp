@@ -156,15 +156,16 @@ CasesRead cases_from_table(tables::CsvTable table, const SweepRequest& request) 
   if (table.rows.empty())
     return {std::nullopt, header + ": no cases (one row after the header for each case)"};
   const std::size_t points = request.point_count();
-  if (table.rows.size() > kMaxPoints / points) {
+  const std::size_t limit = request.point_limit();
+  if (table.rows.size() > limit / points) {
     // The first case whose rows pass the limit.
-    const std::size_t beyond = kMaxPoints / points;
+    const std::size_t beyond = limit / points;
     return {std::nullopt,
             table.where(table.rows[beyond].line) +
                 ": too many rows: " + std::to_string(table.rows.size()) + " cases of " +
                 std::to_string(points) + " points each make " +
                 std::to_string(static_cast<unsigned long long>(table.rows.size()) * points) +
-                " rows, at most " + std::to_string(kMaxPoints)};
+                " rows" + request.limit_words()};
   }
   CasesFile file{std::move(table), {}};
   file.cases.resize(file.table.rows.size());

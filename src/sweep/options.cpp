@@ -23,7 +23,8 @@ namespace {
 constexpr ToolOption kVary = {
     "vary", "NAME=FROM:TO:STEP",
     "vary the input --NAME from FROM to TO in steps of STEP; once or twice (the first varies "
-    "slowest), at most 1000000 points",
+    "slowest), at most 1000000 points along one input and 1000000000 in all (1000000 with "
+    "--svg or --solve)",
     true};
 constexpr ToolOption kCases = {
     "cases", "FILE",
@@ -70,10 +71,9 @@ std::string number_text(double value) {
   return buffer;
 }
 
-// What is wrong with a sweep of `points` points; a count too large to be a
-// whole number (a span that overflows) is simply too many.
-std::string points_text(double points) {
-  const std::string limit = ", at most " + std::to_string(kMaxPoints);
+// What is wrong with `points` points against `limit`; a count too large to
+// be a whole number (a span that overflows) is simply too many.
+std::string points_text(double points, const std::string& limit) {
   if (!(points < 1e15)) return "too many points" + limit;
   return number_text(points) + " points" + limit;
 }
@@ -108,7 +108,9 @@ std::string parse_axis(const std::string& text, Axis& axis) {
   if (axis.from > axis.to) return where + "FROM must not be above TO";
   // A point within a billionth of a step of TO still counts: 0:1:0.1 has 11.
   const double steps = std::floor((axis.to - axis.from) / axis.step + 1e-9);
-  if (!(steps + 1 <= kMaxPoints)) return where + points_text(steps + 1);
+  if (!(steps + 1 <= kMaxAxisPoints))
+    return where + points_text(steps + 1,
+                               ", at most " + std::to_string(kMaxAxisPoints) + " along one input");
   axis.count = static_cast<std::size_t>(steps) + 1;
   return "";
 }
@@ -203,10 +205,11 @@ struct Parser {
     if (std::string error = inputs::form_fault(request.form); !error.empty()) return error;
     if (request.axes.size() == 2 &&
         static_cast<double>(request.axes[0].count) * static_cast<double>(request.axes[1].count) >
-            kMaxPoints) {
+            static_cast<double>(request.point_limit())) {
       return "--vary " + request.axes[0].text + " --vary " + request.axes[1].text + ": " +
              points_text(static_cast<double>(request.axes[0].count) *
-                         static_cast<double>(request.axes[1].count));
+                             static_cast<double>(request.axes[1].count),
+                         request.limit_words());
     }
     return "";
   }
@@ -221,6 +224,21 @@ std::string padded(std::string text, std::size_t width) {
 
 std::string Axis::value_text(std::size_t i) const {
   return number_text(from + static_cast<double>(i) * step);
+}
+
+std::size_t SweepRequest::point_limit() const {
+  if (!svg_path.empty()) return kMaxChartPoints;
+  if (solve) return kMaxSolvedPoints;
+  return kMaxPoints;
+}
+
+std::string SweepRequest::limit_words() const {
+  const std::string most = ", at most " + std::to_string(point_limit());
+  // A chart is held and drawn whole, and a solved point costs a few hundred
+  // runs: the table alone streams up to kMaxPoints rows.
+  if (!svg_path.empty()) return most + " with --svg (a chart draws at most that many points)";
+  if (solve) return most + " with --solve";
+  return most;
 }
 
 std::size_t SweepRequest::point_count() const {

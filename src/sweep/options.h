@@ -18,7 +18,13 @@
 
 namespace nbl::sweep {
 
-constexpr std::size_t kMaxPoints = 1000000;
+// The rows a table streams at most (a cases file's rows times the varied
+// points), the points along one varied input (each kept as typed and as taken),
+// and the points a chart draws or a solve answers.
+constexpr std::size_t kMaxPoints = 1000000000;
+constexpr std::size_t kMaxAxisPoints = 1000000;
+constexpr std::size_t kMaxChartPoints = 1000000;
+constexpr std::size_t kMaxSolvedPoints = 1000000;
 constexpr std::size_t kMaxJobs = 1024;
 
 // FROM:TO:STEP of one varied input.
@@ -48,6 +54,10 @@ struct SweepRequest {
   bool help = false;
   bool version = false;
   std::size_t point_count() const;
+  // The most points this sweep may have: fewer with a chart or a solve.
+  std::size_t point_limit() const;
+  // ", at most N" and why, after a count of points or rows.
+  std::string limit_words() const;
   bool is_varied(Question q) const;
   bool is_given(Question q) const;  // as a fixed value or varied
   bool is_solved(Question q) const { return solve && solve::solved_question(*solve) == q; }

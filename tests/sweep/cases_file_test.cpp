@@ -283,9 +283,14 @@ TEST(CasesFile, EachBadFileGetsItsOwnLineBeforeAnyRow) {
        {"line 2, column \"case\": a quoted cell not closed by the end of the file"}},
       {"too many rows",
        "diameter\n3\n4\n",
-       {"--vary", "velocity=1:1000:1", "--vary", "obliquity=0:99.9:0.1"},
+       {"--vary", "velocity=1:1000:1", "--vary", "obliquity=0:99.9999:0.0001"},
+       {"line 3: too many rows: 2 cases of 1000000000 points each make 2000000000 rows, at most "
+        "1000000000"}},
+      {"too many solved rows",
+       "diameter\n3\n4\n",
+       {"--solve", "thickness", "--vary", "velocity=1:1000:1", "--vary", "obliquity=0:99.9:0.1"},
        {"line 3: too many rows: 2 cases of 1000000 points each make 2000000 rows, at most "
-        "1000000"}},
+        "1000000 with --solve"}},
   };
   for (const BadFile& f : files) {
     const std::string path =

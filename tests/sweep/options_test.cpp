@@ -148,9 +148,14 @@ TEST(SweepOptions, MalformedRangesAndTooManyPoints) {
       {{"--vary", "obliquity=0:80:1", "--vary", "obliquity=0:10:1"}, {"given twice"}},
       {{"--vary", "obliquity=0:80:1", "--vary", "velocity=1:10:1", "--vary", "weight=1:2:1"},
        {"at most two inputs can vary"}},
-      {{"--vary", "velocity=1:3500:0.001"}, {"3499001 points, at most 1000000"}},
-      {{"--vary", "velocity=1:3500:1", "--vary", "obliquity=0:80:0.25"},
-       {"1123500 points, at most 1000000"}},
+      {{"--vary", "velocity=1:3500:0.001"}, {"3499001 points, at most 1000000 along one input"}},
+      {{"--vary", "velocity=1:3500:1", "--vary", "obliquity=0:80:0.0001"},
+       {"2800003500 points, at most 1000000000"}},
+      // A chart and a solve keep the smaller limit, and say why.
+      {{"--vary", "velocity=1:3500:1", "--vary", "obliquity=0:80:0.25", "--svg", "m.svg"},
+       {"1123500 points, at most 1000000 with --svg (a chart draws at most that many points)"}},
+      {{"--vary", "velocity=1:3500:1", "--vary", "obliquity=0:80:0.25", "--solve", "thickness"},
+       {"1123500 points, at most 1000000 with --solve"}},
   };
   for (const ErrorCase& c : cases) expect_usage_error(c);
 }
@@ -171,9 +176,13 @@ TEST(SweepOptions, CombinationsTheDialogCannotProduce) {
 
 TEST(SweepOptions, LargestSweepIsAccepted) {
   const Parsed parsed =
-      parse_options({"--vary", "velocity=1:1000:1", "--vary", "obliquity=0:99.9:0.1"});
+      parse_options({"--vary", "velocity=1:1000:1", "--vary", "obliquity=0:99.9999:0.0001"});
   ASSERT_TRUE(parsed.request.has_value()) << parsed.error;
   EXPECT_EQ(parsed.request->point_count(), kMaxPoints);
+  const Parsed charted = parse_options(
+      {"--vary", "velocity=1:1000:1", "--vary", "obliquity=0:99.9:0.1", "--svg", "m.svg"});
+  ASSERT_TRUE(charted.request.has_value()) << charted.error;
+  EXPECT_EQ(charted.request->point_count(), kMaxChartPoints);
 }
 
 TEST(SweepOptions, RangePointsAsTyped) {
