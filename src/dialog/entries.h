@@ -77,6 +77,9 @@ class EntriesWalk {
   // The rest of the walk, into `params`: what apply_entries gives on the
   // parameters held with these entries.
   EntriesOutcome finish(const RunEntries& entries, RunParameters& params) const;
+  // The outcome so far: the questions asked before the one it stopped at, and
+  // the entry refused on the way, if any.
+  const EntriesOutcome& outcome() const { return outcome_; }
 
   // The branches the dialog has taken so far.
   struct Branches {

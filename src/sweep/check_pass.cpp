@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "dialog/entries.h"
@@ -11,11 +12,32 @@
 #include "points/ordered_chunks.h"
 #include "sweep/refusals.h"
 #include "sweep/thread_plan.h"
+#include "sweep/value_check.h"
 
 namespace nbl::sweep {
 
+namespace {
+
+// The message of point n refused at question q.
+std::string refused_at(const SweepRequest& r, const CasesFile* file, const Grid& grid,
+                       std::size_t n, Question q) {
+  RunEntries e;
+  grid.point_entries(n, e);
+  RunParameters held;
+  set_startup_values(held);
+  apply_entries(e, held);
+  return refusal(r, file, grid, n, q, held);
+}
+
+}  // namespace
+
 std::string check_points(const SweepRequest& r, const CasesFile* file, const Grid& grid,
                          ProgressLine& progress) {
+  if (const std::optional<CheckedPoints> checked = check_by_value(grid)) {
+    if (checked->refused_point)
+      return refused_at(r, file, grid, *checked->refused_point, checked->refused_question);
+    return unasked_input(r, file, checked->asked, checked->case_asked);
+  }
   const ChunkPlan plan = thread_plan(r, grid);
   std::vector<CheckedChunk> slots(plan.window);
   std::uint32_t asked = 0;  // the questions asked at any point
@@ -28,12 +50,7 @@ std::string check_points(const SweepRequest& r, const CasesFile* file, const Gri
       [&](std::size_t k, std::size_t slot) {
         const CheckedChunk& c = slots[slot];
         if (c.refused_point) {
-          RunEntries e;
-          grid.point_entries(*c.refused_point, e);
-          RunParameters held;
-          set_startup_values(held);
-          apply_entries(e, held);
-          error = refusal(r, file, grid, *c.refused_point, c.refused_question, held);
+          error = refused_at(r, file, grid, *c.refused_point, c.refused_question);
           return false;
         }
         asked |= c.asked;
