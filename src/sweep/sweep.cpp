@@ -42,12 +42,12 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
     const std::vector<SweepCase> one_case = {command_line_case(r)};
     const Grid grid(r, file ? file->cases : one_case);
     const CasesFile* cases = file ? &*file : nullptr;
-    const PointRunner runner(grid, chart_kind(r));
     if (const std::string error = check_points(r, cases, grid, progress); !error.empty()) {
       progress.finish();
       err << "nblsweep: " << error << "\n";
       return kExitUsage;
     }
+    const PointRunner runner(grid, chart_kind(r));
     write_sweep(r, grid, runner, out, progress, env.chart);
     progress.finish();
     return kExitDone;

@@ -58,14 +58,18 @@ void start_check(const Grid& grid, std::size_t first, CheckedChunk& out) {
   out.case_asked.clear();
 }
 
-// Where the point the walk gave last stands in the sweep.
-PointPlace place_of(const Grid& grid, const points::PointWalk& walk) {
+// Where a point of case c at `at` stands in the sweep.
+PointPlace place_of(const Grid& grid, std::size_t c, const std::size_t* at) {
   const SweepRequest& r = grid.request();
   PointPlace place;
-  if (!r.cases_path.empty()) place.case_name = &grid.case_at(walk.case_index()).name;
-  for (std::size_t a = 0; a < r.axes.size(); ++a)
-    place.entered[a] = r.axes[a].entered[walk.place()[a]];
+  if (!r.cases_path.empty()) place.case_name = &grid.case_at(c).name;
+  for (std::size_t a = 0; a < r.axes.size(); ++a) place.entered[a] = r.axes[a].entered[at[a]];
   return place;
+}
+
+// Where the point the walk gave last stands in the sweep.
+PointPlace place_of(const Grid& grid, const points::PointWalk& walk) {
+  return place_of(grid, walk.case_index(), walk.place());
 }
 
 std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k) {
@@ -98,6 +102,7 @@ Grid::Grid(const SweepRequest& r, const std::vector<SweepCase>& cases) : r_(r), 
   const bool csv = r.form.format == tables::OutputFormat::Csv;
   const std::size_t largest = !r.solve && csv ? kChunkPoints * points::kChunkGrowth : smallest;
   plan_ = points::plan_chunks(size(), smallest, r.solve.has_value(), r.jobs, largest);
+  velocity_ = points::velocity_dimension(space_);
 }
 
 void check_chunk(const Grid& grid, std::size_t k, CheckedChunk& out) {
@@ -118,6 +123,8 @@ PointRunner::PointRunner(const Grid& grid, ChartKind chart)
     : grid_(grid), chart_(chart), layout_(row_layout(grid.request())) {
   fill_thickness_and_covering_tables(tables_);
   fill_obliquity_tables(tables_);
+  if (grid.velocity() && !grid.request().solve)
+    before_velocity_.emplace(tables_, grid.space(), *grid.velocity());
 }
 
 void PointRunner::prepare(RowChunk& out) const {
@@ -147,16 +154,26 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
                          });
     return;
   }
-  points::run_points(tables_, grid_.space(), first, end,
-                     [&](std::size_t, const points::PointWalk& walk, const EntriesOutcome&,
-                         const RunParameters& p, const ModelResults& m, const PageValues& v) {
-                       rows.append(out.csv, place_of(grid_, walk), p, m, v);
-                       if (chart_ == ChartKind::Curves) {
-                         out.curve.push_back(curve_point(m, v, layout_.metric));
-                       } else if (chart_ == ChartKind::Map) {
-                         out.verdicts.push_back(v.verdict);
-                       }
-                     });
+  const auto row = [&](const PointPlace& place, const RunParameters& p, const ModelResults& m,
+                       const PageValues& v) {
+    rows.append(out.csv, place, p, m, v);
+    if (chart_ == ChartKind::Curves) {
+      out.curve.push_back(curve_point(m, v, layout_.metric));
+    } else if (chart_ == ChartKind::Map) {
+      out.verdicts.push_back(v.verdict);
+    }
+  };
+  if (before_velocity_) {
+    points::run_along_velocity(
+        *before_velocity_, grid_.space(), first, end,
+        [&](std::size_t, std::size_t c, const std::size_t* at, const RunParameters& p,
+            const ModelResults& m, const PageValues& v) { row(place_of(grid_, c, at), p, m, v); });
+    return;
+  }
+  points::run_points(
+      tables_, grid_.space(), first, end,
+      [&](std::size_t, const points::PointWalk& walk, const EntriesOutcome&, const RunParameters& p,
+          const ModelResults& m, const PageValues& v) { row(place_of(grid_, walk), p, m, v); });
 }
 
 }  // namespace nbl::sweep

@@ -16,6 +16,7 @@
 #include "model/run_parameters.h"
 #include "points/ordered_chunks.h"
 #include "points/point_space.h"
+#include "points/velocity_runs.h"
 #include "report/page_values.h"
 #include "sweep/cases_file.h"
 #include "sweep/options.h"
@@ -33,6 +34,8 @@ using points::kSolvedChunkPoints;
 class Grid {
  public:
   Grid(const SweepRequest& r, const std::vector<SweepCase>& cases);
+  Grid(const Grid&) = delete;  // its velocity dimension points into its space
+  Grid& operator=(const Grid&) = delete;
   std::size_t size() const { return space_.size(); }
   // The sweep's threads and its chunks of points, planned once.
   const points::ChunkPlan& plan() const { return plan_; }
@@ -52,6 +55,9 @@ class Grid {
   // solved input held at a value any point accepts.
   void point_entries(std::size_t n, RunEntries& e) const { space_.entries_at(n, e); }
   const points::PointSpace& space() const { return space_; }
+  // With the velocity varied along a dimension of its own: each velocity
+  // checked once, and the runs up to it once for each value of the other input.
+  const std::optional<points::VelocityDimension>& velocity() const { return velocity_; }
   const SweepRequest& request() const { return r_; }
 
  private:
@@ -59,6 +65,7 @@ class Grid {
   const std::vector<SweepCase>& cases_;
   points::PointSpace space_;
   points::ChunkPlan plan_;
+  std::optional<points::VelocityDimension> velocity_;
 };
 
 // What the check of one chunk found: the first point the dialog would not
@@ -101,6 +108,7 @@ class PointRunner {
   ChartKind chart_;
   RowLayout layout_;
   CoefficientTables tables_;
+  std::optional<points::RunsBeforeVelocity> before_velocity_;
 };
 
 }  // namespace nbl::sweep

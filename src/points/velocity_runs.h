@@ -1,0 +1,136 @@
+// Runs of a space along the striking velocity: the velocity is the dialog's
+// last question, its rule a plain range that reads nothing else the run
+// holds, and only the penetration mode and the page's velocity lines read it.
+// So with the velocity varied along a dimension of its own, each velocity is
+// kept or refused once, and the walk of the dialog and the model's share that
+// reads no velocity run once for each value of the other varied inputs in
+// each case; each point then costs its penetration mode and page alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "dialog/entries.h"
+#include "model/coefficient_tables.h"
+#include "model/model_results.h"
+#include "model/post_penetration.h"
+#include "model/run_parameters.h"
+#include "points/point_space.h"
+#include "report/page_values.h"
+
+namespace nbl::points {
+
+// The velocity's dimension of a space, where the space runs along it.
+struct VelocityDimension {
+  const VariedInput* velocity = nullptr;
+  std::size_t along = 0;    // the velocity's dimension
+  bool with_other = false;  // a second dimension, along which the other inputs vary
+  std::size_t other = 0;    // that dimension
+  std::size_t others = 1;   // values along it; 1 without one
+  // Each velocity as the dialog keeps it; `accepted[m]` false where refused.
+  std::vector<float> kept;
+  std::vector<bool> accepted;
+  // The inputs typed before the velocity, in the order of their questions.
+  std::vector<const VariedInput*> before;
+};
+
+// The space's velocity dimension: one or two dimensions, the velocity varied
+// along one of them alone, its rule a plain range; else nothing.
+std::optional<VelocityDimension> velocity_dimension(const PointSpace& space);
+
+// A case's entries with the inputs before the velocity typed at index i of
+// the other dimension.
+void type_before_velocity(const VelocityDimension& d, std::size_t i, RunEntries& e);
+
+// The run of one value of the other inputs up to its velocity: the record at
+// an accepted velocity after the model's share that reads none, and the
+// model's results there.
+struct RunBeforeVelocity {
+  RunParameters params;
+  ModelResults results;
+  std::optional<Question> refused;  // the walk stopped before the velocity
+};
+
+// Those runs for every case and value of the other inputs, worked out once
+// and shared by every thread when there are few enough of them (it only reads
+// them then); else a chunk's runs work out those of the case it is in.
+class RunsBeforeVelocity {
+ public:
+  RunsBeforeVelocity(const CoefficientTables& tables, const PointSpace& space,
+                     const VelocityDimension& d);
+  // The run of case c at index i of the other dimension, when shared.
+  const RunBeforeVelocity* shared(std::size_t c, std::size_t i) const {
+    return all_.empty() ? nullptr : &all_[c * d_->others + i];
+  }
+  RunBeforeVelocity work_out(std::size_t c, std::size_t i) const;
+  const VelocityDimension& dimension() const { return *d_; }
+
+ private:
+  const CoefficientTables* tables_;
+  const PointSpace* space_;
+  const VelocityDimension* d_;
+  float any_velocity_ = 0;  // one the rule accepts
+  std::vector<RunBeforeVelocity> all_;
+};
+
+// The runs one chunk reads: the shared ones, or its own for one case at a time.
+class ChunkRunsBeforeVelocity {
+ public:
+  explicit ChunkRunsBeforeVelocity(const RunsBeforeVelocity& runs) : runs_(runs) {}
+  const RunBeforeVelocity& at(std::size_t c, std::size_t i) {
+    if (const RunBeforeVelocity* run = runs_.shared(c, i)) return *run;
+    return own(c, i);
+  }
+
+ private:
+  const RunBeforeVelocity& own(std::size_t c, std::size_t i);
+
+  const RunsBeforeVelocity& runs_;
+  std::vector<RunBeforeVelocity> own_;
+  std::vector<bool> done_;
+  std::size_t case_ = static_cast<std::size_t>(-1);
+};
+
+// A point the dialog refuses: its number and the question.
+struct RefusedAlongVelocity {
+  std::size_t n = 0;
+  Question question = Question::D;
+};
+
+// Points first to end - 1 along the velocity: `visit(n, case_index, place,
+// p, m, v)` as run_points gives them, bit for bit.
+template <typename Visit>
+std::optional<RefusedAlongVelocity> run_along_velocity(const RunsBeforeVelocity& all,
+                                                       const PointSpace& space, std::size_t first,
+                                                       std::size_t end, Visit&& visit) {
+  if (first >= end) return std::nullopt;
+  const VelocityDimension& d = all.dimension();
+  ChunkRunsBeforeVelocity runs(all);
+  const std::size_t dimensions = space.shape.size();
+  std::size_t place[2] = {0, 0};
+  space.place_of(first, place);
+  std::size_t c = first / space.points_per_case();
+  for (std::size_t n = first; n < end; ++n) {
+    const std::size_t m = place[d.along];
+    const RunBeforeVelocity& before = runs.at(c, d.with_other ? place[d.other] : 0);
+    if (before.refused) return RefusedAlongVelocity{n, *before.refused};
+    if (!d.accepted[m]) return RefusedAlongVelocity{n, Question::VS};
+    RunParameters p = before.params;
+    p.VS = d.kept[m];
+    ModelResults r = before.results;
+    set_penetration_mode(p, r);
+    const PageValues v = compute_page_values(p, r);
+    visit(n, c, static_cast<const std::size_t*>(place), p, r, v);
+    // The next place, the last dimension fastest.
+    for (std::size_t k = dimensions; k-- > 0;) {
+      if (++place[k] < space.shape[k]) break;
+      place[k] = 0;
+      if (k == 0) ++c;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace nbl::points
