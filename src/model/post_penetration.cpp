@@ -37,11 +37,32 @@ void set_normal_exit(const RunParameters& p, ExitValues& exit) {
   exit.DEFPRINTED = 0;
 }
 
-// t, the smaller root of X t^2 - t + X = 0, where X = SIN(OB) COS(OB) / Rr.
-float deflection_tangent(const RunParameters& p, float r) {
+// S = SIN(OB) COS(OB), stored.
+float deflection_sine(const RunParameters& p, double sine) {
+  return static_cast<float>(sine * p.COSOB);
+}
+
+// The energy NBL into `exit`, from SIN(OB).
+void energy_nbl(const RunParameters& params, const ModelResults& results, double sine,
+                float& exit_nbl, float& energy) {
+  const float A = static_cast<float>((wide(params.OB) - 45.0) / 45.0 + 1.0);
+  const float B = static_cast<float>(sine * 2.0 * params.COSOB);
+  const float Y = static_cast<float>(wide(A) / B);
+  const float F = static_cast<float>(std::sqrt(2.0 * Y - 1.0) / Y);
+  exit_nbl = static_cast<float>(wide(F) * results.NBLTRUERAW);
+  energy = R(exit_nbl, 1);
+}
+
+// The energy NBL is worked out only above 45 degrees, where the penetration
+// mode may be other than 0.
+bool has_energy_nbl(const RunParameters& params) {
+  return !(params.OB <= 45 || params.USERNBL > 0);
+}
+
+// t, the smaller root of X t^2 - t + X = 0, where X = S / Rr.
+float deflection_tangent(float S, float r) {
   const float Q = static_cast<float>(wide(r) * r - 1.0);
   const float Rr = static_cast<float>(wide(r) * r + std::sqrt(wide(Q)) * r);
-  const float S = static_cast<float>(maths::sin(wide(p.OBRAD)) * p.COSOB);
   const float X = static_cast<float>(wide(S) / Rr);
   const float Z = static_cast<float>(1.0 - 4.0 * (wide(X) * X));
   return static_cast<float>((1.0 - std::sqrt(wide(Z))) / (2.0 * X));
@@ -49,9 +70,20 @@ float deflection_tangent(const RunParameters& p, float r) {
 
 }  // namespace
 
+ExitBeforeVelocity exit_before_velocity(const RunParameters& params, const ModelResults& results) {
+  ExitBeforeVelocity before;
+  const bool energy = has_energy_nbl(params);
+  const bool deflected = params.OB > kNormalIncidence;
+  if (!energy && !deflected) return before;
+  const double sine = maths::sin(wide(params.OBRAD));
+  if (energy) energy_nbl(params, results, sine, before.energy_exit_nbl, before.energy_nbl);
+  if (deflected) before.deflection_sine = deflection_sine(params, sine);
+  return before;
+}
+
 void set_penetration_mode(const RunParameters& params, ModelResults& results) {
   const float velocity = R(params.VS, 1);
-  if (params.OB <= 45 || params.USERNBL > 0) {
+  if (!has_energy_nbl(params)) {
     results.PENMODE = 0;
   } else if (results.NBLTRUE == results.NBLNF) {
     results.PENMODE = -1;
@@ -71,22 +103,30 @@ void compute_ke_density(const RunParameters& params, ModelResults& results) {
 
 void compute_energy_nbl(const RunParameters& params, const ModelResults& results,
                         ExitValues& exit) {
-  const float A = static_cast<float>((wide(params.OB) - 45.0) / 45.0 + 1.0);
-  const float B = static_cast<float>(maths::sin(wide(params.OBRAD)) * 2.0 * params.COSOB);
-  const float Y = static_cast<float>(wide(A) / B);
-  const float F = static_cast<float>(std::sqrt(2.0 * Y - 1.0) / Y);
-  exit.EXITNBL = static_cast<float>(wide(F) * results.NBLTRUERAW);
-  exit.ENERGYNBL = R(exit.EXITNBL, 1);
+  energy_nbl(params, results, maths::sin(wide(params.OBRAD)), exit.EXITNBL, exit.ENERGYNBL);
+}
+
+void compute_energy_nbl(const ExitBeforeVelocity& before, ExitValues& exit) {
+  exit.EXITNBL = before.energy_exit_nbl;
+  exit.ENERGYNBL = before.energy_nbl;
 }
 
 void compute_exit_angles(const RunParameters& params, ExitValues& exit) {
+  ExitBeforeVelocity before;
+  if (params.OB > kNormalIncidence)
+    before.deflection_sine = deflection_sine(params, maths::sin(wide(params.OBRAD)));
+  compute_exit_angles(params, before, exit);
+}
+
+void compute_exit_angles(const RunParameters& params, const ExitBeforeVelocity& before,
+                         ExitValues& exit) {
   if (params.OB <= kNormalIncidence) {
     set_normal_exit(params, exit);
     return;
   }
   float r = static_cast<float>(wide(params.VS) / exit.EXITNBL);
   if (r < 1) r = 1;
-  const float t = deflection_tangent(params, r);
+  const float t = deflection_tangent(before.deflection_sine, r);
   exit.DEF = static_cast<float>(maths::atan(wide(t)) * kDegreesPerRadian);
   exit.DEFRAD = static_cast<float>(exit.DEF / kDegreesPerRadian);
   exit.DEFPRINTED = R(exit.DEF, 10);

@@ -23,6 +23,15 @@ struct ExitValues {
   float VRPRINTED = 0;   // R(VR, 1)
 };
 
+// What the exit quantities read that does not depend on the striking velocity, for runs that
+// differ only in it: the energy NBL (above 45 degrees) and SIN(OB) COS(OB) of the deflection.
+struct ExitBeforeVelocity {
+  float energy_exit_nbl = 0;  // EXITNBL as compute_energy_nbl leaves it
+  float energy_nbl = 0;       // ENERGYNBL
+  float deflection_sine = 0;  // S of the deflection's root
+};
+ExitBeforeVelocity exit_before_velocity(const RunParameters& params, const ModelResults& results);
+
 // PENMODE: 0 never base-first, -1 no base-first range, -2 at or above the nose-first limit,
 // 1 base-first.
 void set_penetration_mode(const RunParameters& params, ModelResults& results);
@@ -33,8 +42,13 @@ void compute_ke_density(const RunParameters& params, ModelResults& results);
 // ENERGYNBL, replacing EXITNBL by the unrounded energy NBL. Only above 45 degrees.
 void compute_energy_nbl(const RunParameters& params, const ModelResults& results, ExitValues& exit);
 
+// The same from what reads no velocity.
+void compute_energy_nbl(const ExitBeforeVelocity& before, ExitValues& exit);
+
 // DEF and EX from VS and EXITNBL. Only when the striking velocity reaches NBLTRUE.
 void compute_exit_angles(const RunParameters& params, ExitValues& exit);
+void compute_exit_angles(const RunParameters& params, const ExitBeforeVelocity& before,
+                         ExitValues& exit);
 
 // VR from VS, EXITNBL and DEFRAD, after the angles; lowers EXITNBL to VS when above it.
 void compute_remaining_velocity(const RunParameters& params, ExitValues& exit);

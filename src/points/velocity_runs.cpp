@@ -92,6 +92,7 @@ RunBeforeVelocity RunsBeforeVelocity::work_out(std::size_t c, std::size_t i) con
   if (run.refused) return run;
   ModelAlongVelocity model;
   run.results = model.run(*tables_, run.params);
+  run.page = page_before_velocity(run.params, run.results);
   return run;
 }
 

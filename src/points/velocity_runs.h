@@ -50,6 +50,7 @@ void type_before_velocity(const VelocityDimension& d, std::size_t i, RunEntries&
 struct RunBeforeVelocity {
   RunParameters params;
   ModelResults results;
+  PageBeforeVelocity page;
   std::optional<Question> refused;  // the walk stopped before the velocity
 };
 
@@ -121,7 +122,7 @@ std::optional<RefusedAlongVelocity> run_along_velocity(const RunsBeforeVelocity&
     p.VS = d.kept[m];
     ModelResults r = before.results;
     set_penetration_mode(p, r);
-    const PageValues v = compute_page_values(p, r);
+    const PageValues v = compute_page_values(p, r, before.page);
     visit(n, c, static_cast<const std::size_t*>(place), p, r, v);
     // The next place, the last dimension fastest.
     for (std::size_t k = dimensions; k-- > 0;) {

@@ -21,8 +21,10 @@ float ratio(float numerator, float denominator) {
 }
 
 // The edge drop the change line adds: the entered drop when the effect occurs.
-void set_edge_drop_used(RunParameters& p, const PageValues& v) {
-  if (p.CAPPCT > 0 && p.EDGEOK == 1) p.EDGEDROPUSED = p.EDGEHIT == 1 ? v.edge_drop_entered : 0.0f;
+bool sets_edge_drop(const RunParameters& p) { return p.CAPPCT > 0 && p.EDGEOK == 1; }
+float edge_drop_used(const RunParameters& p, float entered) {
+  if (!sets_edge_drop(p)) return p.EDGEDROPUSED;
+  return p.EDGEHIT == 1 ? entered : 0.0f;
 }
 
 // Every number of the NBL lines and the change line can be printed.
@@ -41,32 +43,50 @@ Verdict verdict_of(const ModelResults& m, const PageValues& v) {
 
 // The exit block: the energy NBL above 45 degrees, then the exit angles and
 // remaining velocity once the striking velocity reaches the true NBL.
-void exit_values(const RunParameters& p, const ModelResults& m, PageValues& v) {
+void exit_values(const RunParameters& p, const ModelResults& m, const ExitBeforeVelocity& before,
+                 PageValues& v) {
   v.exit.EXITNBL = m.NBLTRUERAW;
   if (m.PENMODE == 1) return;  // base-first: tumbling, nothing computed
   if (m.PENMODE != 0) {
-    compute_energy_nbl(p, m, v.exit);
+    compute_energy_nbl(before, v.exit);
     v.energy_printed = true;
     v.energy_ratio = ratio(v.exit.ENERGYNBL, m.NBLTRUE);
   }
   if (v.velocity < m.NBLTRUE) return;
-  compute_exit_angles(p, v.exit);
+  compute_exit_angles(p, before, v.exit);
   compute_remaining_velocity(p, v.exit);
   v.exit_printed = true;
 }
 
 }  // namespace
 
+PageBeforeVelocity page_before_velocity(const RunParameters& p, const ModelResults& m) {
+  PageBeforeVelocity b;
+  b.edge_drop_entered = R(p.EDGEDROP, 1000);
+  b.edge_drop_used = edge_drop_used(p, b.edge_drop_entered);
+  b.windscreen_change = percent_change(m.WSEFFECT);
+  b.hood_change = percent_change(m.HOODEFFECT);
+  b.cap_change = percent_change(m.CAPEFFECT);
+  b.total_change = static_cast<float>(static_cast<double>(b.windscreen_change) + b.hood_change +
+                                      b.cap_change + b.edge_drop_used);
+  b.exit = exit_before_velocity(p, m);
+  return b;
+}
+
 PageValues compute_page_values(RunParameters& p, const ModelResults& m) {
+  return compute_page_values(p, m, page_before_velocity(p, m));
+}
+
+PageValues compute_page_values(RunParameters& p, const ModelResults& m,
+                               const PageBeforeVelocity& b) {
   PageValues v;
-  v.edge_drop_entered = R(p.EDGEDROP, 1000);
-  set_edge_drop_used(p, v);
+  v.edge_drop_entered = b.edge_drop_entered;
+  if (sets_edge_drop(p)) p.EDGEDROPUSED = b.edge_drop_used;
   v.velocity = R(p.VS, 1);
-  v.windscreen_change = percent_change(m.WSEFFECT);
-  v.hood_change = percent_change(m.HOODEFFECT);
-  v.cap_change = percent_change(m.CAPEFFECT);
-  v.total_change = static_cast<float>(static_cast<double>(v.windscreen_change) + v.hood_change +
-                                      v.cap_change + p.EDGEDROPUSED);
+  v.windscreen_change = b.windscreen_change;
+  v.hood_change = b.hood_change;
+  v.cap_change = b.cap_change;
+  v.total_change = b.total_change;
   v.nose_first_printed = m.PENMODE == 1 || m.PENMODE == -2;
 
   if (!nbl_lines_finite(p, m, v)) {
@@ -89,7 +109,7 @@ PageValues compute_page_values(RunParameters& p, const ModelResults& m) {
     return v;
   }
   v.ke_printed = true;
-  exit_values(p, m, v);
+  exit_values(p, m, b.exit, v);
   return v;
 }
 

@@ -45,9 +45,26 @@ struct PageValues {
   ExitValues exit;
 };
 
+// What the page works out that reads neither the striking velocity nor the
+// penetration mode: the same for runs that differ only in the velocity.
+struct PageBeforeVelocity {
+  float edge_drop_entered = 0;
+  float edge_drop_used = 0;  // EDGEDROPUSED as the page leaves it
+  float windscreen_change = 0;
+  float hood_change = 0;
+  float cap_change = 0;
+  float total_change = 0;
+  ExitBeforeVelocity exit;
+};
+PageBeforeVelocity page_before_velocity(const RunParameters& params, const ModelResults& results);
+
 // Sets EDGEDROPUSED as the page does (for a cap with the edge effect allowed)
 // and works out every value above, calling the exit computations exactly where
 // the page needs them.
 PageValues compute_page_values(RunParameters& params, const ModelResults& results);
+// The same from what reads no velocity, worked out for these parameters
+// (or for any that differ from them only in the velocity).
+PageValues compute_page_values(RunParameters& params, const ModelResults& results,
+                               const PageBeforeVelocity& before);
 
 }  // namespace nbl
