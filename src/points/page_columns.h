@@ -32,18 +32,21 @@ struct PageColumn {
   bool (*printed)(const P&, const V&);  // when the page prints it; nullptr for the word
   float (*value)(const P&, const M&, const V&);
   bool word = false;  // the verdict's word, not a number
+  // The value reads neither the striking velocity nor the penetration mode:
+  // the same along the velocity wherever it is printed.
+  bool same_along_velocity = false;
 };
 
 inline constexpr PageColumn kPageColumns[] = {
     {"NBLM79", inputs::PageUnit::Velocity, true, [](const P&, const V& v) { return v.nbl_printed; },
-     [](const P&, const M& m, const V&) { return m.NBLM79; }},
+     [](const P&, const M& m, const V&) { return m.NBLM79; }, false, true},
     {"NBLTRUE", inputs::PageUnit::Velocity, true,
      [](const P&, const V& v) { return v.nbl_printed; },
-     [](const P&, const M& m, const V&) { return m.NBLTRUE; }},
+     [](const P&, const M& m, const V&) { return m.NBLTRUE; }, false, true},
     // The page says "TRUE NAVY B.L. (Never Base-First)" in place of a number.
     {"NBLNF", inputs::PageUnit::Velocity, true,
      [](const P&, const V& v) { return v.nbl_printed && v.nose_first_printed; },
-     [](const P&, const M& m, const V&) { return m.NBLNF; }},
+     [](const P&, const M& m, const V&) { return m.NBLNF; }, false, true},
     {"PENMODE", inputs::PageUnit::None, true, [](const P&, const V&) { return true; },
      [](const P&, const M& m, const V&) { return m.PENMODE; }},
     {"VTN", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.ratio_printed; },
@@ -72,13 +75,13 @@ inline constexpr PageColumn kPageColumns[] = {
      [](const P&, const M&, const V& v) { return v.total_change; }},
     {"KEDENSITY", inputs::PageUnit::KeDensity, true,
      [](const P&, const V& v) { return v.ke_printed; },
-     [](const P&, const M& m, const V&) { return m.KEDENSITY; }},
+     [](const P&, const M& m, const V&) { return m.KEDENSITY; }, false, true},
     {"KENORMAL", inputs::PageUnit::KeDensity, false,
      [](const P&, const V& v) { return v.ke_printed; },
      [](const P&, const M& m, const V&) { return m.KENORMAL; }},
     {"ENERGYNBL", inputs::PageUnit::Velocity, true,
      [](const P&, const V& v) { return v.energy_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.ENERGYNBL; }},
+     [](const P&, const M&, const V& v) { return v.exit.ENERGYNBL; }, false, true},
     {"ENERGYRATIO", inputs::PageUnit::None, false,
      [](const P&, const V& v) { return v.energy_printed; },
      [](const P&, const M&, const V& v) { return v.energy_ratio; }},

@@ -63,7 +63,18 @@ PointPlace place_of(const Grid& grid, std::size_t c, const std::size_t* at) {
   const SweepRequest& r = grid.request();
   PointPlace place;
   if (!r.cases_path.empty()) place.case_name = &grid.case_at(c).name;
-  for (std::size_t a = 0; a < r.axes.size(); ++a) place.entered[a] = r.axes[a].entered[at[a]];
+  for (std::size_t a = 0; a < r.axes.size(); ++a) {
+    place.entered[a] = r.axes[a].entered[at[a]];
+    place.index[a] = at[a];
+  }
+  return place;
+}
+
+// The same along the velocity, with the place of its run up to the velocity.
+PointPlace place_along_velocity(const Grid& grid, std::size_t c, const std::size_t* at) {
+  PointPlace place = place_of(grid, c, at);
+  const points::VelocityDimension& d = *grid.velocity();
+  place.before = c * d.others + (d.with_other ? at[d.other] : 0);
   return place;
 }
 
@@ -130,6 +141,11 @@ PointRunner::PointRunner(const Grid& grid, ChartKind chart)
 void PointRunner::prepare(RowChunk& out) const {
   const bool json = layout_.format == tables::OutputFormat::Jsonl;
   const std::size_t points = grid_.chunk_size();
+  std::array<std::size_t, 2> extents{};
+  for (std::size_t a = 0; a < grid_.request().axes.size() && a < extents.size(); ++a)
+    extents[a] = grid_.request().axes[a].count;
+  const std::size_t befores = before_velocity_ ? grid_.case_count() * grid_.velocity()->others : 0;
+  out.rows = std::make_unique<RowWriter>(layout_, extents, befores);
   out.csv.reserve(points * (json ? kJsonRowBytes : kRowBytes));
   if (chart_ == ChartKind::Curves) out.curve.reserve(points);
   if (chart_ == ChartKind::Map) out.verdicts.reserve(points);
@@ -142,7 +158,7 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   out.verdicts.clear();
   out.solved.clear();
   const auto [first, end] = chunk_points(grid_, k);
-  RowWriter rows(layout_);
+  RowWriter& rows = *out.rows;
   // Checked: nothing is refused.
   if (const std::optional<solve::SolvedInput> solved = grid_.request().solve) {
     points::solve_points(tables_, grid_.space(), first, end, *solved,
@@ -167,7 +183,8 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
     points::run_along_velocity(
         *before_velocity_, grid_.space(), first, end,
         [&](std::size_t, std::size_t c, const std::size_t* at, const RunParameters& p,
-            const ModelResults& m, const PageValues& v) { row(place_of(grid_, c, at), p, m, v); });
+            const ModelResults& m,
+            const PageValues& v) { row(place_along_velocity(grid_, c, at), p, m, v); });
     return;
   }
   points::run_points(

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ struct RowChunk {
   std::vector<charts::ChartPoint> curve;         // a curve chart: each point
   std::vector<Verdict> verdicts;                 // a map: each point's verdict
   std::vector<charts::SolvedChartPoint> solved;  // a solved sweep's chart: each point
+  // The slot's writer of rows, kept from chunk to chunk with the texts it has made.
+  std::unique_ptr<RowWriter> rows;
 };
 
 // Runs points through the model; one for the whole sweep, shared by every

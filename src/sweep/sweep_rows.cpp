@@ -140,6 +140,41 @@ RowLayout row_layout(const SweepRequest& r) {
   return layout;
 }
 
+RowWriter::RowWriter(const RowLayout& layout, std::array<std::size_t, 2> extents,
+                     std::size_t befores)
+    : layout_(layout) {
+  if (layout.format != tables::OutputFormat::Csv) return;
+  for (std::size_t a = 0; a < layout.varied.size() && a < kMaxVaried; ++a)
+    entered_known_[a].size_for(extents[a]);
+  if (befores == 0) return;
+  std::size_t n = 0;
+  for (const PageColumn& c : kPageColumns) {
+    if (!c.in_csv || c.word) continue;
+    if (c.same_along_velocity) page_known_[n].size_for(befores);
+    ++n;
+  }
+}
+
+void RowWriter::KnownTexts::size_for(std::size_t places) {
+  std::size_t size = 1;
+  while (size < places && size < kKnownMax) size *= 2;
+  texts.assign(size, Known{});
+  mask = size - 1;
+}
+
+namespace {
+
+// The order of page column I among the page's numbers in a CSV record.
+constexpr std::size_t page_number_order(std::size_t i) {
+  std::size_t n = 0;
+  for (std::size_t j = 0; j < i; ++j) {
+    if (kPageColumns[j].in_csv && !kPageColumns[j].word) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
 std::string table_header(const RowLayout& layout) {
   if (layout.format != tables::OutputFormat::Csv) return "";
   std::string h = layout.cases ? "case," : "";
@@ -160,7 +195,7 @@ std::string table_header(const RowLayout& layout) {
 // over the columns, so that the column's rule and value are known here.
 template <std::size_t I>
 char* RowWriter::csv_cell(char* end, std::size_t& column, const RunParameters& p,
-                          const ModelResults& m, const PageValues& v) {
+                          const ModelResults& m, const PageValues& v, std::size_t before) {
   constexpr PageColumn c = kPageColumns[I];
   if constexpr (!c.in_csv) {
     return end;
@@ -174,20 +209,24 @@ char* RowWriter::csv_cell(char* end, std::size_t& column, const RunParameters& p
       texts_[at].size = 0;
       return end;
     }
-    return number(end, at, c.value(p, m, v), c.unit, layout_.metric);
+    Known* known = nullptr;
+    if constexpr (c.same_along_velocity) {
+      if (before != PointPlace::kNone) known = page_known_[page_number_order(I)].at(before);
+    }
+    return number(end, at, c.value(p, m, v), c.unit, layout_.metric, known);
   }
 }
 
 template <std::size_t... I>
 inline char* RowWriter::csv_cells(char* end, std::size_t column, const RunParameters& p,
-                                  const ModelResults& m, const PageValues& v,
+                                  const ModelResults& m, const PageValues& v, std::size_t before,
                                   std::index_sequence<I...>) {
-  ((end = csv_cell<I>(end, column, p, m, v)), ...);
+  ((end = csv_cell<I>(end, column, p, m, v, before)), ...);
   return end;
 }
 
 char* RowWriter::number(char* at, std::size_t column, float value, inputs::PageUnit unit,
-                        bool metric) {
+                        bool metric, Known* known) {
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   Text& t = texts_[column];
@@ -195,10 +234,20 @@ char* RowWriter::number(char* at, std::size_t column, float value, inputs::PageU
   if (t.size != 0 && t.bits == bits) {
     std::memcpy(at, before_ + t.at, kCopyBytes);
     end = at + t.size;
+  } else if (known && known->size != 0 && known->bits == bits) {
+    std::memcpy(at, known->text, kCopyBytes);
+    end = at + known->size;
+    t.bits = bits;
+    t.size = known->size;
   } else {
     end = inputs::write_page_value(at, value, unit, metric);
     t.bits = bits;
     t.size = static_cast<std::uint8_t>(end - at);
+    if (known) {
+      known->bits = bits;
+      known->size = t.size;
+      std::memcpy(known->text, at, kCopyBytes);
+    }
   }
   t.at = static_cast<std::uint16_t>(at - record_);
   return end;
@@ -217,7 +266,8 @@ inline char* RowWriter::start(std::string& out, const PointPlace& place, std::si
   column = 0;
   for (std::size_t a = 0; a < layout_.varied.size(); ++a) {
     *end++ = ',';
-    end = number(end, column++, place.entered[a], inputs::PageUnit::None, false);
+    end = number(end, column++, place.entered[a], inputs::PageUnit::None, false,
+                 entered_known_[a].at(place.index[a]));
   }
   return end;
 }
@@ -250,7 +300,8 @@ void RowWriter::append(std::string& out, const PointPlace& place, const RunParam
   }
   std::size_t column = 0;
   char* end = start(out, place, column);
-  end = csv_cells(end, column, p, m, v, std::make_index_sequence<std::size(kPageColumns)>{});
+  end = csv_cells(end, column, p, m, v, place.before,
+                  std::make_index_sequence<std::size(kPageColumns)>{});
   finish(out, end);
 }
 
@@ -273,7 +324,7 @@ void RowWriter::append_solved(std::string& out, const PointPlace& place, const s
   }
   if (s.at_pen) {
     end = csv_cells(end, column, s.at_pen->params, s.at_pen->model, s.at_pen->page,
-                    std::make_index_sequence<std::size(kPageColumns)>{});
+                    PointPlace::kNone, std::make_index_sequence<std::size(kPageColumns)>{});
   } else {
     end = no_run_cells(end, column, s.guarded);
   }

@@ -44,8 +44,13 @@ RowLayout row_layout(const SweepRequest& r);
 
 // Where a point stands in the sweep.
 struct PointPlace {
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   const std::string* case_name = nullptr;  // with --cases
   std::array<float, 2> entered{};          // the varied inputs as entered
+  // Its index along each varied input and, along the striking velocity, that
+  // of its run up to the velocity (its case's and the other input's values).
+  std::array<std::size_t, 2> index{};
+  std::size_t before = kNone;
 };
 
 // The CSV header record; nothing for JSON Lines.
@@ -63,9 +68,18 @@ constexpr std::size_t kMaxVaried = 2;
 // along the velocity), and the same bits give the same text: a number equal
 // to the same cell's in the record before is copied from there, not written
 // again.
+//
+// A cell that depends on one place alone (a varied input as entered, or along
+// the velocity a value of the run up to it) also keeps its text by that place
+// in a table of its own: the text is made once for each value, not once for
+// each row. The bits are compared before a text is taken, so a place shared
+// by two values only costs a text written again.
 class RowWriter {
  public:
-  explicit RowWriter(const RowLayout& layout) : layout_(layout) {}
+  // `extents`: the values along each varied input; `befores`: the runs up to
+  // the velocity, 0 without.
+  explicit RowWriter(const RowLayout& layout, std::array<std::size_t, 2> extents = {},
+                     std::size_t befores = 0);
 
   // The row of one point, after its results page's values were worked out; it
   // allocates nothing beyond the growth of `out`.
@@ -102,22 +116,39 @@ class RowWriter {
   static_assert(kRecordBytes <= std::numeric_limits<decltype(Text::at)>::max(),
                 "every place in a record fits a text's offset");
 
+  // A text kept by a cell's place.
+  struct Known {
+    std::uint32_t bits = 0;
+    std::uint8_t size = 0;  // 0: none yet
+    char text[kCopyBytes] = {};
+  };
+  // The texts of one column by place: at most this many, a place taken modulo.
+  static constexpr std::size_t kKnownMax = 4096;
+  struct KnownTexts {
+    std::vector<Known> texts;
+    std::size_t mask = 0;
+    void size_for(std::size_t places);
+    Known* at(std::size_t place) { return texts.empty() ? nullptr : &texts[place & mask]; }
+  };
+
   // The record's start: the case's name onto `out`, then the varied inputs.
   // The pieces of a record are inlined into each of the two writers: one
   // call a cell would cost a tenth of a plain row.
   [[gnu::always_inline]] char* start(std::string& out, const PointPlace& place,
                                      std::size_t& column);
-  // A cell's number after its comma, copied when the record before has it.
-  char* number(char* at, std::size_t column, float value, inputs::PageUnit unit, bool metric);
+  // A cell's number after its comma, copied when the record before has it,
+  // or when `known` (the text kept by its place, or nullptr) has it.
+  char* number(char* at, std::size_t column, float value, inputs::PageUnit unit, bool metric,
+               Known* known = nullptr);
   // A cell without a number: nothing after its comma.
   char* empty(char* at, std::size_t column);
   template <std::size_t I>
   char* csv_cell(char* end, std::size_t& column, const RunParameters& p, const ModelResults& m,
-                 const PageValues& v);
+                 const PageValues& v, std::size_t before);
   template <std::size_t... I>
   [[gnu::always_inline]] char* csv_cells(char* end, std::size_t column, const RunParameters& p,
                                          const ModelResults& m, const PageValues& v,
-                                         std::index_sequence<I...>);
+                                         std::size_t before, std::index_sequence<I...>);
   // The page's cells of a solve without a run at its answer: all empty, the
   // verdict `guarded` where a guarded page stopped the solve.
   char* no_run_cells(char* end, std::size_t column, bool guarded);
@@ -129,6 +160,9 @@ class RowWriter {
   char* record_ = records_[1];
   char* before_ = records_[0];
   std::array<Text, kNumbers> texts_{};
+  std::array<KnownTexts, kMaxVaried> entered_known_;
+  // Of the page's numbers, by their order among them.
+  std::array<KnownTexts, page_cells_in_csv(true)> page_known_;
 };
 
 }  // namespace nbl::sweep
