@@ -89,11 +89,17 @@ compare-outputs:
 	$(PYTHON) tools/compare_outputs.py $(OLD) $(BUILD_DIR) $(COMPARE_FLAGS)
 
 .PHONY: bench
-# Benchmarks of the model and the real binary (not part of `make test`).
+# Benchmarks of the model and the real binary (not part of `make test`), then
+# nblsweep against the plain-Python and the NumPy yardsticks (Debian's
+# /usr/bin/python3) at 10^6 and 10^7 points on one core and on the 8 cores of
+# BENCH_CORES (bench/yardsticks.py; BENCH_RUNS runs of each, alternating).
+BENCH_CORES ?= 0-7
+BENCH_RUNS ?= 3
 bench:
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNBL_BENCH=ON -DNBL_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/nbl_bench
+	/usr/bin/python3 bench/yardsticks.py build-bench --cores $(BENCH_CORES) --runs $(BENCH_RUNS)
 
 .PHONY: bench-library
 # The Python module beside nblsweep and the NumPy yardstick, side by side on

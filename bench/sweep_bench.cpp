@@ -102,6 +102,9 @@ BENCHMARK(BM_MapProcess)
     ->UseRealTime()
     ->Iterations(5);
 
+// Debian's interpreter, faster here than the python3 on PATH.
+constexpr const char* kPython = "/usr/bin/python3";
+
 // The 316 x 316 map (with its chart) against `yardstick.py --points 100000`.
 void BM_MapAgainstYardstick(benchmark::State& state) {
   const MapSize& map = kMaps[1];
@@ -112,7 +115,7 @@ void BM_MapAgainstYardstick(benchmark::State& state) {
   for (auto _ : state) {
     const ProcessRun ours = run_process(map_command(map, jobs, svg), "/dev/null", "/dev/null");
     const ProcessRun theirs =
-        run_process({"python3", NBL_YARDSTICK_PATH, "--points", "100000", "--out", csv},
+        run_process({kPython, NBL_YARDSTICK_PATH, "--points", "100000", "--out", csv},
                     "/dev/null", "/dev/null");
     if (ours.status != 0 || theirs.status != 0) {
       state.SkipWithError("a sweep failed");
@@ -125,6 +128,7 @@ void BM_MapAgainstYardstick(benchmark::State& state) {
   state.counters["ours_ms"] = 1000 * m.b;
   state.counters["yardstick_ms"] = 1000 * m.a;
   state.counters["times_faster"] = m.a / m.b;
+  state.SetLabel(std::string("yardstick under ") + kPython);
   std::remove(svg.c_str());
   std::remove(csv.c_str());
 }
