@@ -128,8 +128,10 @@ constexpr std::size_t kParallelPoints = 10000;
 // Chunks held at once for each thread: enough that none waits for the
 // writer, few enough that the memory stays a few megabytes.
 constexpr std::size_t kSlotsPerJob = 4;
-// Chunks each thread has at least when they grow.
+// Chunks each thread has at least when they grow, and the points a window of
+// grown chunks holds at most (a CSV record is about 60 bytes).
 constexpr std::size_t kChunksPerJob = 16;
+constexpr std::size_t kWindowPoints = std::size_t{1} << 18;
 // A solved point runs a few hundred candidates where a plain point runs one:
 // counted as this many points for the threshold above.
 constexpr std::size_t kSolvedPointWeight = 100;
@@ -148,9 +150,10 @@ ChunkPlan plan_chunks(std::size_t points, std::size_t chunk_points, bool solved,
   plan.jobs = std::min(plan.jobs, plan.chunks);
   plan.window = kSlotsPerJob * plan.jobs;
   // Larger chunks while each thread keeps enough of them that none waits
-  // long for the last ones at the end.
-  while (plan.chunk_points * 2 <= largest_chunk_points &&
-         points / (plan.chunk_points * 2) >= kChunksPerJob * plan.jobs)
+  // long for the last ones at the end, and the window's points stay few.
+  while (plan.jobs > 0 && plan.chunk_points * 2 <= largest_chunk_points &&
+         points / (plan.chunk_points * 2) >= kChunksPerJob * plan.jobs &&
+         plan.window * plan.chunk_points * 2 <= kWindowPoints)
     plan.chunk_points *= 2;
   plan.chunks = (points + plan.chunk_points - 1) / plan.chunk_points;
   return plan;

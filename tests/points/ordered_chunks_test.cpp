@@ -99,5 +99,30 @@ TEST(OrderedChunks, StopsWhenTakingSaysSoOrWorkFails) {
   }
 }
 
+// Chunks grow for a large run while every thread keeps sixteen of them and the
+// window stays within its points; a small run keeps the smallest, and every
+// point falls in exactly one chunk.
+TEST(OrderedChunks, LargeRunsTakeLargerChunks) {
+  const struct {
+    std::size_t points, smallest, largest, jobs;
+    std::size_t chunk_points, jobs_planned;
+  } cases[] = {
+      {10000000, 1024, 8192, 8, 8192, 8},    // 32 slots of 8192 points
+      {1000000, 1024, 8192, 8, 4096, 8},     // 8192 would leave a thread fewer than 16
+      {10000000, 1024, 8192, 15, 4096, 15},  // 60 slots: 4096 points each at most
+      {5000, 1024, 8192, 64, 1024, 5},       // one thread a chunk of the smallest
+      {10000000, 1024, 1024, 8, 1024, 8},    // no growth asked for
+      {1000000, 32, 32, 8, 32, 8},           // solved points
+      {0, 1024, 8192, 8, 1024, 0},
+  };
+  for (const auto& c : cases) {
+    const ChunkPlan p = plan_chunks(c.points, c.smallest, c.smallest == 32, c.jobs, c.largest);
+    EXPECT_EQ(p.chunk_points, c.chunk_points) << c.points << " points, --jobs " << c.jobs;
+    EXPECT_EQ(p.jobs, c.jobs_planned) << c.points << " points, --jobs " << c.jobs;
+    EXPECT_EQ(p.chunks, (c.points + p.chunk_points - 1) / p.chunk_points) << c.points;
+    EXPECT_LE(p.window * p.chunk_points, std::max<std::size_t>(1u << 18, p.window * c.smallest));
+  }
+}
+
 }  // namespace
 }  // namespace nbl::points
