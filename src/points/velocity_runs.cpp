@@ -13,6 +13,8 @@ namespace {
 // Runs shared by every thread up to this many (about 20 MB): beyond, a chunk
 // works out those of its own case.
 constexpr std::size_t kSharedRuns = 1u << 16;
+// The runs a chunk keeps of its own, by their place modulo this.
+constexpr std::size_t kOwnRuns = 1u << 10;
 
 }  // namespace
 
@@ -97,16 +99,20 @@ RunBeforeVelocity RunsBeforeVelocity::work_out(std::size_t c, std::size_t i) con
 }
 
 const RunBeforeVelocity& ChunkRunsBeforeVelocity::own(std::size_t c, std::size_t i) {
-  if (c != case_) {
-    case_ = c;
-    own_.resize(runs_.dimension().others);
-    done_.assign(own_.size(), false);
+  const std::size_t others = runs_.dimension().others;
+  if (own_.empty()) {
+    std::size_t size = 1;
+    while (size < others && size < kOwnRuns) size *= 2;
+    own_.resize(size);
+    whose_.assign(size, kNone);
   }
-  if (!done_[i]) {
-    own_[i] = runs_.work_out(c, i);
-    done_[i] = true;
+  const std::size_t key = c * others + i;
+  const std::size_t at = key & (own_.size() - 1);
+  if (whose_[at] != key) {
+    own_[at] = runs_.work_out(c, i);
+    whose_[at] = key;
   }
-  return own_[i];
+  return own_[at];
 }
 
 }  // namespace nbl::points

@@ -76,7 +76,8 @@ class RunsBeforeVelocity {
   std::vector<RunBeforeVelocity> all_;
 };
 
-// The runs one chunk reads: the shared ones, or its own for one case at a time.
+// The runs one chunk reads: the shared ones, or its own, the last ones it
+// worked out, a few hundred kilobytes at most.
 class ChunkRunsBeforeVelocity {
  public:
   explicit ChunkRunsBeforeVelocity(const RunsBeforeVelocity& runs) : runs_(runs) {}
@@ -90,8 +91,8 @@ class ChunkRunsBeforeVelocity {
 
   const RunsBeforeVelocity& runs_;
   std::vector<RunBeforeVelocity> own_;
-  std::vector<bool> done_;
-  std::size_t case_ = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> whose_;  // c * others + i of each, or kNone
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 };
 
 // A point the dialog refuses: its number and the question.

@@ -1,0 +1,105 @@
+// Runs along the striking velocity give each point bit for bit what the walk
+// of every point and the whole model and page give: the velocity inside and
+// outside, several cases with coverings and a cap, runs up to the velocity
+// shared by every chunk and (beyond the shared ones) a chunk's own, from any
+// first point.
+#include "points/velocity_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "model/coefficient_tables.h"
+#include "points/run_columns.h"
+#include "points/run_points.h"
+
+namespace nbl::points {
+namespace {
+
+template <typename T>
+bool same_bits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+struct Point {
+  RunParameters p;
+  ModelResults m;
+  PageValues v;
+};
+
+TEST(VelocityRuns, EveryPointAsTheWholeRunGivesIt) {
+  CoefficientTables tables;
+  fill_thickness_and_covering_tables(tables);
+  fill_obliquity_tables(tables);
+  std::vector<float> velocity, obliquity, many_obliquities;
+  for (int i = 0; i < 40; ++i) velocity.push_back(static_cast<float>(100 + 87 * i));
+  for (int i = 0; i < 30; ++i) obliquity.push_back(static_cast<float>(i) * 2.75f);
+  // More values of the other input than the runs every chunk shares.
+  for (int i = 0; i < 70000; ++i) many_obliquities.push_back(static_cast<float>(i % 8000) * 0.01f);
+  RunEntries plain, capped, screened;
+  plain.type(Question::T, 0.3f);
+  capped.type(Question::D, 8);
+  capped.type(Question::WT, 260);
+  capped.type(Question::T, 6);
+  capped.type(Question::CAPPCT, 10);
+  capped.type(Question::CAPNUM, 1);
+  capped.answer(Question::EDGE, true);
+  screened.type(Question::WSPCT, 5.1f);
+  screened.type(Question::HOODPCT, 5.2f);
+  struct Space {
+    const char* name;
+    PointSpace space;
+  };
+  std::vector<Space> spaces(4);
+  spaces[0] = {"velocity inside", {{plain, capped, screened}, {30, 40}, {}}};
+  spaces[0].space.varied = {{Question::OB, obliquity.data(), {1, 0}},
+                            {Question::VS, velocity.data(), {0, 1}}};
+  spaces[1] = {"velocity outside", {{plain, capped, screened}, {40, 30}, {}}};
+  spaces[1].space.varied = {{Question::VS, velocity.data(), {1, 0}},
+                            {Question::OB, obliquity.data(), {0, 1}}};
+  spaces[2] = {"velocity alone", {{capped, screened}, {40}, {}}};
+  spaces[2].space.varied = {{Question::VS, velocity.data(), {1}}};
+  spaces[3] = {"beyond the shared runs", {{screened}, {2, 70000}, {}}};
+  spaces[3].space.varied = {{Question::VS, velocity.data() + 20, {1, 0}},
+                            {Question::OB, many_obliquities.data(), {0, 1}}};
+  for (const Space& s : spaces) {
+    const std::optional<VelocityDimension> d = velocity_dimension(s.space);
+    ASSERT_TRUE(d) << s.name;
+    const RunsBeforeVelocity runs(tables, s.space, *d);
+    std::vector<Point> whole;
+    ASSERT_FALSE(
+        run_points(tables, s.space, 0, s.space.size(),
+                   [&](std::size_t, const PointWalk&, const EntriesOutcome&, const RunParameters& p,
+                       const ModelResults& m, const PageValues& v) {
+                     whole.push_back({p, m, v});
+                   }))
+        << s.name;
+    for (std::size_t first : {std::size_t{0}, std::size_t{37}, s.space.size() - 5}) {
+      std::size_t expected = first;
+      const auto refused = run_along_velocity(
+          runs, s.space, first, s.space.size(),
+          [&](std::size_t n, std::size_t c, const std::size_t*, const RunParameters& p,
+              const ModelResults& m, const PageValues& v) {
+            ASSERT_EQ(n, expected++);
+            ASSERT_EQ(c, n / s.space.points_per_case());
+            ASSERT_TRUE(same_bits(p, whole[n].p)) << s.name << ", point " << n;
+            ASSERT_TRUE(same_bits(m, whole[n].m)) << s.name << ", point " << n;
+            // The page's values as every column of a row reads them.
+            for (bool metric : {false, true}) {
+              for (const RunColumn& col : run_columns(metric)) {
+                const float a = run_value(col, p, m, v, metric);
+                const float b = run_value(col, whole[n].p, whole[n].m, whole[n].v, metric);
+                ASSERT_TRUE(same_bits(a, b)) << s.name << ", point " << n << ", " << col.name;
+              }
+            }
+            ASSERT_EQ(v.verdict, whole[n].v.verdict) << s.name << ", point " << n;
+          });
+      EXPECT_FALSE(refused) << s.name;
+      EXPECT_EQ(expected, s.space.size()) << s.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nbl::points
