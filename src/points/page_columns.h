@@ -35,6 +35,9 @@ struct PageColumn {
   // The value reads neither the striking velocity nor the penetration mode:
   // the same along the velocity wherever it is printed.
   bool same_along_velocity = false;
+  // Its printed values are few (tenths of a degree, whole ft/sec): a table
+  // of runs may keep their texts by value.
+  bool few_values = false;
 };
 
 inline constexpr PageColumn kPageColumns[] = {
@@ -86,11 +89,11 @@ inline constexpr PageColumn kPageColumns[] = {
      [](const P&, const V& v) { return v.energy_printed; },
      [](const P&, const M&, const V& v) { return v.energy_ratio; }},
     {"EX", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.EXPRINTED; }},
+     [](const P&, const M&, const V& v) { return v.exit.EXPRINTED; }, false, false, true},
     {"DEF", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.DEFPRINTED; }},
+     [](const P&, const M&, const V& v) { return v.exit.DEFPRINTED; }, false, false, true},
     {"VR", inputs::PageUnit::Velocity, true, [](const P&, const V& v) { return v.exit_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.VRPRINTED; }},
+     [](const P&, const M&, const V& v) { return v.exit.VRPRINTED; }, false, false, true},
 };
 
 }  // namespace page_columns

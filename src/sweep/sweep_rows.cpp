@@ -146,11 +146,11 @@ RowWriter::RowWriter(const RowLayout& layout, std::array<std::size_t, 2> extents
   if (layout.format != tables::OutputFormat::Csv) return;
   for (std::size_t a = 0; a < layout.varied.size() && a < kMaxVaried; ++a)
     entered_known_[a].size_for(extents[a]);
-  if (befores == 0) return;
   std::size_t n = 0;
   for (const PageColumn& c : kPageColumns) {
     if (!c.in_csv || c.word) continue;
-    if (c.same_along_velocity) page_known_[n].size_for(befores);
+    if (c.same_along_velocity && befores > 0) page_known_[n].size_for(befores);
+    if (c.few_values) page_known_[n].size_for(kKnownMax);
     ++n;
   }
 }
@@ -163,6 +163,13 @@ void RowWriter::KnownTexts::size_for(std::size_t places) {
 }
 
 namespace {
+
+// The place of a value's text among those kept by value: a hash of its bits.
+std::size_t value_place(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return (bits * 2654435761u) >> 16;
+}
 
 // The order of page column I among the page's numbers in a CSV record.
 constexpr std::size_t page_number_order(std::size_t i) {
@@ -209,11 +216,14 @@ char* RowWriter::csv_cell(char* end, std::size_t& column, const RunParameters& p
       texts_[at].size = 0;
       return end;
     }
+    const float value = c.value(p, m, v);
     Known* known = nullptr;
     if constexpr (c.same_along_velocity) {
       if (before != PointPlace::kNone) known = page_known_[page_number_order(I)].at(before);
+    } else if constexpr (c.few_values) {
+      known = page_known_[page_number_order(I)].at(value_place(value));
     }
-    return number(end, at, c.value(p, m, v), c.unit, layout_.metric, known);
+    return number(end, at, value, c.unit, layout_.metric, known);
   }
 }
 

@@ -71,9 +71,10 @@ constexpr std::size_t kMaxVaried = 2;
 //
 // A cell that depends on one place alone (a varied input as entered, or along
 // the velocity a value of the run up to it) also keeps its text by that place
-// in a table of its own: the text is made once for each value, not once for
-// each row. The bits are compared before a text is taken, so a place shared
-// by two values only costs a text written again.
+// in a table of its own, and a cell of few values (the exit angles, the
+// remaining velocity) by its value: the text is made once for each value, not
+// once for each row. The bits are compared before a text is taken, so a place
+// shared by two values only costs a text written again.
 class RowWriter {
  public:
   // `extents`: the values along each varied input; `befores`: the runs up to
