@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "console/deadly_signals.h"
+
 namespace nbl::charts {
 
 namespace {
@@ -21,8 +23,6 @@ namespace {
 // handler reads it without allocating.
 char pending_path[PATH_MAX + 1];
 volatile sig_atomic_t have_pending_path = 0;
-
-constexpr int kCleanupSignals[] = {SIGPIPE, SIGINT, SIGTERM, SIGHUP};
 
 void on_signal(int signal_number) {
   if (have_pending_path) ::unlink(pending_path);
@@ -148,14 +148,14 @@ void ChartFile::commit() {
 }
 
 void remove_temporary_chart_on_signals() {
-  for (int s : kCleanupSignals) {
+  for_each_deadly_signal([](int s) {
     struct sigaction old;
-    if (::sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    if (::sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
     struct sigaction action {};
     action.sa_handler = on_signal;
     sigemptyset(&action.sa_mask);
     ::sigaction(s, &action, nullptr);
-  }
+  });
 }
 
 }  // namespace nbl::charts

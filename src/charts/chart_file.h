@@ -41,9 +41,12 @@ class ChartFile {
   std::unique_ptr<FdSink> sink_;
 };
 
-// From here on SIGPIPE, SIGINT, SIGTERM and SIGHUP remove the temporary file
-// of the chart being written before the program dies of them, as it would
-// have; a signal ignored at start stays ignored.
+// From here on each deadly signal (console/deadly_signals.h: SIGPIPE,
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU and the rest)
+// removes the temporary file of the chart being written before the program
+// dies of it, as it would have; a signal ignored at start stays ignored. The
+// tools call it once in main(); writing a chart whole needs no handler, so a
+// library that writes charts installs none.
 void remove_temporary_chart_on_signals();
 
 }  // namespace nbl::charts
