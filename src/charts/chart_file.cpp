@@ -147,6 +147,12 @@ void ChartFile::commit() {
   have_pending_path = 0;
 }
 
+bool is_same_file(const std::string& chart, const std::string& input) {
+  struct stat a, b;
+  return ::stat(chart.c_str(), &a) == 0 && ::stat(input.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 void remove_temporary_chart_on_signals() {
   for_each_deadly_signal([](int s) {
     struct sigaction old;

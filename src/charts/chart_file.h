@@ -41,6 +41,12 @@ class ChartFile {
   std::unique_ptr<FdSink> sink_;
 };
 
+// Whether the chart `chart` would be written onto the file `input`: both
+// exist and are the same file (device and inode), through symbolic and hard
+// links alike. A tool refuses such a chart before it writes anything, so
+// that the input it reads is never replaced by its chart.
+bool is_same_file(const std::string& chart, const std::string& input);
+
 // From here on each deadly signal (console/deadly_signals.h: SIGPIPE,
 // SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU and the rest)
 // removes the temporary file of the chart being written before the program

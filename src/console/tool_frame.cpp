@@ -5,6 +5,7 @@
 
 #include "console/exit_status.h"
 #include "console/failure_report.h"
+#include "console/shown_text.h"
 #include "console/version.h"
 
 namespace nbl {
@@ -54,22 +55,20 @@ Argument split_argument(const std::string& arg) {
 }
 
 std::string unexpected_argument(std::string_view arg) {
-  return "unexpected argument " + std::string(arg) + " (see --help)";
+  return "unexpected argument " + shown(arg) + " (see --help)";
 }
 
 std::string unknown_option(std::string_view name) {
-  return "unknown option --" + std::string(name) + " (see --help)";
+  return "unknown option --" + shown(name) + " (see --help)";
 }
 
-std::string given_twice(std::string_view name) {
-  return "--" + std::string(name) + " is given twice";
-}
+std::string given_twice(std::string_view name) { return "--" + shown(name) + " is given twice"; }
 
 std::string take_value(const std::vector<std::string>& args, std::size_t& i, std::string_view name,
                        bool takes_value, std::optional<std::string>& value) {
-  if (!takes_value && value) return "--" + std::string(name) + " takes no value";
+  if (!takes_value && value) return "--" + shown(name) + " takes no value";
   if (takes_value && !value) {
-    if (i + 1 >= args.size()) return "--" + std::string(name) + " needs a value";
+    if (i + 1 >= args.size()) return "--" + shown(name) + " needs a value";
     value = args[++i];
   }
   return "";

@@ -1,7 +1,10 @@
 // Inputs given by name: taken, settled, refused, described.
 #include "inputs/input_set.h"
 
+#include <cmath>
+
 #include "console/number_text.h"
+#include "console/shown_text.h"
 #include "console/text_to_number.h"
 #include "inputs/input_values.h"
 #include "inputs/metric_units.h"
@@ -28,7 +31,7 @@ std::string take_input(InputSet& set, const Input& input, const std::string& val
     return "";
   }
   if (!typed_value(input, value, false))
-    return "--" + std::string(input.name) + " " + value + ": not a number";
+    return "--" + std::string(input.name) + " " + shown(value) + ": not a number";
   set.given.push_back({&input, value});
   return "";
 }
@@ -44,7 +47,8 @@ std::string excluded_inputs(const std::function<bool(Question)>& given) {
 std::string refused_input(const InputSet& set, Question q, const RunParameters& held) {
   const Input& input = input_of(q);
   if (const Given* g = set.given_as(q))
-    return refused_value("--" + std::string(input.name) + " " + g->text, input, held, set.metric);
+    return refused_value("--" + std::string(input.name) + " " + shown(g->text), input, held,
+                         set.metric, "", !std::isfinite(set.entries.value(q)));
   return start_up_refused(input, held, set.metric);
 }
 

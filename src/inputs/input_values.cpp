@@ -1,6 +1,9 @@
 // Typed values and the words of refusals, from the question rows.
 #include "inputs/input_values.h"
 
+#include <cmath>
+#include <limits>
+
 #include "console/number_text.h"
 #include "console/text_to_number.h"
 #include "inputs/metric_units.h"
@@ -9,22 +12,31 @@ namespace nbl::inputs {
 
 std::optional<float> typed_value(const Input& input, std::string_view text, bool metric) {
   if (!input.field() || !is_plain_number(text)) return std::nullopt;
-  double value = text_to_number(text);
+  const double given = text_to_number(text);
+  double value = given;
   if (const MetricInput* m = metric_input(input.question); metric && m)
     value = to_dialog_units(*m, value);
+  // A number beyond single precision, as given or in the dialog's units, is
+  // infinite here, and the tools' walk of the dialog refuses it.
+  if (!std::isfinite(static_cast<float>(given))) return std::numeric_limits<float>::infinity();
   // Stored as single precision, as the dialog stores a typed number.
   return static_cast<float>(value);
 }
 
-std::string accepted_text(const Input& input, const RunParameters& held, bool metric) {
-  if (const MetricInput* m = metric_input(input.question); metric && m)
-    return metric_accepted_values(*m, held);
-  return accepted_words(numeric_question(input.question), held);
+std::string accepted_text(const Input& input, const RunParameters& held, bool metric, bool beyond) {
+  const MetricInput* m = metric ? metric_input(input.question) : nullptr;
+  std::string words =
+      m ? metric_accepted_values(*m, held) : accepted_words(numeric_question(input.question), held);
+  if (beyond) {
+    const std::string largest = format_number(std::numeric_limits<float>::max());
+    words += ", a number within single precision (-" + largest + " to " + largest + ")";
+  }
+  return words;
 }
 
 std::string refused_value(std::string_view given, const Input& input, const RunParameters& held,
-                          bool metric, std::string_view more) {
-  return std::string(given) + ": refused (accepted: " + accepted_text(input, held, metric) +
+                          bool metric, std::string_view more, bool beyond) {
+  return std::string(given) + ": refused (accepted: " + accepted_text(input, held, metric, beyond) +
          std::string(more) + ")";
 }
 

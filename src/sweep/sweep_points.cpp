@@ -87,7 +87,8 @@ class PointWalk {
     started_ = true;
     if (case_ != walked_case_) {
       walked_case_ = case_;
-      entries_ = grid_.case_at(case_).entries;
+      entries_ = grid_.case_entries(case_);
+      case_name_ = grid_.case_name(case_);
       fixed_ = EntriesWalk(kStartupParameters);
       fixed_.walk_to(entries_, first_varied_);
       walked_outer_ = kNone;
@@ -105,7 +106,7 @@ class PointWalk {
   // Where the point `next` gave last stands.
   PointPlace place() const {
     PointPlace place;
-    if (!grid_.request().cases_path.empty()) place.case_name = &grid_.case_at(case_).name;
+    place.case_name = case_name_;
     for (std::size_t a = 0; a < axes_.size(); ++a) place.entered[a] = axes_[a].entered[at_[a]];
     return place;
   }
@@ -131,6 +132,7 @@ class PointWalk {
   std::size_t at_[2] = {0, 0};
   bool started_ = false;
   RunEntries entries_;
+  std::string_view case_name_;
   std::size_t walked_case_ = kNone;
   EntriesWalk fixed_{kStartupParameters};
   std::size_t walked_outer_ = kNone;

@@ -32,15 +32,23 @@ constexpr std::size_t kSolvedChunkPoints = 32;
 // within a case the first varied input slowest.
 class Grid {
  public:
-  Grid(const SweepRequest& r, const std::vector<SweepCase>& cases)
-      : r_(r), cases_(cases), points_(r.point_count()) {}
-  std::size_t size() const { return cases_.size() * points_; }
+  // `file` is the cases file, or nullptr for the command line's one case.
+  Grid(const SweepRequest& r, const CasesFile* file)
+      : r_(r), file_(file), points_(r.point_count()) {}
+  std::size_t cases() const { return file_ ? file_->size() : 1; }
+  std::size_t size() const { return cases() * points_; }
   std::size_t chunk_size() const { return r_.solve ? kSolvedChunkPoints : kChunkPoints; }
   std::size_t chunks() const { return (size() + chunk_size() - 1) / chunk_size(); }
   std::size_t points_per_case() const { return points_; }
   std::size_t case_index(std::size_t n) const { return n / points_; }
-  const SweepCase& case_of(std::size_t n) const { return cases_[n / points_]; }
-  const SweepCase& case_at(std::size_t c) const { return cases_[c]; }
+  // The entries of case c: the command line's, with its cells over them.
+  RunEntries case_entries(std::size_t c) const {
+    return file_ ? file_->entries(c) : r_.inputs.entries;
+  }
+  // The name of case c; "" without a cases file.
+  std::string_view case_name(std::size_t c) const {
+    return file_ ? file_->name(c) : std::string_view();
+  }
   std::size_t index(std::size_t n, std::size_t axis) const {
     const std::size_t k = n % points_;
     if (r_.axes.size() == 2) return axis == 0 ? k / r_.axes[1].count : k % r_.axes[1].count;
@@ -49,7 +57,7 @@ class Grid {
   // The entries of point n: its case's, with the varied inputs typed, and a
   // solved input held at a value any point accepts.
   void point_entries(std::size_t n, RunEntries& e) const {
-    e = case_of(n).entries;
+    e = case_entries(case_index(n));
     const std::size_t at[2] = {index(n, 0), index(n, 1)};
     type_varied(at, e);
   }
@@ -64,7 +72,7 @@ class Grid {
 
  private:
   const SweepRequest& r_;
-  const std::vector<SweepCase>& cases_;
+  const CasesFile* file_;
   std::size_t points_;
 };
 

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "console/output_sink.h"
+#include "console/shown_text.h"
 #include "console/text_to_number.h"
 #include "console/version.h"
 #include "support/json_line.h"
@@ -75,6 +76,9 @@ bool is_finite_number(const std::string& text) {
   return is_plain_number(text) && std::isfinite(std::strtod(text.c_str(), nullptr));
 }
 
+// A message is one line of at most this many bytes: its values are cut short.
+constexpr std::size_t kLongestMessage = 1024;
+
 void check_message(const SweepRun& run, const std::string& head, std::vector<std::string>& faults) {
   const std::string& e = run.err;
   if (e.empty() || e.find('\n') != e.size() - 1)
@@ -82,6 +86,10 @@ void check_message(const SweepRun& run, const std::string& head, std::vector<std
                      " without exactly one line: " + shown(e));
   else if (!starts_with(e, head) || e.size() == head.size() + 1)
     faults.push_back("status " + std::to_string(run.status) + " with the message " + shown(e));
+  else if (e.size() > kLongestMessage)
+    faults.push_back("a message of " + std::to_string(e.size()) + " bytes: " + shown(e));
+  else if (holds_control_character(e.substr(0, e.size() - 1)))
+    faults.push_back("a control character in the message " + shown(e));
 }
 
 void check_table(const SweepRun& run, const sweep::SweepRequest& r,
@@ -99,6 +107,14 @@ void check_table(const SweepRun& run, const sweep::SweepRequest& r,
     at = end + line_end.size();
   }
   if (names_non_finite(out)) faults.push_back("INF or NAN in the table");
+  // A name from a cases file may hold a tab, nothing else a terminal takes
+  // as a control.
+  for (const std::string& record : records) {
+    if (holds_control_character(record, false)) {
+      faults.push_back("a control character in the record " + shown(record));
+      break;
+    }
+  }
   const std::size_t points = r.point_count();
   if (r.form.format == tables::OutputFormat::Jsonl) {
     if (records.size() != points) {
@@ -521,7 +537,7 @@ std::vector<std::string> sweep_faults(const SweepRun& run, const ChartScratch& s
       break;
     case kExitOutputFailed:
       // A string takes every byte of the table: only the chart can fail.
-      check_message(run, "nblsweep: cannot write the chart to " + chart + ": ", faults);
+      check_message(run, "nblsweep: cannot write the chart to " + nbl::shown(chart) + ": ", faults);
       if (chart.empty()) faults.push_back("a failed chart without --svg");
       break;
     default:
