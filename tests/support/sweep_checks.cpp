@@ -26,6 +26,7 @@
 #include "support/json_line.h"
 #include "support/session_checks.h"
 #include "support/text_checks.h"
+#include "support/xml_check.h"
 #include "sweep/options.h"
 #include "sweep/sweep.h"
 #include "sweep/sweep_rows.h"
@@ -344,6 +345,8 @@ void check_chart(const std::string& path, std::vector<std::string>& faults) {
       count(svg, "<svg ") != 1)
     faults.push_back("the chart is not one whole SVG document: " + shown(svg));
   if (names_non_finite(svg)) faults.push_back("INF or NAN in the chart");
+  if (const std::string fault = xml_fault(svg); !fault.empty())
+    faults.push_back("the chart is not well-formed XML: " + fault);
   check_coordinates(svg, faults);
   check_ticks(svg, faults);
 }

@@ -14,6 +14,7 @@
 
 #include "console/output_sink.h"
 #include "support/scratch_files.h"
+#include "support/xml_check.h"
 #include "sweep/ordered_chunks.h"
 #include "sweep/sweep.h"
 
@@ -41,6 +42,9 @@ Output sweep_with_jobs(Args args, const std::string& jobs, bool chart) {
     std::ifstream file(path, std::ios::binary);
     o.chart.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     std::remove(path.c_str());
+    if (!o.chart.empty()) {
+      EXPECT_EQ(nbl::testing::xml_fault(o.chart), "");
+    }
   }
   return o;
 }
