@@ -48,7 +48,8 @@ std::string refused_input(const InputSet& set, Question q, const RunParameters& 
   const Input& input = input_of(q);
   if (const Given* g = set.given_as(q))
     return refused_value("--" + std::string(input.name) + " " + shown(g->text), input, held,
-                         set.metric, "", !std::isfinite(set.entries.value(q)));
+                         set.metric, "",
+                         beyond_single_precision(input, set.entries.value(q), held));
   return start_up_refused(input, held, set.metric);
 }
 

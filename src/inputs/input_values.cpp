@@ -34,6 +34,11 @@ std::string accepted_text(const Input& input, const RunParameters& held, bool me
   return words;
 }
 
+bool beyond_single_precision(const Input& input, float typed, const RunParameters& held) {
+  if (std::isfinite(typed) || !input.field()) return false;
+  return accept_entry(numeric_question(input.question), typed, held).has_value();
+}
+
 std::string refused_value(std::string_view given, const Input& input, const RunParameters& held,
                           bool metric, std::string_view more, bool beyond) {
   return std::string(given) + ": refused (accepted: " + accepted_text(input, held, metric, beyond) +

@@ -21,10 +21,15 @@ std::optional<float> typed_value(const Input& input, std::string_view text, bool
 
 // What an input accepts, in the words of its question's rule and in the
 // units of the request; the thickness range is that of the diameter held.
-// `beyond`: the value refused is a number beyond single precision, and the
-// words say that the number must be within it.
+// `beyond`: the value refused is a number beyond single precision that the
+// rule's own words would take, and the words say that it must be within it.
 std::string accepted_text(const Input& input, const RunParameters& held, bool metric,
                           bool beyond = false);
+
+// Whether the typed value `typed` of the input is refused only for being a
+// number beyond single precision: its rule alone would take it (an
+// overflowing elongation counts as 25 at the prompt).
+bool beyond_single_precision(const Input& input, float typed, const RunParameters& held);
 
 // The message of a value the dialog refuses, `given` as the user gave it (an
 // option with its value, a point of a varied input): "GIVEN: refused

@@ -16,8 +16,8 @@ std::string refusal(const SweepRequest& r, const CasesFile* file, const Grid& gr
   const std::size_t c = grid.case_index(n);
   RunEntries e;
   grid.point_entries(n, e);
-  // A number beyond single precision, which the dialog's own words do not refuse.
-  const bool beyond = e.is_typed(q) && !std::isfinite(e.value(q));
+  // A number beyond single precision that the dialog's own words do not refuse.
+  const bool beyond = e.is_typed(q) && inputs::beyond_single_precision(input, e.value(q), held);
   if (file && file->has_cell(c, q))
     return file->about(c, q) +
            " is refused (accepted: " + inputs::accepted_text(input, held, metric, beyond) + ")";

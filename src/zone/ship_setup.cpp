@@ -44,16 +44,17 @@ std::string set_up_plate(const ZoneRequest& r, const PlateOptions& options, Plat
       const float thickest = largest_roundable(1000) * std::min(1.0f, p.D);
       return refused(r, options.text, "thickness", p,
                      "; thicker plates are beyond the model, up to about " +
-                         format_number(thickest) + " inches",
-                     !std::isfinite(options.T));
+                         format_number(thickest) + " inches");
     }
     plate.beyond_six_calibres = true;
     plate.entries.type(Question::T, p.D);
     set_startup_values(p);
     outcome = apply_entries(plate.entries, p);
   }
-  // A number beyond single precision is infinite in the entries.
-  const auto beyond = [&plate](Question q) { return !std::isfinite(plate.entries.value(q)); };
+  // A number beyond single precision that the dialog's own words do not refuse.
+  const auto beyond = [&plate, &p](Question q) {
+    return inputs::beyond_single_precision(inputs::input_of(q), plate.entries.value(q), p);
+  };
   if (outcome.refused == Question::QUAL)
     return refused(r, options.quality_text, "quality", p, "", beyond(Question::QUAL));
   if (outcome.refused == Question::PE)
