@@ -108,7 +108,7 @@ CasesFile::CasesFile(CasesFile&&) noexcept = default;
 CasesFile& CasesFile::operator=(CasesFile&&) noexcept = default;
 
 const char* CasesFile::at(std::uint64_t address) const {
-  return blocks_[address / kBlockBytes].get() + address % kBlockBytes;
+  return blocks_[static_cast<std::size_t>(address / kBlockBytes)].get() + address % kBlockBytes;
 }
 
 CasesFile::Record CasesFile::record(std::size_t c) const {
@@ -392,7 +392,8 @@ class CasesReader final : public tables::CsvRows {
       file_.blocks_.push_back(std::make_unique<char[]>(kBlockBytes));
       file_.block_used_ = 0;
     }
-    const std::uint64_t address = (file_.blocks_.size() - 1) * kBlockBytes + file_.block_used_;
+    const std::uint64_t address =
+        static_cast<std::uint64_t>(file_.blocks_.size() - 1) * kBlockBytes + file_.block_used_;
     std::memcpy(file_.blocks_.back().get() + file_.block_used_, record_.data(), record_.size());
     file_.block_used_ += record_.size();
     file_.starts_.push_back(address);
