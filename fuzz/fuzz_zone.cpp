@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::size_t kMostRanges = 200;
+constexpr std::size_t kMostRanges = 64;
 
 }  // namespace
 
