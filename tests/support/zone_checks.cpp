@@ -25,7 +25,7 @@ const char* const kRangeTableName = "table.csv";
 namespace {
 
 const char* const kZoneVerdicts[] = {"none",    "base-first", "nose-first",       "impossible",
-                                     "guarded", "beyond-80",  "beyond-6-calibres"};
+                                     "guarded", "beyond-80",  "beyond-6-calibers"};
 
 std::vector<std::string> records_of(const std::string& out, const std::string& line_end) {
   std::vector<std::string> records;
