@@ -44,14 +44,10 @@ void at_every_diameter(benchmark::internal::Benchmark* b) {
   for (int d : {500, 3000, 6000, 16000, 18000, 100000}) b->Arg(d);
 }
 
-void BM_SolveThickness(benchmark::State& state) {
-  solved_point(state, SolvedInput::Thickness);
-}
+void BM_SolveThickness(benchmark::State& state) { solved_point(state, SolvedInput::Thickness); }
 BENCHMARK(BM_SolveThickness)->Apply(at_every_diameter)->Unit(benchmark::kMicrosecond);
 
-void BM_SolveObliquity(benchmark::State& state) {
-  solved_point(state, SolvedInput::Obliquity);
-}
+void BM_SolveObliquity(benchmark::State& state) { solved_point(state, SolvedInput::Obliquity); }
 BENCHMARK(BM_SolveObliquity)->Apply(at_every_diameter)->Unit(benchmark::kMicrosecond);
 
 void BM_ScanThickness3Inch(benchmark::State& state) {

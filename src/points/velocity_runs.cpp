@@ -76,15 +76,16 @@ RunsBeforeVelocity::RunsBeforeVelocity(const CoefficientTables& tables, const Po
     : tables_(&tables), space_(&space), d_(&d) {
   const auto accepted = std::find(d.accepted.begin(), d.accepted.end(), true);
   if (accepted != d.accepted.end()) any_velocity_ = d.kept[accepted - d.accepted.begin()];
-  if (space.cases.size() > kSharedRuns / d.others) return;
-  all_.reserve(space.cases.size() * d.others);
-  for (std::size_t c = 0; c < space.cases.size(); ++c) {
+  if (space.case_count > kSharedRuns / d.others) return;
+  all_.reserve(space.case_count * d.others);
+  for (std::size_t c = 0; c < space.case_count; ++c) {
     for (std::size_t i = 0; i < d.others; ++i) all_.push_back(work_out(c, i));
   }
 }
 
 RunBeforeVelocity RunsBeforeVelocity::work_out(std::size_t c, std::size_t i) const {
-  RunEntries e = space_->cases[c];
+  RunEntries e;
+  space_->case_entries(c, e);
   type_before_velocity(*d_, i, e);
   type_varied(e, Question::VS, any_velocity_);
   RunBeforeVelocity run;

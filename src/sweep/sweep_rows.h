@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,8 @@ RowLayout row_layout(const SweepRequest& r);
 // Where a point stands in the sweep.
 struct PointPlace {
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  const std::string* case_name = nullptr;  // with --cases
-  std::array<float, 2> entered{};          // the varied inputs as entered
+  std::string_view case_name;      // with --cases
+  std::array<float, 2> entered{};  // the varied inputs as entered
   // Its index along each varied input and, along the striking velocity, that
   // of its run up to the velocity (its case's and the other input's values).
   std::array<std::size_t, 2> index{};

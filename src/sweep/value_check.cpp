@@ -36,9 +36,10 @@ std::optional<CheckedPoints> check_by_value(const Grid& grid) {
   const bool velocity_outer = d.with_other && d.along == 0;
 
   CheckedPoints out;
-  out.case_asked.assign(grid.request().cases_path.empty() ? 0 : space.cases.size(), 0);
-  for (std::size_t c = 0; c < space.cases.size(); ++c) {
-    RunEntries entries = space.cases[c];
+  out.case_asked.assign(grid.cases_file() ? space.case_count : 0, 0);
+  for (std::size_t c = 0; c < space.case_count; ++c) {
+    RunEntries entries;
+    space.case_entries(c, entries);
     // The questions before the first varied one, once for the case.
     EntriesWalk before(kStartupParameters);
     before.walk_to(entries, first_typed);

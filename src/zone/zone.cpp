@@ -8,6 +8,8 @@
 #include "charts/chart_file.h"
 #include "console/block_buffer.h"
 #include "console/exit_status.h"
+#include "console/number_text.h"
+#include "console/shown_text.h"
 #include "console/tool_frame.h"
 #include "model/coefficient_tables.h"
 #include "zone/range_table.h"
@@ -31,19 +33,28 @@ struct Zone {
   CoefficientTables tables;
 };
 
-// The message of a step giving too many ranges, or of a table too long for
-// its limits to be refined every 10 yards; or "".
+// The message of a step giving too many ranges, or "". A table's limits are
+// always refined every 10 yards: its ranges span less than ten million.
+static_assert(kRangeLimit / 10 <= static_cast<long>(kMaxRanges));
 std::string check_span(const ZoneRequest& r, const std::vector<RangeRow>& table) {
   const double span = table.back().range - table.front().range;
   const double most = static_cast<double>(kMaxRanges);
   if (r.step && span / *r.step + 1 > most) {
-    return "--step " + r.step_text + ": more than " + std::to_string(kMaxRanges) + " ranges in " +
-           r.range_table;
+    return "--step " + shown(r.step_text) + ": more than " + std::to_string(kMaxRanges) +
+           " ranges in " + shown(r.range_table);
   }
-  const std::string unit = range_unit(r.inputs.metric);
-  if ((r.summary || !r.svg_path.empty()) && span / 10 > most) {
-    return r.range_table + " spans more than " + std::to_string(kMaxRanges * 10) + " " + unit +
-           ", too far for its limits to be refined every 10 " + unit;
+  return "";
+}
+
+// The message of a step so small that two of its ranges are the same
+// single-precision number, as the tables would print them, or "".
+std::string check_apart(const ZoneRequest& r, const std::vector<RangeSample>& samples) {
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    const float before = static_cast<float>(samples[i - 1].range);
+    if (static_cast<float>(samples[i].range) > before) continue;
+    return "--step " + shown(r.step_text) + ": the ranges " + format_number(before) + " and " +
+           format_number(static_cast<float>(samples[i].range)) + " " + range_unit(r.inputs.metric) +
+           " are the same single-precision number (take a larger step)";
   }
   return "";
 }
@@ -109,7 +120,7 @@ void write_zone(const Zone& z, OutputSink& out, const ZoneEnvironment& env) {
   if (r.summary) {
     const SummaryInputs in{shell_text(z.setup.projectile, r.inputs.metric),
                            target_text(z.setup.ship, r.inputs.metric),
-                           r.range_table,
+                           visible(r.range_table),
                            r.step_text,
                            &z.setup.ship,
                            r.inputs.metric};
@@ -148,6 +159,9 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
       return *answered;
     Zone z{r, set_up_ship(r), {}, {}, {}};
     std::string error = z.setup.error;
+    if (error.empty() && !r.svg_path.empty() && charts::is_same_file(r.svg_path, r.range_table))
+      error = "--svg " + shown(r.svg_path) + " is the range table --range-table " +
+              shown(r.range_table) + ": the chart would replace it (name another file)";
     if (error.empty()) {
       RangeTableRead read =
           env.range_table_text
@@ -162,6 +176,10 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
       return kExitUsage;
     }
     z.samples = sample_ranges(z.table, r.step);
+    if (const std::string apart = check_apart(r, z.samples); !apart.empty()) {
+      err << "nblzone: " << apart << "\n";
+      return kExitUsage;
+    }
     fill_thickness_and_covering_tables(z.tables);
     fill_obliquity_tables(z.tables);
     write_zone(z, out, env);
@@ -169,7 +187,8 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
   } catch (const OutputFailed& failed) {
     err << "nblzone: cannot write the output: " << failed.what() << "\n";
   } catch (const charts::ChartFailed& failed) {
-    err << "nblzone: cannot write the chart to " << r.svg_path << ": " << failed.what() << "\n";
+    err << "nblzone: cannot write the chart to " << shown(r.svg_path) << ": " << failed.what()
+        << "\n";
   }
   return kExitOutputFailed;
 }

@@ -51,18 +51,25 @@ TEST(VelocityRuns, EveryPointAsTheWholeRunGivesIt) {
     const char* name;
     PointSpace space;
   };
-  std::vector<Space> spaces(4);
-  spaces[0] = {"velocity inside", {{plain, capped, screened}, {30, 40}, {}}};
-  spaces[0].space.varied = {{Question::OB, obliquity.data(), {1, 0}},
-                            {Question::VS, velocity.data(), {0, 1}}};
-  spaces[1] = {"velocity outside", {{plain, capped, screened}, {40, 30}, {}}};
-  spaces[1].space.varied = {{Question::VS, velocity.data(), {1, 0}},
-                            {Question::OB, obliquity.data(), {0, 1}}};
-  spaces[2] = {"velocity alone", {{capped, screened}, {40}, {}}};
-  spaces[2].space.varied = {{Question::VS, velocity.data(), {1}}};
-  spaces[3] = {"beyond the shared runs", {{screened}, {2, 70000}, {}}};
-  spaces[3].space.varied = {{Question::VS, velocity.data() + 20, {1, 0}},
-                            {Question::OB, many_obliquities.data(), {0, 1}}};
+  const auto space_of = [](const char* name, std::vector<RunEntries> cases,
+                           std::vector<std::size_t> shape, std::vector<VariedInput> varied) {
+    Space s{name, {}};
+    s.space.case_count = cases.size();
+    s.space.case_entries = [cases](std::size_t c, RunEntries& e) { e = cases[c]; };
+    s.space.shape = std::move(shape);
+    s.space.varied = std::move(varied);
+    return s;
+  };
+  const std::vector<Space> spaces = {
+      space_of("velocity inside", {plain, capped, screened}, {30, 40},
+               {{Question::OB, obliquity.data(), {1, 0}}, {Question::VS, velocity.data(), {0, 1}}}),
+      space_of("velocity outside", {plain, capped, screened}, {40, 30},
+               {{Question::VS, velocity.data(), {1, 0}}, {Question::OB, obliquity.data(), {0, 1}}}),
+      space_of("velocity alone", {capped, screened}, {40}, {{Question::VS, velocity.data(), {1}}}),
+      space_of("beyond the shared runs", {screened}, {2, 70000},
+               {{Question::VS, velocity.data() + 20, {1, 0}},
+                {Question::OB, many_obliquities.data(), {0, 1}}}),
+  };
   for (const Space& s : spaces) {
     const std::optional<VelocityDimension> d = velocity_dimension(s.space);
     ASSERT_TRUE(d) << s.name;

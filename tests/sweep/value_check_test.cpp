@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "points/run_points.h"
+#include "support/scratch_files.h"
 #include "sweep/cases_file.h"
 #include "sweep/options.h"
-#include "tables/csv_reader.h"
 
 namespace nbl::sweep {
 namespace {
@@ -66,21 +66,22 @@ TEST(ValueCheck, SameAsTheWalkOfEveryPoint) {
       {{"--vary", "velocity=3400:3600:100"}, "case,diameter\na,3\nb,4\n"},
   };
   for (const auto& s : sweeps) {
-    const Parsed parsed = parse_options(s.args);
-    ASSERT_TRUE(parsed.request) << parsed.error;
-    std::optional<CasesFile> file;
-    std::vector<SweepCase> cases = {command_line_case(*parsed.request)};
-    SweepRequest r = *parsed.request;
+    Args args = s.args;
+    const std::string path = nbl::testing::scratch_path("nbl_value_check_cases.csv");
     if (s.cases) {
-      r.cases_path = "cases.csv";
-      tables::CsvRead read = tables::read_csv_text(s.cases, "cases.csv");
-      ASSERT_TRUE(read.table) << read.error;
-      CasesRead cases_read = cases_from_table(std::move(*read.table), r);
-      ASSERT_TRUE(cases_read.file) << cases_read.error;
-      file = std::move(cases_read.file);
-      cases = file->cases;
+      nbl::testing::write_bytes(path, s.cases);
+      args.insert(args.end(), {"--cases", path});
     }
-    const Grid grid(r, cases);
+    const Parsed parsed = parse_options(args);
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    const SweepRequest& r = *parsed.request;
+    std::optional<CasesFile> file;
+    if (s.cases) {
+      CasesRead read = read_cases(path, r);
+      ASSERT_TRUE(read.file) << read.error;
+      file = std::move(read.file);
+    }
+    const Grid grid(r, file ? &*file : nullptr);
     const std::string name = s.args[1] + (s.args.size() > 3 ? " " + s.args[3] : "");
     const std::optional<CheckedPoints> by_value = check_by_value(grid);
     ASSERT_TRUE(by_value) << name;
@@ -100,8 +101,7 @@ TEST(ValueCheck, OtherSweepsWalkEveryPoint) {
                            Args{"--vary", "thickness=1:2:1", "--vary", "obliquity=0:80:1"}}) {
     const Parsed parsed = parse_options(args);
     ASSERT_TRUE(parsed.request) << parsed.error;
-    const std::vector<SweepCase> cases = {command_line_case(*parsed.request)};
-    EXPECT_FALSE(check_by_value(Grid(*parsed.request, cases))) << args[1];
+    EXPECT_FALSE(check_by_value(Grid(*parsed.request, nullptr))) << args[1];
   }
 }
 
