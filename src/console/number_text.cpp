@@ -172,6 +172,30 @@ Shortest shortest_digits(std::uint32_t bits) {
   return {nearest, exponent};
 }
 
+// A value below 1000 that is the float k / 10^4 for a whole k from 1 on (the
+// page's ratios to four places, its angles and changes to one or two) has
+// seven significant digits that are k's, with the point before its last four:
+// the float is within half its last place of k / 10^4, which is less than
+// half a unit of its seventh digit. A test proves it for every such k.
+constexpr float kFourPlacesBelow = 1000;
+constexpr double kFourPlaces = 10000;
+
+// The text of such a magnitude, or nullptr for any other.
+char* write_four_places(char* out, float magnitude) {
+  if (!(magnitude >= 1 / kFourPlaces && magnitude < kFourPlacesBelow)) return nullptr;
+  const auto k = static_cast<std::uint32_t>(static_cast<double>(magnitude) * kFourPlaces + 0.5);
+  if (static_cast<float>(k / kFourPlaces) != magnitude) return nullptr;
+  out = std::to_chars(out, out + 3, k / 10000).ptr;
+  std::uint32_t places = k % 10000;
+  if (places == 0) return out;
+  char digits[4];
+  for (int i = 3; i >= 0; --i, places /= 10) digits[i] = static_cast<char>('0' + places % 10);
+  int count = 4;
+  while (digits[count - 1] == '0') --count;
+  *out++ = '.';
+  return put(out, digits, count);
+}
+
 }  // namespace
 
 char* write_number(char* out, float value) {
@@ -190,6 +214,7 @@ char* write_number(char* out, float value) {
   }
 
   if (value < 0) *out++ = '-';
+  if (char* end = write_four_places(out, std::fabs(value))) return end;
   const std::uint32_t bits = bits_of(value) & 0x7fffffff;
   Digits d;
   if (!digits_by_integers(bits, d)) d = digits_by_wide_integers(bits);

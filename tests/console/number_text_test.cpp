@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -229,6 +230,24 @@ TEST(NumberFormat, ExactDecimalTiesAsTheReference) {
   for (std::int32_t w = 10000005; w < 16777216; w += 10 * 977)
     ties.push_back(static_cast<float>(w));
   expect_as_reference(ties, 1);
+}
+
+// Below 1000, the float k / 10^4 of every whole k from 1 to 10^7 (the page's
+// ratios to four places, its angles and changes to one or two), and its
+// negative, as the reference prints it: the short way to these texts is
+// taken for no other value.
+TEST(NumberFormat, EveryValueOfFourPlacesBelowAThousandAsTheReference) {
+  char text[kNumberTextMax + 1];
+  char expected[32];
+  for (std::uint32_t k = 1; k <= 10000000; ++k) {
+    const float v = static_cast<float>(k / 10000.0);
+    const std::size_t n = static_cast<std::size_t>(write_number(text, v) - text);
+    std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(v));
+    ASSERT_EQ(std::string(text, n), expected) << k;
+    if (k % 1000 == 7) {
+      ASSERT_EQ(format_number(-v), "-" + std::string(expected)) << k;
+    }
+  }
 }
 
 TEST(NumberFormat, RandomBitPatternsAsTheReferences) {
