@@ -129,9 +129,9 @@ constexpr std::size_t kParallelPoints = 10000;
 // writer, few enough that the memory stays a few megabytes.
 constexpr std::size_t kSlotsPerJob = 4;
 // Chunks each thread has at least when they grow, and the points a window of
-// grown chunks holds at most (a CSV record is about 60 bytes).
+// grown chunks holds at most (a CSV record is about 60 to 80 bytes).
 constexpr std::size_t kChunksPerJob = 16;
-constexpr std::size_t kWindowPoints = std::size_t{1} << 18;
+constexpr std::size_t kWindowPoints = std::size_t{1} << 17;
 // A solved point runs a few hundred candidates where a plain point runs one:
 // counted as this many points for the threshold above.
 constexpr std::size_t kSolvedPointWeight = 100;

@@ -23,8 +23,8 @@ constexpr std::size_t kChunkPoints = 1024;
 constexpr std::size_t kSolvedChunkPoints = 32;
 
 // A large run of plain points in chunks up to this many times the smallest:
-// a chunk then costs a few hundred microseconds, and taking it up once is
-// nothing beside that, while a window of them stays a few megabytes of rows.
+// a chunk then costs a millisecond or so, and taking it up once is nothing
+// beside that, while a window of them stays within about 10 MB of rows.
 constexpr std::size_t kChunkGrowth = 8;
 
 // The plan of a run of `points` points in chunks of `chunk_points`: one

@@ -35,8 +35,8 @@ struct PageColumn {
   // The value reads neither the striking velocity nor the penetration mode:
   // the same along the velocity wherever it is printed.
   bool same_along_velocity = false;
-  // Its printed values are few (tenths of a degree, whole ft/sec): a table
-  // of runs may keep their texts by value.
+  // Its printed values are few (tenths of a degree): a table of runs may keep
+  // their texts by value.
   bool few_values = false;
 };
 
@@ -93,7 +93,7 @@ inline constexpr PageColumn kPageColumns[] = {
     {"DEF", inputs::PageUnit::None, true, [](const P&, const V& v) { return v.exit_printed; },
      [](const P&, const M&, const V& v) { return v.exit.DEFPRINTED; }, false, false, true},
     {"VR", inputs::PageUnit::Velocity, true, [](const P&, const V& v) { return v.exit_printed; },
-     [](const P&, const M&, const V& v) { return v.exit.VRPRINTED; }, false, false, true},
+     [](const P&, const M&, const V& v) { return v.exit.VRPRINTED; }},
 };
 
 }  // namespace page_columns

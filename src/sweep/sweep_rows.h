@@ -72,8 +72,8 @@ constexpr std::size_t kMaxVaried = 2;
 //
 // A cell that depends on one place alone (a varied input as entered, or along
 // the velocity a value of the run up to it) also keeps its text by that place
-// in a table of its own, and a cell of few values (the exit angles, the
-// remaining velocity) by its value: the text is made once for each value, not
+// in a table of its own, and a cell of few values (the exit angles) by its
+// value: the text is made once for each value, not
 // once for each row. The bits are compared before a text is taken, so a place
 // shared by two values only costs a text written again.
 class RowWriter {
@@ -125,7 +125,7 @@ class RowWriter {
     char text[kCopyBytes] = {};
   };
   // The texts of one column by place: at most this many, a place taken modulo.
-  static constexpr std::size_t kKnownMax = 4096;
+  static constexpr std::size_t kKnownMax = 1024;
   struct KnownTexts {
     std::vector<Known> texts;
     std::size_t mask = 0;

@@ -107,9 +107,10 @@ TEST(OrderedChunks, LargeRunsTakeLargerChunks) {
     std::size_t points, smallest, largest, jobs;
     std::size_t chunk_points, jobs_planned;
   } cases[] = {
-      {10000000, 1024, 8192, 8, 8192, 8},    // 32 slots of 8192 points
-      {1000000, 1024, 8192, 8, 4096, 8},     // 8192 would leave a thread fewer than 16
-      {10000000, 1024, 8192, 15, 4096, 15},  // 60 slots: 4096 points each at most
+      {10000000, 1024, 8192, 8, 4096, 8},    // 32 slots of 4096 points
+      {1000000, 1024, 8192, 8, 4096, 8},     // as many at 10^6: 244 chunks
+      {10000000, 1024, 8192, 15, 2048, 15},  // 60 slots: 2048 points each at most
+      {100000000, 1024, 8192, 2, 8192, 2},   // 8 slots of the largest
       {5000, 1024, 8192, 64, 1024, 5},       // one thread a chunk of the smallest
       {10000000, 1024, 1024, 8, 1024, 8},    // no growth asked for
       {1000000, 32, 32, 8, 32, 8},           // solved points
@@ -120,7 +121,7 @@ TEST(OrderedChunks, LargeRunsTakeLargerChunks) {
     EXPECT_EQ(p.chunk_points, c.chunk_points) << c.points << " points, --jobs " << c.jobs;
     EXPECT_EQ(p.jobs, c.jobs_planned) << c.points << " points, --jobs " << c.jobs;
     EXPECT_EQ(p.chunks, (c.points + p.chunk_points - 1) / p.chunk_points) << c.points;
-    EXPECT_LE(p.window * p.chunk_points, std::max<std::size_t>(1u << 18, p.window * c.smallest));
+    EXPECT_LE(p.window * p.chunk_points, std::max<std::size_t>(1u << 17, p.window * c.smallest));
   }
 }
 
