@@ -5,8 +5,10 @@ its own pinned with taskset, the runs alternating, the minimum of each kept.
 
   nblsweep writing its CSV to /dev/null, whole process: on one core (--jobs 1)
   and on 8 pinned cores (--jobs 8), wall and CPU time;
-  bench/yardstick_numpy.py in blocks of 2^16 points, its own figure for the
-  computation alone (no text, no start-up), on one core;
+  bench/yardstick_numpy.py, every point at once in whole-grid arrays as a
+  notebook would, and in blocks of 2^16 points, the best a careful script
+  does: its own figure for the computation alone (no text, no start-up), on
+  one core;
   bench/yardstick.py, plain Python writing its CSV to /dev/null, whole
   process, on one core (a single run at 10^7 points: about a minute).
 
@@ -97,10 +99,11 @@ def main():
     def sweep(size, cores, jobs):
         return process([nblsweep, "--jobs", str(jobs)] + FIXED + GRIDS[size], cores)
 
-    def numpy(size):
+    def numpy(size, block):
+        extra = ["--block-points", "65536"] if block else []
         line = subprocess.run(
             ["taskset", "-c", one, PYTHON, os.path.join(HERE, "yardstick_numpy.py"), "--points",
-             str(size), "--block-points", "65536", "--repeat", "1"],
+             str(size), "--repeat", "1"] + extra,
             capture_output=True, text=True, check=True).stdout
         return float(re.search(r" ([0-9.]+) s ", line).group(1)), None
 
@@ -112,7 +115,8 @@ def main():
         measures = {
             "nblsweep CSV, 1 core": lambda: sweep(size, one, 1),
             "nblsweep CSV, %d cores" % many: lambda: sweep(size, args.cores, many),
-            "NumPy yardstick, no text, 1 core": lambda: numpy(size),
+            "NumPy yardstick at once, 1 core": lambda: numpy(size, False),
+            "NumPy yardstick in blocks, 1 core": lambda: numpy(size, True),
         }
         plain_runs = args.plain_runs or (args.runs if size <= 1000000 else 1)
         best = {name: (None, None) for name in list(measures) + ["plain yardstick CSV, 1 core"]}
@@ -128,13 +132,15 @@ def main():
               "load average after: %.1f" % (size, args.runs, plain_runs, os.getloadavg()[0]))
         for name, (wall, cpu) in best.items():
             cpu_text = "" if cpu is None else ", CPU %.3f s" % cpu
-            print("  %-36s %8.3f s  %7.1f ns a point%s" %
+            print("  %-38s %8.3f s  %7.1f ns a point%s" %
                   (name, wall, 1e9 * wall / size, cpu_text))
         ours, ours_cpu = best["nblsweep CSV, 1 core"]
         spread, spread_cpu = best["nblsweep CSV, %d cores" % many]
-        print("  nblsweep on 1 core: %.2f times as fast as the NumPy yardstick, %.1f times the "
-              "plain one" % (best["NumPy yardstick, no text, 1 core"][0] / ours,
-                             best["plain yardstick CSV, 1 core"][0] / ours))
+        print("  nblsweep on 1 core: %.2f (at once) and %.2f (in blocks) times as fast as the "
+              "NumPy yardstick without text, %.1f times the plain one" %
+              (best["NumPy yardstick at once, 1 core"][0] / ours,
+               best["NumPy yardstick in blocks, 1 core"][0] / ours,
+               best["plain yardstick CSV, 1 core"][0] / ours))
         print("  nblsweep on %d cores: %.2f times as fast as on 1, CPU time %+.0f %%" %
               (many, ours / spread, 100 * (spread_cpu / ours_cpu - 1)))
     return 0
