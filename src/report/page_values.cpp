@@ -43,24 +43,32 @@ Verdict verdict_of(const ModelResults& m, const PageValues& v) {
 
 // The exit block: the energy NBL above 45 degrees, then the exit angles and
 // remaining velocity once the striking velocity reaches the true NBL.
-void exit_values(const RunParameters& p, const ModelResults& m, const ExitBeforeVelocity& before,
+void exit_values(const RunParameters& p, const ModelResults& m, const PageBeforeVelocity& b,
                  PageValues& v) {
   v.exit.EXITNBL = m.NBLTRUERAW;
   if (m.PENMODE == 1) return;  // base-first: tumbling, nothing computed
   if (m.PENMODE != 0) {
-    compute_energy_nbl(before, v.exit);
+    if (b.ahead) {
+      compute_energy_nbl(b.exit, v.exit);
+      v.energy_ratio = b.energy_ratio;
+    } else {
+      compute_energy_nbl(p, m, v.exit);
+      v.energy_ratio = ratio(v.exit.ENERGYNBL, m.NBLTRUE);
+    }
     v.energy_printed = true;
-    v.energy_ratio = ratio(v.exit.ENERGYNBL, m.NBLTRUE);
   }
   if (v.velocity < m.NBLTRUE) return;
-  compute_exit_angles(p, before, v.exit);
+  if (b.ahead) {
+    compute_exit_angles(p, b.exit, v.exit);
+  } else {
+    compute_exit_angles(p, v.exit);
+  }
   compute_remaining_velocity(p, v.exit);
   v.exit_printed = true;
 }
 
-}  // namespace
-
-PageBeforeVelocity page_before_velocity(const RunParameters& p, const ModelResults& m) {
+// The covering changes and the edge drop used, which every page works out.
+PageBeforeVelocity page_changes(const RunParameters& p, const ModelResults& m) {
   PageBeforeVelocity b;
   b.edge_drop_entered = R(p.EDGEDROP, 1000);
   b.edge_drop_used = edge_drop_used(p, b.edge_drop_entered);
@@ -69,12 +77,22 @@ PageBeforeVelocity page_before_velocity(const RunParameters& p, const ModelResul
   b.cap_change = percent_change(m.CAPEFFECT);
   b.total_change = static_cast<float>(static_cast<double>(b.windscreen_change) + b.hood_change +
                                       b.cap_change + b.edge_drop_used);
+  return b;
+}
+
+}  // namespace
+
+PageBeforeVelocity page_before_velocity(const RunParameters& p, const ModelResults& m) {
+  PageBeforeVelocity b = page_changes(p, m);
+  b.ahead = true;
   b.exit = exit_before_velocity(p, m);
+  b.NFTN = ratio(m.NBLNF, m.NBLTRUE);
+  b.energy_ratio = ratio(b.exit.energy_nbl, m.NBLTRUE);
   return b;
 }
 
 PageValues compute_page_values(RunParameters& p, const ModelResults& m) {
-  return compute_page_values(p, m, page_before_velocity(p, m));
+  return compute_page_values(p, m, page_changes(p, m));
 }
 
 PageValues compute_page_values(RunParameters& p, const ModelResults& m,
@@ -103,13 +121,13 @@ PageValues compute_page_values(RunParameters& p, const ModelResults& m,
   v.VTN = ratio(v.velocity, m.NBLTRUE);
   v.verdict = verdict_of(m, v);
   v.nf_ratio_printed = v.verdict != Verdict::Impossible && v.nose_first_printed;
-  if (v.nf_ratio_printed) v.NFTN = ratio(m.NBLNF, m.NBLTRUE);
+  if (v.nf_ratio_printed) v.NFTN = b.ahead ? b.NFTN : ratio(m.NBLNF, m.NBLTRUE);
   if (!std::isfinite(m.KEDENSITY) || !std::isfinite(m.KENORMAL)) {
     v.guard = PageGuard::KeDensityTooLarge;
     return v;
   }
   v.ke_printed = true;
-  exit_values(p, m, b.exit, v);
+  exit_values(p, m, b, v);
   return v;
 }
 

@@ -54,6 +54,11 @@ struct PageBeforeVelocity {
   float hood_change = 0;
   float cap_change = 0;
   float total_change = 0;
+  // Worked out ahead for runs that differ only in the velocity; a single
+  // page works them out only where it prints them.
+  bool ahead = false;
+  float NFTN = 0;
+  float energy_ratio = 0;
   ExitBeforeVelocity exit;
 };
 PageBeforeVelocity page_before_velocity(const RunParameters& params, const ModelResults& results);
