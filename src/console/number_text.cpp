@@ -186,14 +186,17 @@ char* write_four_places(char* out, float magnitude) {
   const auto k = static_cast<std::uint32_t>(static_cast<double>(magnitude) * kFourPlaces + 0.5);
   if (static_cast<float>(k / kFourPlaces) != magnitude) return nullptr;
   out = std::to_chars(out, out + 3, k / 10000).ptr;
-  std::uint32_t places = k % 10000;
+  const std::uint32_t places = k % 10000;
   if (places == 0) return out;
-  char digits[4];
-  for (int i = 3; i >= 0; --i, places /= 10) digits[i] = static_cast<char>('0' + places % 10);
-  int count = 4;
-  while (digits[count - 1] == '0') --count;
-  *out++ = '.';
-  return put(out, digits, count);
+  // The four places after the point, trailing zeros dropped.
+  out[0] = '.';
+  out[1] = static_cast<char>('0' + places / 1000);
+  out[2] = static_cast<char>('0' + places / 100 % 10);
+  out[3] = static_cast<char>('0' + places / 10 % 10);
+  out[4] = static_cast<char>('0' + places % 10);
+  char* end = out + 5;
+  while (end[-1] == '0') --end;
+  return end;
 }
 
 }  // namespace
