@@ -18,6 +18,7 @@
 #include "model/post_penetration.h"
 #include "model/run_parameters.h"
 #include "points/point_space.h"
+#include "points/run_points.h"
 #include "report/page_values.h"
 
 namespace nbl::points {
@@ -55,8 +56,8 @@ struct RunBeforeVelocity {
 };
 
 // Those runs for every case and value of the other inputs, worked out once
-// and shared by every thread when there are few enough of them (it only reads
-// them then); else a chunk's runs work out those of the case it is in.
+// and shared by every thread when there are few enough of them (they only
+// read them then); else each chunk works out those it meets.
 class RunsBeforeVelocity {
  public:
   RunsBeforeVelocity(const CoefficientTables& tables, const PointSpace& space,
@@ -95,16 +96,10 @@ class ChunkRunsBeforeVelocity {
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 };
 
-// A point the dialog refuses: its number and the question.
-struct RefusedAlongVelocity {
-  std::size_t n = 0;
-  Question question = Question::D;
-};
-
 // Points first to end - 1 along the velocity: `visit(n, case_index, place,
 // p, m, v)` as run_points gives them, bit for bit.
 template <typename Visit>
-std::optional<RefusedAlongVelocity> run_along_velocity(const RunsBeforeVelocity& all,
+std::optional<RefusedPoint> run_along_velocity(const RunsBeforeVelocity& all,
                                                        const PointSpace& space, std::size_t first,
                                                        std::size_t end, Visit&& visit) {
   if (first >= end) return std::nullopt;
@@ -117,8 +112,8 @@ std::optional<RefusedAlongVelocity> run_along_velocity(const RunsBeforeVelocity&
   for (std::size_t n = first; n < end; ++n) {
     const std::size_t m = place[d.along];
     const RunBeforeVelocity& before = runs.at(c, d.with_other ? place[d.other] : 0);
-    if (before.refused) return RefusedAlongVelocity{n, *before.refused};
-    if (!d.accepted[m]) return RefusedAlongVelocity{n, Question::VS};
+    if (before.refused) return RefusedPoint{n, *before.refused};
+    if (!d.accepted[m]) return RefusedPoint{n, Question::VS};
     RunParameters p = before.params;
     p.VS = d.kept[m];
     ModelResults r = before.results;
