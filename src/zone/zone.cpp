@@ -12,6 +12,7 @@
 #include "console/shown_text.h"
 #include "console/tool_frame.h"
 #include "model/coefficient_tables.h"
+#include "zone/one_zone.h"
 #include "zone/range_table.h"
 #include "zone/ship_setup.h"
 #include "zone/zone_chart.h"
@@ -24,41 +25,6 @@ namespace nbl::zone {
 
 namespace {
 
-// Everything a run of the tool works from, once checked.
-struct Zone {
-  const ZoneRequest& request;
-  ShipSetup setup;
-  std::vector<RangeRow> table;
-  std::vector<RangeSample> samples;
-  CoefficientTables tables;
-};
-
-// The message of a step giving too many ranges, or "". A table's limits are
-// always refined every 10 yards: its ranges span less than ten million.
-static_assert(kRangeLimit / 10 <= static_cast<long>(kMaxRanges));
-std::string check_span(const ZoneRequest& r, const std::vector<RangeRow>& table) {
-  const double span = table.back().range - table.front().range;
-  const double most = static_cast<double>(kMaxRanges);
-  if (r.step && span / *r.step + 1 > most) {
-    return "--step " + shown(r.step_text) + ": more than " + std::to_string(kMaxRanges) +
-           " ranges in " + shown(r.range_table);
-  }
-  return "";
-}
-
-// The message of a step so small that two of its ranges are the same
-// single-precision number, as the tables would print them, or "".
-std::string check_apart(const ZoneRequest& r, const std::vector<RangeSample>& samples) {
-  for (std::size_t i = 1; i < samples.size(); ++i) {
-    const float before = static_cast<float>(samples[i - 1].range);
-    if (static_cast<float>(samples[i].range) > before) continue;
-    return "--step " + shown(r.step_text) + ": the ranges " + format_number(before) + " and " +
-           format_number(static_cast<float>(samples[i].range)) + " " + range_unit(r.inputs.metric) +
-           " are the same single-precision number (take a larger step)";
-  }
-  return "";
-}
-
 // The lines of `text` ended in CR LF.
 std::string with_crlf(const std::string& text) {
   std::string out;
@@ -68,20 +34,6 @@ std::string with_crlf(const std::string& text) {
     out += c;
   }
   return out;
-}
-
-// The sampled ranges with, where their states differ, ranges every 10 yards
-// between them, interpolated in the table.
-std::vector<RangePoint> refined_points(const Zone& z, const std::vector<ZoneRow>& rows) {
-  std::vector<RangePoint> points;
-  points.reserve(rows.size());
-  for (const ZoneRow& row : rows) points.push_back({row.sample.range, row.state});
-  const auto at = [&z](double range) {
-    const RangeRow r = interpolate(z.table, range);
-    return run_range(z.tables, z.setup.ship, {range, whole_velocity(r.velocity), r.fall}, false)
-        .state;
-  };
-  return refine_limits(points, at);
 }
 
 // The table or the summary on `out`, and the chart when asked for; throws
@@ -99,24 +51,23 @@ void write_zone(const Zone& z, OutputSink& out, const ZoneEnvironment& env) {
   // them. The summary alone needs no thickness solved.
   const bool keep = r.summary || chart_sink;
   const bool with_tpen = !r.summary || chart_sink;
-  std::vector<ZoneRow> rows;
-  if (keep) rows.reserve(z.samples.size());
   const TableLayout layout{r.form.format, r.form.crlf, r.inputs.metric};
   BlockBuffer table(out);
   if (!r.summary) table.append(table_header(layout));
   std::string text;
-  for (const RangeSample& s : z.samples) {
-    const ZoneRow row = run_range(z.tables, z.setup.ship, s, with_tpen);
-    if (!r.summary) {
+  std::function<void(const ZoneRow&)> each;
+  if (!r.summary) {
+    each = [&](const ZoneRow& row) {
       text.clear();
       append_table_row(text, layout, row);
       table.append(text);
       if (env.row) env.row(row);
-    }
-    if (keep) rows.push_back(row);
+    };
   }
-  const std::vector<RangePoint> points = keep ? refined_points(z, rows) : std::vector<RangePoint>{};
-  const ZoneLimits limits = find_zones(points);
+  const std::vector<ZoneRow> rows = run_samples(z, with_tpen, keep, each);
+  const ZonePoints found = keep ? zone_points(z, rows) : ZonePoints{};
+  const std::vector<RangePoint>& points = found.points;
+  const ZoneLimits& limits = found.limits;
   if (r.summary) {
     const SummaryInputs in{shell_text(z.setup.projectile, r.inputs.metric),
                            target_text(z.setup.ship, r.inputs.metric),
@@ -170,18 +121,11 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
       error = read.error;
       z.table = std::move(read.rows);
     }
-    if (error.empty()) error = check_span(r, z.table);
+    if (error.empty()) error = sample_zone(z);
     if (!error.empty()) {
       err << "nblzone: " << error << "\n";
       return kExitUsage;
     }
-    z.samples = sample_ranges(z.table, r.step);
-    if (const std::string apart = check_apart(r, z.samples); !apart.empty()) {
-      err << "nblzone: " << apart << "\n";
-      return kExitUsage;
-    }
-    fill_thickness_and_covering_tables(z.tables);
-    fill_obliquity_tables(z.tables);
     write_zone(z, out, env);
     return kExitDone;
   } catch (const OutputFailed& failed) {
