@@ -18,6 +18,7 @@
 #include "zone/zone_chart.h"
 #include "zone/zone_description.h"
 #include "zone/zone_options.h"
+#include "zone/zone_pairs.h"
 #include "zone/zone_summary.h"
 #include "zone/zone_table.h"
 
@@ -108,6 +109,7 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
     if (const std::optional<int> answered =
             answer_help_or_version(r.help, r.version, "nblzone", zone_help_text, out))
       return *answered;
+    if (!r.ships_path.empty() || !r.guns_path.empty()) return run_pairs(r, out, err, env);
     Zone z{r, set_up_ship(r), {}, {}, {}};
     std::string error = z.setup.error;
     if (error.empty() && !r.svg_path.empty() && charts::is_same_file(r.svg_path, r.range_table))

@@ -330,6 +330,14 @@ bool is_ship_option(std::string_view name) {
   return o && is_ship(o->option);
 }
 
+std::vector<std::string> ship_option_names() {
+  std::vector<std::string> names;
+  for (const ZoneOption& o : kOptions) {
+    if (is_ship(o.option)) names.emplace_back(o.row.name);
+  }
+  return names;
+}
+
 std::string take_ship_option(ShipOptions& ship, std::string_view name, const std::string& value,
                              const std::string& given, const std::string& label) {
   const ZoneOption* o = find_option(name);

@@ -40,6 +40,7 @@ struct ShipOptions {
 // belt-quality, belt-elongation, deck, deck-quality, deck-elongation,
 // plan-angle (the names of a ships file's columns).
 bool is_ship_option(std::string_view name);
+std::vector<std::string> ship_option_names();
 
 // Takes the ship's option `name` with `value` over `ship`, `given` naming
 // it in messages ("--belt 12.2", or the cell of a file with its text): the

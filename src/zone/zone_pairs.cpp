@@ -1,0 +1,220 @@
+// Every file read and every pair set up and sampled before anything is
+// written; then the pairs run as chunks of the shared thread plan, one pair a
+// chunk, and written in order, so that the output is the same for any number
+// of threads.
+#include "zone/zone_pairs.h"
+
+#include <memory>
+
+#include "charts/chart_file.h"
+#include "console/block_buffer.h"
+#include "console/exit_status.h"
+#include "console/shown_text.h"
+#include "points/ordered_chunks.h"
+#include "zone/guns_file.h"
+#include "zone/pairs_chart.h"
+#include "zone/pairs_table.h"
+#include "zone/range_table.h"
+#include "zone/ships_file.h"
+
+namespace nbl::zone {
+
+namespace {
+
+// One part against one gun: its request, and its zone once set up.
+struct Pair {
+  const ShipPart* part = nullptr;
+  const Gun* gun = nullptr;
+  ZoneRequest request;
+  std::unique_ptr<Zone> zone;
+};
+
+// The ship of the options, when there is no ships file.
+ShipPart ship_of_options(const ZoneRequest& r) {
+  ShipPart part;
+  part.belt = r.belt;
+  part.deck = r.deck;
+  part.attitude = r.attitude;
+  return part;
+}
+
+// The gun of the options, when there is no guns file: named by its range
+// table.
+std::string gun_of_options(const ZoneRequest& r, Gun& gun) {
+  gun.name = r.range_table;
+  gun.inputs = r.inputs;
+  gun.range_table = r.range_table;
+  gun.step = r.step;
+  gun.step_text = r.step_text;
+  RangeTableRead read = read_range_table(r.range_table, r.inputs.metric);
+  gun.table = std::move(read.rows);
+  return read.error;
+}
+
+// The message of a chart that would replace one of the files read, or "".
+std::string chart_onto_input(const ZoneRequest& r, const std::vector<Gun>& guns) {
+  if (r.svg_path.empty()) return "";
+  const auto onto = [&r](const std::string& input, const std::string& what) {
+    return "--svg " + shown(r.svg_path) + " is " + what + " " + shown(input) +
+           ": the chart would replace it (name another file)";
+  };
+  if (!r.ships_path.empty() && charts::is_same_file(r.svg_path, r.ships_path))
+    return onto(r.ships_path, "the ships file --ships");
+  if (!r.guns_path.empty() && charts::is_same_file(r.svg_path, r.guns_path))
+    return onto(r.guns_path, "the guns file --guns");
+  for (const Gun& gun : guns) {
+    if (charts::is_same_file(r.svg_path, gun.range_table))
+      return onto(gun.range_table,
+                  "the range table of " + (gun.line ? gun.where : std::string("--range-table")));
+  }
+  return "";
+}
+
+// Where a pair's fault comes from, after its message, when files give both.
+std::string pair_place(const ZoneRequest& r, const Pair& p) {
+  if (r.ships_path.empty() || r.guns_path.empty()) return "";
+  return " (the part of " + shown(r.ships_path) + " line " + std::to_string(p.part->line) +
+         " against the gun of " + p.gun->where + ")";
+}
+
+// Sets up every pair; the message of the first fault, or "".
+std::string set_up_pairs(const ZoneRequest& r, const std::vector<ShipPart>& parts,
+                         const std::vector<Gun>& guns, std::vector<Pair>& pairs) {
+  if (parts.size() * guns.size() > kMaxPairs)
+    return "too many pairs: " + std::to_string(parts.size()) + " ships' parts against " +
+           std::to_string(guns.size()) + " guns make " +
+           std::to_string(parts.size() * guns.size()) + " zones, at most " +
+           std::to_string(kMaxPairs);
+  pairs.resize(parts.size() * guns.size());
+  std::size_t n = 0;
+  for (const ShipPart& part : parts) {
+    for (const Gun& gun : guns) {
+      Pair& p = pairs[n++];
+      p.part = &part;
+      p.gun = &gun;
+      p.request = r;
+      p.request.inputs = gun.inputs;
+      p.request.belt = part.belt;
+      p.request.deck = part.deck;
+      p.request.attitude = part.attitude;
+      p.request.range_table = gun.range_table;
+      p.request.step = gun.step;
+      p.request.step_text = gun.step_text;
+      p.zone = std::make_unique<Zone>(Zone{p.request, set_up_ship(p.request), gun.table, {}, {}});
+      std::string error = p.zone->setup.error;
+      if (error.empty()) {
+        error = sample_zone(*p.zone);
+        if (!error.empty() && gun.line) error = gun.where + ": " + error;
+      }
+      if (!error.empty()) return error + pair_place(r, p);
+    }
+  }
+  return "";
+}
+
+// The pairs run and written; throws OutputFailed for `out` and ChartFailed
+// for the chart.
+void write_pairs(const ZoneRequest& r, std::vector<Pair>& pairs, OutputSink& out,
+                 const ZoneEnvironment& env) {
+  std::unique_ptr<charts::ChartFile> chart_file;
+  if (!r.svg_path.empty() && env.chart == nullptr)
+    chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
+  OutputSink* const chart_sink = chart_file ? &chart_file->sink() : env.chart;
+
+  std::size_t samples = 0;
+  for (const Pair& p : pairs) samples += p.zone->samples.size();
+  // The plan by the ranges run, one pair a chunk.
+  points::ChunkPlan plan =
+      points::plan_chunks(samples, std::max<std::size_t>(1, samples / pairs.size()), false, r.jobs);
+  plan.chunks = pairs.size();
+  plan.jobs = std::min(plan.jobs, plan.chunks);
+  plan.window = std::max(plan.window, plan.jobs);
+
+  std::vector<ZonePoints> found(pairs.size());
+  std::vector<PairRows> rows(pairs.size());
+  const PairsLayout layout{r.form, r.inputs.metric};
+  BlockBuffer table(out);
+  if (!r.summary) table.append(pairs_header(layout));
+  std::string text;
+  points::run_ordered_chunks(
+      plan, [&](std::size_t k, std::size_t) { found[k] = summary_zone(*pairs[k].zone); },
+      [&](std::size_t k, std::size_t) {
+        const Pair& p = pairs[k];
+        rows[k] = pair_rows(p.part->ship, p.part->part, p.gun->name, p.zone->setup.ship, found[k],
+                            r.inputs.metric);
+        if (!chart_sink) found[k] = {};
+        if (!r.summary) {
+          text.clear();
+          append_pair_rows(text, layout, rows[k]);
+          table.append(text);
+        }
+        return true;
+      });
+  if (r.summary) {
+    std::string summary = pairs_summary(rows, r.inputs.metric);
+    if (r.form.crlf) {
+      std::string crlf;
+      for (char c : summary) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+      }
+      summary = std::move(crlf);
+    }
+    table.append(summary);
+  }
+  table.flush();
+  if (!chart_sink) return;
+  std::vector<PairBar> bars;
+  bars.reserve(pairs.size());
+  for (std::size_t k = 0; k < pairs.size(); ++k)
+    bars.push_back({&rows[k], &found[k], pairs[k].gun->name});
+  try {
+    write_pairs_chart(bars, r.inputs.metric, *chart_sink);
+  } catch (const OutputFailed& failed) {
+    throw charts::ChartFailed(failed.error);
+  }
+  if (chart_file) chart_file->commit();
+}
+
+}  // namespace
+
+int run_pairs(const ZoneRequest& r, OutputSink& out, std::ostream& err,
+              const ZoneEnvironment& env) {
+  std::vector<ShipPart> parts;
+  std::vector<Gun> guns;
+  std::string error;
+  if (!r.ships_path.empty()) {
+    ShipsRead read = read_ships(r.ships_path, r);
+    error = read.error;
+    parts = std::move(read.parts);
+  } else {
+    parts.push_back(ship_of_options(r));
+  }
+  if (error.empty() && !r.guns_path.empty()) {
+    GunsRead read = read_guns(r.guns_path, r);
+    error = read.error;
+    guns = std::move(read.guns);
+  } else if (error.empty()) {
+    guns.emplace_back();
+    error = gun_of_options(r, guns.back());
+  }
+  if (error.empty()) error = chart_onto_input(r, guns);
+  std::vector<Pair> pairs;
+  if (error.empty()) error = set_up_pairs(r, parts, guns, pairs);
+  if (!error.empty()) {
+    err << "nblzone: " << error << "\n";
+    return kExitUsage;
+  }
+  try {
+    write_pairs(r, pairs, out, env);
+    return kExitDone;
+  } catch (const OutputFailed& failed) {
+    err << "nblzone: cannot write the output: " << failed.what() << "\n";
+  } catch (const charts::ChartFailed& failed) {
+    err << "nblzone: cannot write the chart to " << shown(r.svg_path) << ": " << failed.what()
+        << "\n";
+  }
+  return kExitOutputFailed;
+}
+
+}  // namespace nbl::zone
