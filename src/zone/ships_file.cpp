@@ -3,6 +3,7 @@
 // checked as the options' are.
 #include "zone/ships_file.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -26,7 +27,9 @@ class ShipRows final : public tables::CsvRows {
     std::vector<std::string> allowed = {kPartColumn};
     for (std::string& name : ship_option_names()) allowed.push_back(std::move(name));
     error_ = tables::check_columns(header, {kShipColumn}, allowed);
-    if (error_.empty() && header.columns.size() == 1)
+    const bool plates = std::any_of(header.columns.begin(), header.columns.end(),
+                                    [](const std::string& c) { return is_ship_option(c); });
+    if (error_.empty() && !plates)
       error_ = header.where(header.line) +
                ": no plate column (belt, deck and the others named as the options)";
   }

@@ -475,6 +475,8 @@ std::string zone_help_text() {
   std::string text =
       "usage: nblzone --range-table FILE [--belt T] [--deck T] [TARGET] [PROJECTILE]\n"
       "               [--step YARDS] [--summary] [--svg FILE]\n"
+      "       nblzone [--ships FILE | TARGET] [--guns FILE | --range-table FILE]\n"
+      "               [PROJECTILE] [--step YARDS] [--summary] [--svg FILE] [--jobs N]\n"
       "       nblzone --help | --version\n"
       "\n"
       "Works out a ship's immune zone against a gun: at each range of the gun's range\n"
@@ -484,6 +486,14 @@ std::string zone_help_text() {
       "the flat-flying shell goes through the belt, far out the plunging shell goes\n"
       "through the deck; the ranges where neither is completely penetrated are the\n"
       "immune zone. One CSV row per range goes to stdout.\n"
+      "\n"
+      "With --ships, --guns or both, every ship's part is taken against every gun,\n"
+      "each pair's zone as --summary finds it, and one CSV row per part, gun and\n"
+      "zone goes to stdout: ship, part, gun, zone_from, zone_to, belt_out_to,\n"
+      "deck_from and note (a one-sided zone, a zone reaching an end of the table,\n"
+      "glancing or guarded stretches); a pair without a zone has one row with\n"
+      "zone_from and zone_to empty. --summary prints them as an aligned table, --svg\n"
+      "draws the classic chart of a bar per part and gun.\n"
       "\n";
   std::vector<const ToolOption*> options;
   for (const ZoneOption& o : kOptions) options.push_back(&o.row);
@@ -518,7 +528,7 @@ std::string zone_help_text() {
     refusals += "--" + std::string(s.name);
   }
   text += indented(
-      "Refused, since the zone sets them itself or runs on one thread: " + refusals + ".", 0);
+      "Refused, since the zone sets them itself: " + refusals + ".", 0);
   text = text +
          "\n"
          "CSV columns: range, velocity, fall, then for the belt and for the deck the\n"
@@ -542,8 +552,13 @@ std::string zone_help_text() {
          "samples, the range out to which the belt is penetrated and the range from\n"
          "which the deck is. The chart is written whole or not at all.\n"
          "\n"
-         "A fault in the range table stops the tool with exit status 2 and one line\n"
-         "naming the file, the line and the column, before anything is written.\n"
+         "A fault in the range table, the ships file or the guns file stops the tool\n"
+         "with exit status 2 and one line naming the file, the line and the column,\n"
+         "before anything is written; a range table of the guns file that cannot be\n"
+         "read is named with the guns file's line.\n"
+         "\n"
+         "The model is for homogeneous iron or steel plates: a face-hardened belt is\n"
+         "outside it.\n"
          "\n";
   return text + exit_status_help(false, "the table, the summary or the chart") +
          help_ending(
@@ -554,7 +569,10 @@ std::string zone_help_text() {
               {"nblzone --range-table gun.csv --diameter 16 --weight 2700 \\\n"
                "    --belt 12.2 --belt-incline 19 --deck 6 --step 100 \\\n"
                "    --summary --svg zone.svg",
-               "the immune zone in a few lines, every 100 yards, and its chart"}});
+               "the immune zone in a few lines, every 100 yards, and its chart"},
+              {"nblzone --ships ships.csv --guns guns.csv --step 100 \\\n"
+               "    --summary --svg zones.svg",
+               "every ship's part against every gun in one table, and their chart"}});
 }
 
 }  // namespace nbl::zone
