@@ -46,9 +46,8 @@ std::string cut_to_width(const std::string& text, double size, bool bold, double
 
 // The stretches of a bar's points where `holds`, from range to range.
 template <typename Holds>
-std::vector<std::pair<double, double>> stretches(const std::vector<RangePoint>& points,
-                                                 Holds holds) {
-  std::vector<std::pair<double, double>> found;
+PairBar::Stretches stretches(const std::vector<RangePoint>& points, Holds holds) {
+  PairBar::Stretches found;
   for_each_run_where(
       points.size(), [&](std::size_t i) { return holds(points[i].state); },
       [&](std::size_t first, std::size_t last) {
@@ -96,11 +95,23 @@ double bars_height(const std::vector<ShipBars>& ships) {
 
 }  // namespace
 
+PairBar pair_bar(const ZonePoints& found) {
+  const std::vector<RangePoint>& points = found.points;
+  PairBar bar;
+  bar.first = points.front().range;
+  bar.last = points.back().range;
+  bar.belt = stretches(points, [](const RangeState& s) { return s.belt_penetrated; });
+  bar.deck = stretches(points, [](const RangeState& s) { return s.deck_penetrated; });
+  bar.guarded = stretches(points, [](const RangeState& s) { return s.guarded; });
+  return bar;
+}
+
 void write_pairs_chart(const std::vector<PairBar>& bars, bool metric, OutputSink& sink) {
   const std::vector<ShipBars> ships = grouped(bars);
   std::vector<std::string> guns;  // in order of first appearance
   for (const PairBar& bar : bars) {
-    if (std::find(guns.begin(), guns.end(), bar.gun) == guns.end()) guns.push_back(bar.gun);
+    if (std::find(guns.begin(), guns.end(), bar.rows->gun) == guns.end())
+      guns.push_back(bar.rows->gun);
   }
   std::size_t parts = 0;
   for (const ShipBars& s : ships) parts += s.parts.size();
@@ -144,14 +155,10 @@ void write_pairs_chart(const std::vector<PairBar>& bars, bool metric, OutputSink
   Document d(head, sink);
 
   // The x axis over every gun's table.
-  double lo = 0, hi = 0;
-  bool first = true;
+  double lo = bars.front().first, hi = bars.front().last;
   for (const PairBar& bar : bars) {
-    const std::vector<RangePoint>& points = bar.found->points;
-    if (points.empty()) continue;
-    lo = first ? points.front().range : std::min(lo, points.front().range);
-    hi = first ? points.back().range : std::max(hi, points.back().range);
-    first = false;
+    lo = std::min(lo, bar.first);
+    hi = std::max(hi, bar.last);
   }
   const Ticks xt = round_ticks(lo, hi);
   const LinearScale sx{xt.lo(), xt.hi(), kBarsLeft, kBarsRight};
@@ -188,27 +195,24 @@ void write_pairs_chart(const std::vector<PairBar>& bars, bool metric, OutputSink
         d.text(kNamesX + 12, y + block / 2 + 2, kNameSize,
                cut_to_width(p.part, kNameSize, false, name_width - 12), "start", "class=\"part\"");
       for (const PairBar* bar : p.bars) {
-        const std::vector<RangePoint>& points = bar->found->points;
         const double y0 = y + 2, mid = y0 + kBarHeight / 2, y1 = y0 + kBarHeight;
-        d.rect(kBarsLeft - 12, y0, kBarsLeft - 4, y1, "class=\"" + gun_class(bar->gun) + "\"");
-        const auto [t0, t1] = span(points.front().range, points.back().range);
+        d.rect(kBarsLeft - 12, y0, kBarsLeft - 4, y1,
+               "class=\"" + gun_class(bar->rows->gun) + "\"");
+        const auto [t0, t1] = span(bar->first, bar->last);
         d.rect(t0, y0, t1, y1, "fill=\"#f2f2f2\" stroke=\"#bbb\" stroke-width=\"0.6\"");
         for (const ZoneLimits::Zone& z : bar->rows->zones) {
           const auto [x0, x1] = span(z.from, z.to);
           d.rect(x0, y0, x1, y1, "class=\"none\"");
         }
-        for (const auto& [from, to] :
-             stretches(points, [](const RangeState& st) { return st.belt_penetrated; })) {
+        for (const auto& [from, to] : bar->belt) {
           const auto [x0, x1] = span(from, to);
           d.rect(x0, y0, x1, mid, "class=\"nose\"");
         }
-        for (const auto& [from, to] :
-             stretches(points, [](const RangeState& st) { return st.deck_penetrated; })) {
+        for (const auto& [from, to] : bar->deck) {
           const auto [x0, x1] = span(from, to);
           d.rect(x0, mid, x1, y1, "class=\"base\"");
         }
-        for (const auto& [from, to] :
-             stretches(points, [](const RangeState& st) { return st.guarded; })) {
+        for (const auto& [from, to] : bar->guarded) {
           const auto [x0, x1] = span(from, to);
           d.rect(x0, y0, x1, y1, "class=\"guarded\"");
         }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/output_sink.h"
@@ -13,12 +14,17 @@
 
 namespace nbl::zone {
 
-// One bar: the pair's rows (its names and zones) and its points.
+// One bar: the pair's rows (its names and zones) and its stretches, from
+// range to range.
 struct PairBar {
-  const PairRows* rows;
-  const ZonePoints* found;
-  std::string gun;
+  using Stretches = std::vector<std::pair<double, double>>;
+  const PairRows* rows = nullptr;
+  double first = 0, last = 0;     // the ranges of the gun's table
+  Stretches belt, deck, guarded;  // where the belt, the deck is penetrated; no verdict
 };
+
+// The bar of a pair's zone (its rows kept elsewhere).
+PairBar pair_bar(const ZonePoints& found);
 
 // The whole SVG document on `sink` (whose writes may throw OutputFailed);
 // the bars in the order of the table, ships and their parts in the order of

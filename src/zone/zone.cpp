@@ -26,17 +26,6 @@ namespace nbl::zone {
 
 namespace {
 
-// The lines of `text` ended in CR LF.
-std::string with_crlf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 40);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 // The table or the summary on `out`, and the chart when asked for; throws
 // OutputFailed for `out` and ChartFailed for the chart.
 void write_zone(const Zone& z, OutputSink& out, const ZoneEnvironment& env) {

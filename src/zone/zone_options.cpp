@@ -527,8 +527,7 @@ std::string zone_help_text() {
     if (!refusals.empty()) refusals += ", ";
     refusals += "--" + std::string(s.name);
   }
-  text += indented(
-      "Refused, since the zone sets them itself: " + refusals + ".", 0);
+  text += indented("Refused, since the zone sets them itself: " + refusals + ".", 0);
   text = text +
          "\n"
          "CSV columns: range, velocity, fall, then for the belt and for the deck the\n"

@@ -16,15 +16,20 @@
 #include "zone/pairs_table.h"
 #include "zone/range_table.h"
 #include "zone/ships_file.h"
+#include "zone/zone_summary.h"
 
 namespace nbl::zone {
 
 namespace {
 
+// The ships' parts and the guns read, and the message of the first fault.
+struct Fleet {
+  std::vector<ShipPart> parts;
+  std::vector<Gun> guns;
+};
+
 // One part against one gun: its request, and its zone once set up.
 struct Pair {
-  const ShipPart* part = nullptr;
-  const Gun* gun = nullptr;
   ZoneRequest request;
   std::unique_ptr<Zone> zone;
 };
@@ -71,103 +76,109 @@ std::string chart_onto_input(const ZoneRequest& r, const std::vector<Gun>& guns)
 }
 
 // Where a pair's fault comes from, after its message, when files give both.
-std::string pair_place(const ZoneRequest& r, const Pair& p) {
+std::string pair_place(const ZoneRequest& r, const ShipPart& part, const Gun& gun) {
   if (r.ships_path.empty() || r.guns_path.empty()) return "";
-  return " (the part of " + shown(r.ships_path) + " line " + std::to_string(p.part->line) +
-         " against the gun of " + p.gun->where + ")";
+  return " (the part of " + shown(r.ships_path) + " line " + std::to_string(part.line) +
+         " against the gun of " + gun.where + ")";
 }
 
-// Sets up every pair; the message of the first fault, or "".
-std::string set_up_pairs(const ZoneRequest& r, const std::vector<ShipPart>& parts,
-                         const std::vector<Gun>& guns, std::vector<Pair>& pairs) {
-  if (parts.size() * guns.size() > kMaxPairs)
-    return "too many pairs: " + std::to_string(parts.size()) + " ships' parts against " +
-           std::to_string(guns.size()) + " guns make " +
-           std::to_string(parts.size() * guns.size()) + " zones, at most " +
-           std::to_string(kMaxPairs);
-  pairs.resize(parts.size() * guns.size());
-  std::size_t n = 0;
-  for (const ShipPart& part : parts) {
-    for (const Gun& gun : guns) {
-      Pair& p = pairs[n++];
-      p.part = &part;
-      p.gun = &gun;
-      p.request = r;
-      p.request.inputs = gun.inputs;
-      p.request.belt = part.belt;
-      p.request.deck = part.deck;
-      p.request.attitude = part.attitude;
-      p.request.range_table = gun.range_table;
-      p.request.step = gun.step;
-      p.request.step_text = gun.step_text;
-      p.zone = std::make_unique<Zone>(Zone{p.request, set_up_ship(p.request), gun.table, {}, {}});
-      std::string error = p.zone->setup.error;
-      if (error.empty()) {
-        error = sample_zone(*p.zone);
-        if (!error.empty() && gun.line) error = gun.where + ": " + error;
-      }
-      if (!error.empty()) return error + pair_place(r, p);
-    }
+// Pair k, the part of k / guns against the gun of k % guns, set up and
+// sampled, with the message of its fault (then no zone).
+std::string make_pair(const ZoneRequest& r, const Fleet& fleet, std::size_t k, Pair& p) {
+  const ShipPart& part = fleet.parts[k / fleet.guns.size()];
+  const Gun& gun = fleet.guns[k % fleet.guns.size()];
+  p.request = r;
+  p.request.inputs = gun.inputs;
+  p.request.belt = part.belt;
+  p.request.deck = part.deck;
+  p.request.attitude = part.attitude;
+  p.request.range_table = gun.range_table;
+  p.request.step = gun.step;
+  p.request.step_text = gun.step_text;
+  p.zone = std::make_unique<Zone>(Zone{p.request, set_up_ship(p.request), gun.table, {}, {}});
+  std::string error = p.zone->setup.error;
+  if (error.empty()) {
+    error = sample_zone(*p.zone);
+    if (!error.empty() && gun.line) error = gun.where + ": " + error;
+  }
+  if (error.empty()) return "";
+  p.zone.reset();
+  return error + pair_place(r, part, gun);
+}
+
+// Every pair set up once, before anything is written: the message of the
+// first fault, or "", and the ranges they sample in all.
+std::string check_pairs(const ZoneRequest& r, const Fleet& fleet, std::size_t& samples) {
+  const std::size_t pairs = fleet.parts.size() * fleet.guns.size();
+  if (pairs > kMaxPairs)
+    return "too many pairs: " + std::to_string(fleet.parts.size()) + " ships' parts against " +
+           std::to_string(fleet.guns.size()) + " guns make " + std::to_string(pairs) +
+           " zones, at most " + std::to_string(kMaxPairs);
+  samples = 0;
+  for (std::size_t k = 0; k < pairs; ++k) {
+    Pair p;
+    if (std::string error = make_pair(r, fleet, k, p); !error.empty()) return error;
+    samples += p.zone->samples.size();
   }
   return "";
 }
 
 // The pairs run and written; throws OutputFailed for `out` and ChartFailed
 // for the chart.
-void write_pairs(const ZoneRequest& r, std::vector<Pair>& pairs, OutputSink& out,
+void write_pairs(const ZoneRequest& r, const Fleet& fleet, std::size_t samples, OutputSink& out,
                  const ZoneEnvironment& env) {
   std::unique_ptr<charts::ChartFile> chart_file;
   if (!r.svg_path.empty() && env.chart == nullptr)
     chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
   OutputSink* const chart_sink = chart_file ? &chart_file->sink() : env.chart;
 
-  std::size_t samples = 0;
-  for (const Pair& p : pairs) samples += p.zone->samples.size();
-  // The plan by the ranges run, one pair a chunk.
+  // The plan by the ranges run, one pair a chunk; each pair set up again on
+  // its thread, so that only the pairs in hand hold their zones.
+  const std::size_t pairs = fleet.parts.size() * fleet.guns.size();
   points::ChunkPlan plan =
-      points::plan_chunks(samples, std::max<std::size_t>(1, samples / pairs.size()), false, r.jobs);
-  plan.chunks = pairs.size();
+      points::plan_chunks(samples, std::max<std::size_t>(1, samples / pairs), false, r.jobs);
+  plan.chunks = pairs;
   plan.jobs = std::min(plan.jobs, plan.chunks);
   plan.window = std::max(plan.window, plan.jobs);
 
-  std::vector<ZonePoints> found(pairs.size());
-  std::vector<PairRows> rows(pairs.size());
+  // The rows of every pair, for the summary and the chart's names; the
+  // chart's bars.
+  std::vector<PairRows> rows(pairs);
+  std::vector<PairBar> bars(chart_sink ? pairs : 0);
   const PairsLayout layout{r.form, r.inputs.metric};
   BlockBuffer table(out);
   if (!r.summary) table.append(pairs_header(layout));
   std::string text;
   points::run_ordered_chunks(
-      plan, [&](std::size_t k, std::size_t) { found[k] = summary_zone(*pairs[k].zone); },
+      plan,
       [&](std::size_t k, std::size_t) {
-        const Pair& p = pairs[k];
-        rows[k] = pair_rows(p.part->ship, p.part->part, p.gun->name, p.zone->setup.ship, found[k],
-                            r.inputs.metric);
-        if (!chart_sink) found[k] = {};
-        if (!r.summary) {
-          text.clear();
-          append_pair_rows(text, layout, rows[k]);
-          table.append(text);
+        Pair p;
+        make_pair(r, fleet, k, p);
+        const ShipPart& part = fleet.parts[k / fleet.guns.size()];
+        const Gun& gun = fleet.guns[k % fleet.guns.size()];
+        const ZonePoints found = summary_zone(*p.zone);
+        rows[k] =
+            pair_rows(part.ship, part.part, gun.name, p.zone->setup.ship, found, r.inputs.metric);
+        if (chart_sink) {
+          bars[k] = pair_bar(found);
+          bars[k].rows = &rows[k];
         }
+      },
+      [&](std::size_t k, std::size_t) {
+        if (r.summary) return true;
+        text.clear();
+        append_pair_rows(text, layout, rows[k]);
+        table.append(text);
+        // The table's rows are written; the summary and the chart keep them.
+        if (!chart_sink) rows[k] = {};
         return true;
       });
   if (r.summary) {
     std::string summary = pairs_summary(rows, r.inputs.metric);
-    if (r.form.crlf) {
-      std::string crlf;
-      for (char c : summary) {
-        if (c == '\n') crlf += '\r';
-        crlf += c;
-      }
-      summary = std::move(crlf);
-    }
-    table.append(summary);
+    table.append(r.form.crlf ? with_crlf(summary) : summary);
   }
   table.flush();
   if (!chart_sink) return;
-  std::vector<PairBar> bars;
-  bars.reserve(pairs.size());
-  for (std::size_t k = 0; k < pairs.size(); ++k)
-    bars.push_back({&rows[k], &found[k], pairs[k].gun->name});
   try {
     write_pairs_chart(bars, r.inputs.metric, *chart_sink);
   } catch (const OutputFailed& failed) {
@@ -180,33 +191,32 @@ void write_pairs(const ZoneRequest& r, std::vector<Pair>& pairs, OutputSink& out
 
 int run_pairs(const ZoneRequest& r, OutputSink& out, std::ostream& err,
               const ZoneEnvironment& env) {
-  std::vector<ShipPart> parts;
-  std::vector<Gun> guns;
+  Fleet fleet;
   std::string error;
   if (!r.ships_path.empty()) {
     ShipsRead read = read_ships(r.ships_path, r);
     error = read.error;
-    parts = std::move(read.parts);
+    fleet.parts = std::move(read.parts);
   } else {
-    parts.push_back(ship_of_options(r));
+    fleet.parts.push_back(ship_of_options(r));
   }
   if (error.empty() && !r.guns_path.empty()) {
     GunsRead read = read_guns(r.guns_path, r);
     error = read.error;
-    guns = std::move(read.guns);
+    fleet.guns = std::move(read.guns);
   } else if (error.empty()) {
-    guns.emplace_back();
-    error = gun_of_options(r, guns.back());
+    fleet.guns.emplace_back();
+    error = gun_of_options(r, fleet.guns.back());
   }
-  if (error.empty()) error = chart_onto_input(r, guns);
-  std::vector<Pair> pairs;
-  if (error.empty()) error = set_up_pairs(r, parts, guns, pairs);
+  if (error.empty()) error = chart_onto_input(r, fleet.guns);
+  std::size_t samples = 0;
+  if (error.empty()) error = check_pairs(r, fleet, samples);
   if (!error.empty()) {
     err << "nblzone: " << error << "\n";
     return kExitUsage;
   }
   try {
-    write_pairs(r, pairs, out, env);
+    write_pairs(r, fleet, samples, out, env);
     return kExitDone;
   } catch (const OutputFailed& failed) {
     err << "nblzone: cannot write the output: " << failed.what() << "\n";
