@@ -215,16 +215,8 @@ int run_pairs(const ZoneRequest& r, OutputSink& out, std::ostream& err,
     err << "nblzone: " << error << "\n";
     return kExitUsage;
   }
-  try {
-    write_pairs(r, fleet, samples, out, env);
-    return kExitDone;
-  } catch (const OutputFailed& failed) {
-    err << "nblzone: cannot write the output: " << failed.what() << "\n";
-  } catch (const charts::ChartFailed& failed) {
-    err << "nblzone: cannot write the chart to " << shown(r.svg_path) << ": " << failed.what()
-        << "\n";
-  }
-  return kExitOutputFailed;
+  write_pairs(r, fleet, samples, out, env);
+  return kExitDone;
 }
 
 }  // namespace nbl::zone

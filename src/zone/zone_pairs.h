@@ -15,7 +15,9 @@ namespace nbl::zone {
 constexpr std::size_t kMaxPairs = 100000;
 
 // The table (or summary) of the request's ships and guns on `out`, the
-// chart when asked for; faults on `err` as one line. The exit status.
+// chart when asked for; a fault of the files or the pairs on `err` as one
+// line. The exit status; throws OutputFailed for `out` and ChartFailed for
+// the chart, as the single zone's writing does.
 int run_pairs(const ZoneRequest& request, OutputSink& out, std::ostream& err,
               const ZoneEnvironment& env);
 

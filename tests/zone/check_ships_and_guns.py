@@ -344,7 +344,7 @@ def check_faults(nblzone, work):
 
 def main():
     nblzone, work = os.path.abspath(sys.argv[1]), sys.argv[2]
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 6
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 12
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     pairs = 0

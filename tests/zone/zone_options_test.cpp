@@ -50,8 +50,7 @@ TEST(ZoneOptions, InputsTheZoneSetsItselfAreRefused) {
       {{"--velocity", "1500"}, "range table"},
       {{"--vary", "velocity=1000:2000:100"}, "the range is what varies"},
       {{"--solve", "thickness"}, "solved at every range"},
-      {{"--cases", "cases.csv"}, "one projectile and one ship"},
-      {{"--jobs", "4"}, "one thread"},
+      {{"--cases", "cases.csv"}, "a guns file (--guns FILE)"},
   };
   for (const auto& c : cases) {
     const std::string name = c.args[0].substr(0, c.args[0].find('='));
