@@ -410,7 +410,8 @@ void check_ticks(const std::string& svg, std::vector<std::string>& faults) {
 
 }  // namespace
 
-void check_chart(const std::string& path, std::vector<std::string>& faults) {
+void check_chart(const std::string& path, std::vector<std::string>& faults,
+                 const std::string& names) {
   bool found = false;
   const std::string svg = read_file(path, found);
   if (!found) {
@@ -420,7 +421,7 @@ void check_chart(const std::string& path, std::vector<std::string>& faults) {
   if (!starts_with(svg, "<?xml") || !ends_with(svg, "</svg>\n") || count(svg, "</svg>") != 1 ||
       count(svg, "<svg ") != 1)
     faults.push_back("the chart is not one whole SVG document: " + shown(svg));
-  if (names_non_finite(svg)) faults.push_back("INF or NAN in the chart");
+  if (names_non_finite(svg, names)) faults.push_back("INF or NAN in the chart");
   if (const std::string fault = xml_fault(svg); !fault.empty())
     faults.push_back("the chart is not well-formed XML: " + fault);
   check_coordinates(svg, faults);
@@ -625,7 +626,11 @@ std::vector<std::string> sweep_faults(const SweepRun& run, const ChartScratch& s
         break;
       }
       check_table(run, *parsed.request, faults);
-      if (!chart.empty()) check_chart(chart, faults);
+      if (!chart.empty()) {
+        bool found = false;
+        const std::string& cases = parsed.request->cases_path;
+        check_chart(chart, faults, cases.empty() ? "" : read_file(cases, found));
+      }
       break;
     case kExitUsage:
       check_message(run.status, run.err, "nblsweep: ", faults);

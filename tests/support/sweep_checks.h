@@ -58,8 +58,10 @@ void check_message(int status, const std::string& err, const std::string& head,
 
 // The faults of a chart written at `path`: not one whole SVG document, not
 // well-formed XML, INF or NAN, coordinates outside the picture or the plot,
-// tick labels that are not increasing finite numbers.
-void check_chart(const std::string& path, std::vector<std::string>& faults);
+// tick labels that are not increasing finite numbers. `names` is the text
+// of the file the chart's names come from, whose words may read "inf".
+void check_chart(const std::string& path, std::vector<std::string>& faults,
+                 const std::string& names = "");
 
 // The bytes of the fixture "old.svg" before any run replaces it.
 extern const char* const kOldChartBytes;

@@ -25,7 +25,7 @@ const char* const kRangeTableName = "table.csv";
 namespace {
 
 const char* const kZoneVerdicts[] = {"none",    "base-first", "nose-first",       "impossible",
-                                     "guarded", "beyond-80",  "beyond-6-calibres"};
+                                     "guarded", "beyond-80",  "beyond-6-calibers"};
 
 std::vector<std::string> records_of(const std::string& out, const std::string& line_end) {
   std::vector<std::string> records;
@@ -198,7 +198,9 @@ bool is_small_zone(const std::vector<std::string>& args, ChartScratch& scratch,
   scratch.reset();
   scratch.put_input(kRangeTableName, table);
   const zone::ZoneParsed parsed = zone::parse_zone_options(confined_zone_args(args, scratch));
-  if (!parsed.request) return true;
+  // Refused, or answered without a zone (--help, --version).
+  if (!parsed.request || parsed.request->help || parsed.request->version) return true;
+  if (parsed.request->step && !(*parsed.request->step > 0)) return true;
   const zone::RangeTableRead read =
       zone::read_range_table(scratch.path() + "/" + kRangeTableName, parsed.request->inputs.metric);
   if (read.rows.empty()) return true;

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "console/exit_status.h"
+#include "support/scratch_files.h"
 #include "support/sweep_checks.h"
 
 namespace nbl::testing {
@@ -74,15 +73,6 @@ TEST(SweepHostileCommandLines, EveryRunPassesTheSweepChecks) {
   }
 }
 
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 void replace_first(std::string& text, const std::string& what, const std::string& with) {
   const std::size_t at = text.find(what);
   ASSERT_NE(at, std::string::npos) << what;
@@ -96,9 +86,9 @@ TEST(SweepRunChecks, FindTheFaultOfASpoiltRun) {
   using Spoil = std::function<void(SweepRun&, const std::string& folder)>;
   const auto chart = [](const std::function<void(std::string&)>& change) -> Spoil {
     return [change](SweepRun&, const std::string& folder) {
-      std::string svg = read(folder + "/c.svg");
+      std::string svg = file_bytes(folder + "/c.svg");
       change(svg);
-      write(folder + "/c.svg", svg);
+      write_bytes(folder + "/c.svg", svg);
     };
   };
   const struct {
@@ -147,9 +137,11 @@ TEST(SweepRunChecks, FindTheFaultOfASpoiltRun) {
       {"does not follow the one before", curves,
        chart([](std::string& svg) { replace_first(svg, "\">1600<", "\">1500<"); })},
       {"left in the chart folder: [.c.svg.Ab12Cd]", curves,
-       [](SweepRun&, const std::string& folder) { write(folder + "/.c.svg.Ab12Cd", "<svg"); }},
+       [](SweepRun&, const std::string& folder) {
+         write_bytes(folder + "/.c.svg.Ab12Cd", "<svg");
+       }},
       {"the existing chart was changed", refused,
-       [](SweepRun&, const std::string& folder) { write(folder + "/old.svg", ""); }},
+       [](SweepRun&, const std::string& folder) { write_bytes(folder + "/old.svg", ""); }},
   };
   ChartScratch scratch;
   for (const auto& c : cases) {
@@ -186,7 +178,7 @@ TEST(SweepRunChecks, FindTheFaultOfASpoiltRunOfCases) {
          replace_first(r.out, "\"a, b\",1500", "\"a, b,1500");
        }},
       {"the input file [c.csv] was changed",
-       [](SweepRun&, const std::string& folder) { write(folder + "/c.csv", "case\n"); }},
+       [](SweepRun&, const std::string& folder) { write_bytes(folder + "/c.csv", "case\n"); }},
   };
   ChartScratch scratch;
   for (const auto& c : cases) {

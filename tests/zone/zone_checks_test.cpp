@@ -4,25 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/scratch_files.h"
 
 namespace nbl::testing {
 namespace {
 
 using Args = std::vector<std::string>;
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 void replace_first(std::string& text, const std::string& what, const std::string& with) {
   const std::size_t at = text.find(what);
@@ -38,9 +29,9 @@ TEST(ZoneRunChecks, FindTheFaultOfASpoiltRun) {
   using Spoil = std::function<void(ZoneRun&, const std::string& folder)>;
   const auto chart = [](const std::string& what, const std::string& with) -> Spoil {
     return [what, with](ZoneRun&, const std::string& folder) {
-      std::string svg = read(folder + "/z.svg");
+      std::string svg = file_bytes(folder + "/z.svg");
       replace_first(svg, what, with);
-      write(folder + "/z.svg", svg);
+      write_bytes(folder + "/z.svg", svg);
     };
   };
   const struct {
@@ -67,9 +58,9 @@ TEST(ZoneRunChecks, FindTheFaultOfASpoiltRun) {
       {"not well-formed XML", drawn, chart("</text>", "</txet>")},
       {"INF or NAN in the chart", drawn, chart("</text>", " NaN</text>")},
       {"left in the chart folder", drawn,
-       [](ZoneRun&, const std::string& folder) { write(folder + "/.z.svg.Ab12Cd", "<svg"); }},
+       [](ZoneRun&, const std::string& folder) { write_bytes(folder + "/.z.svg.Ab12Cd", "<svg"); }},
       {"the input file [table.csv] was changed", refused,
-       [](ZoneRun&, const std::string& folder) { write(folder + "/table.csv", ""); }},
+       [](ZoneRun&, const std::string& folder) { write_bytes(folder + "/table.csv", ""); }},
   };
   ChartScratch scratch;
   for (const auto& c : cases) {
