@@ -44,9 +44,9 @@ ShipPart ship_of_options(const ZoneRequest& r) {
 }
 
 // The gun of the options, when there is no guns file: named by its range
-// table.
+// table, made visible as the summary shows a file's name.
 std::string gun_of_options(const ZoneRequest& r, Gun& gun) {
-  gun.name = r.range_table;
+  gun.name = visible(r.range_table);
   gun.inputs = r.inputs;
   gun.range_table = r.range_table;
   gun.step = r.step;

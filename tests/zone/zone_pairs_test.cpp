@@ -84,6 +84,16 @@ TEST(ZonePairs, SummaryKeepsToEightyColumnsAndCutsLongNames) {
   EXPECT_EQ(o.out.find('\t'), std::string::npos);
 }
 
+TEST(ZonePairs, TheGunOfTheOptionsIsNamedByItsTableMadeVisible) {
+  const std::string table = testing::write_file(
+      "gun\x1b[31m.csv", "range,velocity,fall\n2000,2399,0.93\n40000,1572,50.09\n");
+  const testing::Outcome o =
+      testing::zone({"--ships", ships_file(), "--range-table", table, "--diameter", "16"});
+  ASSERT_EQ(o.status, kExitDone) << o.err;
+  EXPECT_EQ(o.out.find('\x1b'), std::string::npos);
+  EXPECT_NE(o.out.find("gun\\x1b[31m.csv,"), std::string::npos) << o.out;
+}
+
 TEST(ZonePairs, AChartThatCannotBeMadeStopsTheToolBeforeItsTable) {
   const testing::Outcome o = testing::zone(
       {"--ships", ships_file(), "--guns", guns_file(), "--svg", "/nonexistent-folder/zones.svg"});
