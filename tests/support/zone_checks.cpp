@@ -52,25 +52,10 @@ bool is_cell_of(const std::string& column, const std::string& cell) {
   return is_plain_number(cell) && !names_non_finite(cell);
 }
 
-// The table of many ships and guns: its header, then rows of its columns,
-// each range a plain number or empty; its summary a title, the headings and
-// a row at least.
-void check_pairs_output(const zone::ZoneRequest& r, const std::vector<std::string>& records,
-                        const std::string& out, std::vector<std::string>& faults) {
-  if (r.summary) {
-    if (records.size() < 4 || !starts_with(records[0], "Immune zones, in "))
-      faults.push_back("a summary of ships and guns without its title and rows: " + shown(out));
-    return;
-  }
-  if (r.form.format == tables::OutputFormat::Jsonl) {
-    for (const std::string& record : records) {
-      if (!read_json_object(record).object) {
-        faults.push_back("a line that is not one JSON object: " + shown(record));
-        return;
-      }
-    }
-    return;
-  }
+// The CSV table of many ships and guns: its header, then rows of its
+// columns, each range a plain number or empty.
+void check_pairs_table(const zone::ZoneRequest& r, const std::string& out,
+                       std::vector<std::string>& faults) {
   const tables::CsvRead read = tables::read_whole_csv_text(out, "output");
   const zone::PairsLayout layout{r.form, r.inputs.metric};
   if (!read.table || !starts_with(out, zone::pairs_header(layout)) || read.table->rows.empty()) {
@@ -105,8 +90,11 @@ void check_output(const ZoneRun& run, const zone::ZoneRequest& r,
       return;
     }
   }
-  if (!r.ships_path.empty() || !r.guns_path.empty()) {
-    check_pairs_output(r, records, out, faults);
+  const bool pairs = !r.ships_path.empty() || !r.guns_path.empty();
+  if (r.summary && pairs) {
+    // A title, the headings and a row at least.
+    if (records.size() < 4 || !starts_with(records[0], "Immune zones, in "))
+      faults.push_back("a summary of ships and guns without its title and rows: " + shown(out));
     return;
   }
   if (r.summary) {
@@ -124,6 +112,10 @@ void check_output(const ZoneRun& run, const zone::ZoneRequest& r,
         return;
       }
     }
+    return;
+  }
+  if (pairs) {
+    check_pairs_table(r, out, faults);
     return;
   }
   std::string header = zone::table_header({r.form.format, r.form.crlf, r.inputs.metric});
