@@ -89,4 +89,16 @@ CandidateRun Candidates::run(std::int64_t i) const {
   return r;
 }
 
+CandidateRun Candidates::run_to_verdict(std::int64_t i) const {
+  CandidateRun r;
+  r.index = i;
+  RunEntries e = entries_;
+  e.type(solved_question(input_), CandidateGrid::typed(i));
+  r.params = held_;
+  apply_entries(e, r.params);
+  run_model_to_verdict(tables_, r.params, r.model);
+  r.page = compute_page_verdict(r.params, r.model);
+  return r;
+}
+
 }  // namespace nbl::solve

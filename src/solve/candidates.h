@@ -56,6 +56,8 @@ class Candidates {
   const CandidateGrid& grid() const { return grid_; }
   const CoefficientTables& tables() const { return tables_; }
   CandidateRun run(std::int64_t i) const;
+  // The same run as far as its verdict: the KE density and the exit lines are left unset.
+  CandidateRun run_to_verdict(std::int64_t i) const;
   // The value the dialog stored for the solved input: T or OB.
   float used(const RunParameters& p) const;
 

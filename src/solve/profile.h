@@ -43,7 +43,22 @@ class ProfileBuilder {
 // The reference: every candidate run in turn, up to the first guarded one.
 PenetrationProfile scan_profile(const Candidates& candidates);
 
-// The same answer from a few hundred runs at most for most points: see bisection.cpp.
-PenetrationProfile bisect_profile(const Candidates& candidates);
+// What one solve leaves the next along a varied input: the candidates on either side of each
+// change of piece or of verdict it found. Where the next point's pieces and verdicts change at
+// or near the same candidates, running those first proves most of its answer at once.
+class WarmStart {
+ public:
+  const std::vector<std::int64_t>& marks() const { return marks_; }
+  void clear() { marks_.clear(); }
+
+ private:
+  friend class Bisection;
+  std::vector<std::int64_t> marks_;  // rising
+};
+
+// The same answer from a few hundred runs at most for most points: see bisection.cpp. With a
+// warm start, the candidates it marks are run first, and it is left with this solve's marks;
+// the answer is the same from any start.
+PenetrationProfile bisect_profile(const Candidates& candidates, WarmStart* warm = nullptr);
 
 }  // namespace nbl::solve

@@ -1,8 +1,6 @@
 // The answer to an inverse question from the stretches of penetrated candidates.
 #include "solve/solve.h"
 
-#include "solve/profile.h"
-
 namespace nbl::solve {
 
 namespace {
@@ -40,9 +38,10 @@ Solution answer(const Candidates& candidates, const PenetrationProfile& profile)
 
 }  // namespace
 
-Solution solve(const CoefficientTables& tables, const RunParameters& held, SolvedInput input) {
+Solution solve(const CoefficientTables& tables, const RunParameters& held, SolvedInput input,
+               WarmStart* warm) {
   const Candidates candidates(tables, held, input);
-  return answer(candidates, bisect_profile(candidates));
+  return answer(candidates, bisect_profile(candidates, warm));
 }
 
 Solution solve_by_scan(const CoefficientTables& tables, const RunParameters& held,
