@@ -15,6 +15,7 @@
 #include "zone/zone_chart.h"
 #include "zone/zone_description.h"
 #include "zone/zone_options.h"
+#include "zone/zone_runs.h"
 #include "zone/zone_summary.h"
 #include "zone/zone_table.h"
 
@@ -27,23 +28,26 @@ struct Zone {
   const ZoneRequest& request;
   ShipSetup setup;
   std::vector<RangeRow> table;
-  std::vector<RangeSample> samples;
   CoefficientTables tables;
 };
 
-// The message of a step giving too many ranges, or of a table too long for
-// its limits to be refined every 10 yards; or "".
+// The message of a step giving too many ranges (a chart keeps every one, so
+// it takes fewer), or of a table too long for its limits to be refined every
+// 10 yards; or "".
 std::string check_span(const ZoneRequest& r, const std::vector<RangeRow>& table) {
   const double span = table.back().range - table.front().range;
-  const double most = static_cast<double>(kMaxRanges);
-  if (r.step && span / *r.step + 1 > most) {
+  if (r.step && span / *r.step + 1 > static_cast<double>(kMaxRanges)) {
     return "--step " + r.step_text + ": more than " + std::to_string(kMaxRanges) + " ranges in " +
            r.range_table;
   }
+  if (r.step && !r.svg_path.empty() && span / *r.step + 1 > static_cast<double>(kMaxChartRanges)) {
+    return "--step " + r.step_text + ": more than " + std::to_string(kMaxChartRanges) +
+           " ranges in " + r.range_table + " for a chart (--svg)";
+  }
   const std::string unit = range_unit(r.inputs.metric);
-  if ((r.summary || !r.svg_path.empty()) && span / 10 > most) {
-    return r.range_table + " spans more than " + std::to_string(kMaxRanges * 10) + " " + unit +
-           ", too far for its limits to be refined every 10 " + unit;
+  if ((r.summary || !r.svg_path.empty()) && span / 10 > static_cast<double>(kMaxRefinedRanges)) {
+    return r.range_table + " spans more than " + std::to_string(kMaxRefinedRanges * 10) + " " +
+           unit + ", too far for its limits to be refined every 10 " + unit;
   }
   return "";
 }
@@ -59,20 +63,6 @@ std::string with_crlf(const std::string& text) {
   return out;
 }
 
-// The sampled ranges with, where their states differ, ranges every 10 yards
-// between them, interpolated in the table.
-std::vector<RangePoint> refined_points(const Zone& z, const std::vector<ZoneRow>& rows) {
-  std::vector<RangePoint> points;
-  points.reserve(rows.size());
-  for (const ZoneRow& row : rows) points.push_back({row.sample.range, row.state});
-  const auto at = [&z](double range) {
-    const RangeRow r = interpolate(z.table, range);
-    return run_range(z.tables, z.setup.ship, {range, whole_velocity(r.velocity), r.fall}, false)
-        .state;
-  };
-  return refine_limits(points, at);
-}
-
 // The table or the summary on `out`, and the chart when asked for; throws
 // OutputFailed for `out` and ChartFailed for the chart.
 void write_zone(const Zone& z, OutputSink& out, const ZoneEnvironment& env) {
@@ -84,28 +74,33 @@ void write_zone(const Zone& z, OutputSink& out, const ZoneEnvironment& env) {
     chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
   OutputSink* const chart_sink = chart_file ? &chart_file->sink() : env.chart;
 
-  // The table goes out as its rows are made; the summary and the chart keep
-  // them. The summary alone needs no thickness solved.
-  const bool keep = r.summary || chart_sink;
-  const bool with_tpen = !r.summary || chart_sink;
+  // The table goes out as its rows are made; the chart keeps them, the
+  // summary only where the verdicts change. The summary alone needs no
+  // thickness solved.
+  ZoneWork work;
+  work.tables = &z.tables;
+  work.ship = &z.setup.ship;
+  work.table = &z.table;
+  work.step = r.step;
+  work.with_tpen = !r.summary || chart_sink;
+  work.with_points = r.summary || chart_sink;
+  work.jobs = r.jobs;
   std::vector<ZoneRow> rows;
-  if (keep) rows.reserve(z.samples.size());
   const TableLayout layout{r.form.format, r.form.crlf, r.inputs.metric};
   BlockBuffer table(out);
   if (!r.summary) table.append(table_header(layout));
   std::string text;
-  for (const RangeSample& s : z.samples) {
-    const ZoneRow row = run_range(z.tables, z.setup.ship, s, with_tpen);
+  const ZoneResult result = run_zone_ranges(work, [&](const ZoneRow& row) {
     if (!r.summary) {
       text.clear();
       append_table_row(text, layout, row);
       table.append(text);
       if (env.row) env.row(row);
     }
-    if (keep) rows.push_back(row);
-  }
-  const std::vector<RangePoint> points = keep ? refined_points(z, rows) : std::vector<RangePoint>{};
-  const ZoneLimits limits = find_zones(points);
+    if (chart_sink) rows.push_back(row);
+  });
+  const std::vector<RangePoint>& points = result.points;
+  const ZoneLimits& limits = result.limits;
   if (r.summary) {
     const SummaryInputs in{shell_text(z.setup.projectile, r.inputs.metric),
                            target_text(z.setup.ship, r.inputs.metric),
@@ -146,7 +141,7 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
     if (const std::optional<int> answered =
             answer_help_or_version(r.help, r.version, "nblzone", zone_help_text, out))
       return *answered;
-    Zone z{r, set_up_ship(r), {}, {}, {}};
+    Zone z{r, set_up_ship(r), {}, {}};
     std::string error = z.setup.error;
     if (error.empty()) {
       RangeTableRead read =
@@ -161,7 +156,6 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
       err << "nblzone: " << error << "\n";
       return kExitUsage;
     }
-    z.samples = sample_ranges(z.table, r.step);
     fill_thickness_and_covering_tables(z.tables);
     fill_obliquity_tables(z.tables);
     write_zone(z, out, env);

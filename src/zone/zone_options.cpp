@@ -11,6 +11,7 @@
 #include "console/tool_frame.h"
 #include "inputs/input_values.h"
 #include "inputs/shared_options.h"
+#include "points/jobs_option.h"
 #include "tables/word_wrap.h"
 
 namespace nbl::zone {
@@ -30,6 +31,7 @@ enum class Option {
   Step,
   Summary,
   Svg,
+  Jobs,
 };
 
 struct ZoneOption {
@@ -60,12 +62,17 @@ const ZoneOption kOptions[] = {
     {Option::Step,
      {"step", "YARDS",
       "a range every YARDS from the table's first range, the last always included, "
-      "velocity and fall interpolated linearly; default: the table's own rows"}},
+      "velocity and fall interpolated linearly, at most 10000000 ranges (1000000 with --svg); "
+      "default: the table's own rows"}},
     {Option::Summary,
      {"summary", nullptr,
       "print the immune zones and the limits of penetration instead of the table, in lines "
       "of text (ended in CR LF with --crlf; --format is for the table)"}},
     {Option::Svg, {"svg", "FILE", "also draw the immune-zone diagram"}},
+    {Option::Jobs,
+     {"jobs", "N",
+      "threads (default: one for a table under 100 ranges, or under 10000 for the summary "
+      "alone, else every core the tool may run on); the output is the same for any N"}},
 };
 
 // The inputs and options the zone sets itself, and why.
@@ -85,7 +92,6 @@ const SetByZone kSetByZone[] = {
     {"vary", "the range is what varies, along the range table (nblsweep varies other inputs)"},
     {"solve", "the thickness penetrated is solved at every range already (BELTTPEN, DECKTPEN)"},
     {"cases", "nblzone takes one projectile and one ship a run"},
-    {"jobs", "nblzone runs on one thread, well under a second for a whole range table"},
 };
 
 const ZoneOption* find_option(std::string_view name) {
@@ -189,6 +195,8 @@ struct Parser {
         if (!(v >= -90 && v <= 90)) return refused(name, value, "-90 to 90 degrees");
         request.attitude.plan = v;
         return "";
+      case Option::Jobs:
+        return points::take_jobs(value, request.jobs);
       case Option::Step:
         if (std::string e = as_number(); !e.empty()) return e;
         request.step = v;
@@ -330,7 +338,7 @@ std::string indented(const std::string& text, std::size_t indent) {
 std::string zone_help_text() {
   std::string text =
       "usage: nblzone --range-table FILE [--belt T] [--deck T] [TARGET] [PROJECTILE]\n"
-      "               [--step YARDS] [--summary] [--svg FILE]\n"
+      "               [--step YARDS] [--summary] [--svg FILE] [--jobs N]\n"
       "       nblzone --help | --version\n"
       "\n"
       "Works out a ship's immune zone against a gun: at each range of the gun's range\n"
@@ -373,8 +381,7 @@ std::string zone_help_text() {
     if (!refusals.empty()) refusals += ", ";
     refusals += "--" + std::string(s.name);
   }
-  text += indented(
-      "Refused, since the zone sets them itself or runs on one thread: " + refusals + ".", 0);
+  text += indented("Refused, since the zone sets them itself: " + refusals + ".", 0);
   text = text +
          "\n"
          "CSV columns: range, velocity, fall, then for the belt and for the deck the\n"

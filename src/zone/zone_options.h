@@ -3,6 +3,7 @@
 // the projectile, its coverings and the table's form.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct ZoneRequest {
   std::string step_text;
   bool summary = false;
   std::string svg_path;  // empty: no chart
+  std::size_t jobs = 0;  // threads; 0: every core it may run on, for a long table
   bool help = false;
   bool version = false;
 };
