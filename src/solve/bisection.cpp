@@ -8,9 +8,12 @@
 //
 // Cold, the candidate run between is the one halfway. Warm, the changes are expected close to
 // the marks, so between two of them the candidates run are close to the ends at first and
-// farther on as long as nothing is found: one, two, four ... candidates in from each end.
+// farther on as long as nothing is found: one, two, four ... candidates in from each end. And
+// where the held record differs from the one before only in the striking velocity, a candidate
+// run before is taken up again with only its penetration mode and page worked out anew.
 #include <algorithm>
 
+#include "model/model_along_velocity.h"
 #include "solve/bounds.h"
 #include "solve/profile.h"
 
@@ -27,15 +30,24 @@ struct Reach {
 
 class Bisection {
  public:
-  explicit Bisection(const Candidates& candidates) : candidates_(candidates) {}
+  Bisection(const Candidates& candidates, const WarmStart* warm) : candidates_(candidates) {
+    if (warm && !warm->runs_.empty() && same_but_velocity(warm->held_, candidates.held()))
+      kept_ = &warm->runs_;
+    if (warm) run_.reserve(warm->runs_.size() + warm->runs_.size() / 2);
+  }
 
-  // Runs candidate i; false when its page is guarded, which ends the solve.
+  // Runs candidate i, or takes it from an earlier solve at another velocity; false when its
+  // page is guarded, which ends the solve.
   bool probe(std::int64_t i, Probe& p) {
-    p.run = candidates_.run_to_verdict(i);
     ++builder_.profile().runs;
-    if (p.run.guarded()) return false;
-    p.piece = piece_of(candidates_, p.run);
-    return true;
+    if (const Probe* k = kept(i)) {
+      p.run = candidates_.at_this_velocity(k->run);
+      p.piece = k->piece;  // read from the inputs and the plate, not the velocity
+    } else {
+      p.run = candidates_.run_to_verdict(i);
+      if (!p.run.guarded()) p.piece = piece_of(candidates_, p.run);
+    }
+    return !p.run.guarded();
   }
 
   // Every candidate after a up to b (both run, a below b) into the profile; false on a guard.
@@ -60,6 +72,7 @@ class Bisection {
     }
     mark(a, b);
     builder_.add(j, j, b.run.through());
+    run_.push_back(b);
     return true;
   }
 
@@ -91,10 +104,27 @@ class Bisection {
   }
 
   PenetrationProfile& profile() { return builder_.profile(); }
-  void add(const Probe& p) { builder_.add(p.run.index, p.run.index, p.run.through()); }
-  void keep_marks(WarmStart& warm) { warm.marks_.swap(marks_); }
+  // The first candidate run.
+  void add(const Probe& p) {
+    builder_.add(p.run.index, p.run.index, p.run.through());
+    run_.push_back(p);
+  }
+  // This solve's marks and runs for the next; the runs before are dropped.
+  void keep(WarmStart& warm) {
+    warm.marks_.swap(marks_);
+    warm.runs_.swap(run_);
+    warm.held_ = candidates_.held();
+  }
 
  private:
+  const Probe* kept(std::int64_t i) const {
+    if (!kept_) return nullptr;
+    const auto k =
+        std::lower_bound(kept_->begin(), kept_->end(), i,
+                         [](const Probe& p, std::int64_t index) { return p.run.index < index; });
+    return k != kept_->end() && k->run.index == i ? &*k : nullptr;
+  }
+
   // Neighbours run, in rising order: a change of piece or verdict between them is marked, but
   // for the ends of the obliquity grid's cells, which are found without searching.
   void mark(const Probe& a, const Probe& b) {
@@ -107,11 +137,13 @@ class Bisection {
   const Candidates& candidates_;
   ProfileBuilder builder_;
   std::vector<std::int64_t> marks_;
+  const std::vector<Probe>* kept_ = nullptr;  // the solve before's, at another velocity
+  std::vector<Probe> run_;  // the candidates this solve ran, rising, taken in the profile
 };
 
 PenetrationProfile bisect_profile(const Candidates& candidates, WarmStart* warm) {
   const CandidateGrid& grid = candidates.grid();
-  Bisection bisection(candidates);
+  Bisection bisection(candidates, warm);
   PenetrationProfile& profile = bisection.profile();
   if (grid.size() == 0) {
     if (warm) warm->clear();
@@ -136,7 +168,7 @@ PenetrationProfile bisect_profile(const Candidates& candidates, WarmStart* warm)
   }
   if (warm) {
     if (unguarded) {
-      bisection.keep_marks(*warm);
+      bisection.keep(*warm);
     } else {
       warm->clear();
     }

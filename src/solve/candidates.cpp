@@ -5,6 +5,7 @@
 
 #include "dialog/input_rules.h"
 #include "model/model.h"
+#include "model/post_penetration.h"
 #include "model/run_limits.h"
 
 namespace nbl::solve {
@@ -97,6 +98,14 @@ CandidateRun Candidates::run_to_verdict(std::int64_t i) const {
   r.params = held_;
   apply_entries(e, r.params);
   run_model_to_verdict(tables_, r.params, r.model);
+  r.page = compute_page_verdict(r.params, r.model);
+  return r;
+}
+
+CandidateRun Candidates::at_this_velocity(const CandidateRun& other) const {
+  CandidateRun r = other;
+  r.params.VS = held_.VS;
+  set_penetration_mode(r.params, r.model);
   r.page = compute_page_verdict(r.params, r.model);
   return r;
 }

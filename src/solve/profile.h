@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solve/bounds.h"
 #include "solve/candidates.h"
 
 namespace nbl::solve {
@@ -46,14 +47,22 @@ PenetrationProfile scan_profile(const Candidates& candidates);
 // What one solve leaves the next along a varied input: the candidates on either side of each
 // change of piece or of verdict it found. Where the next point's pieces and verdicts change at
 // or near the same candidates, running those first proves most of its answer at once.
+// Along the striking velocity it also keeps the candidates run, whose NBL values and covering
+// effects do not change with it.
 class WarmStart {
  public:
   const std::vector<std::int64_t>& marks() const { return marks_; }
-  void clear() { marks_.clear(); }
+  void clear() {
+    marks_.clear();
+    runs_.clear();
+  }
 
  private:
   friend class Bisection;
   std::vector<std::int64_t> marks_;  // rising
+  // The runs of the solve before, of this held record.
+  RunParameters held_;
+  std::vector<Probe> runs_;  // by rising candidate
 };
 
 // The same answer from a few hundred runs at most for most points: see bisection.cpp. With a
