@@ -41,10 +41,10 @@ class Bisection {
   bool probe(std::int64_t i, Probe& p) {
     ++builder_.profile().runs;
     if (const Probe* k = kept(i)) {
-      p.run = candidates_.at_this_velocity(k->run);
+      candidates_.at_this_velocity(k->run, p.run);
       p.piece = k->piece;  // read from the inputs and the plate, not the velocity
     } else {
-      p.run = candidates_.run_to_verdict(i);
+      candidates_.run_to_verdict(i, p.run);
       if (!p.run.guarded()) p.piece = piece_of(candidates_, p.run);
     }
     return !p.run.guarded();

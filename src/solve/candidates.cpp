@@ -90,24 +90,24 @@ CandidateRun Candidates::run(std::int64_t i) const {
   return r;
 }
 
-CandidateRun Candidates::run_to_verdict(std::int64_t i) const {
-  CandidateRun r;
+void Candidates::run_to_verdict(std::int64_t i, CandidateRun& r) const {
   r.index = i;
   RunEntries e = entries_;
   e.type(solved_question(input_), CandidateGrid::typed(i));
   r.params = held_;
   apply_entries(e, r.params);
+  r.model = ModelResults{};
   run_model_to_verdict(tables_, r.params, r.model);
   r.page = compute_page_verdict(r.params, r.model);
-  return r;
 }
 
-CandidateRun Candidates::at_this_velocity(const CandidateRun& other) const {
-  CandidateRun r = other;
+void Candidates::at_this_velocity(const CandidateRun& other, CandidateRun& r) const {
+  r.index = other.index;
+  r.params = other.params;
   r.params.VS = held_.VS;
+  r.model = other.model;
   set_penetration_mode(r.params, r.model);
   r.page = compute_page_verdict(r.params, r.model);
-  return r;
 }
 
 }  // namespace nbl::solve
