@@ -31,8 +31,11 @@ struct Reach {
 class Bisection {
  public:
   Bisection(const Candidates& candidates, const WarmStart* warm) : candidates_(candidates) {
-    if (warm && !warm->runs_.empty() && same_but_velocity(warm->held_, candidates.held()))
+    if (warm && warm->solved_ && same_but_velocity(warm->held_, candidates.held())) {
       kept_ = &warm->runs_;
+      kept_through_ = &warm->through_;
+      kept_velocity_ = warm->held_.VS;
+    }
     if (warm) run_.reserve(warm->runs_.size() + warm->runs_.size() / 2);
   }
 
@@ -86,37 +89,67 @@ class Bisection {
            (reach.from_b == 0 || after(right, b));
   }
 
-  // The first candidate and the marks of the warm start, rising, then each stretch between,
-  // reached for from the marks.
-  bool from_marks(const Probe& first, const std::vector<std::int64_t>& marks) {
-    const CandidateGrid& grid = candidates_.grid();
-    Probe before = first;
-    bool before_marked = false;
-    for (std::int64_t i : marks) {
-      if (i <= before.run.index || i >= grid.last) continue;
+  // Candidates from to to: those two and the marks between run, rising, and each stretch
+  // between them taken in turn, reached for from the marks and from the ends asked for.
+  bool stretch(std::int64_t from, std::int64_t to, const std::vector<std::int64_t>& marks,
+               bool reach_from_ends) {
+    Probe before;
+    if (!probe(from, before)) return false;
+    add(before);
+    if (to == from) return true;
+    bool before_marked = reach_from_ends;
+    for (auto m = std::upper_bound(marks.begin(), marks.end(), from); m != marks.end() && *m < to;
+         ++m) {
       Probe p;
-      if (!probe(i, p) || !after(before, p, {before_marked ? 1 : 0, 1})) return false;
+      if (!probe(*m, p) || !after(before, p, {before_marked ? 1 : 0, 1})) return false;
       before = p;
       before_marked = true;
     }
     Probe last;
-    return probe(grid.last, last) && after(before, last, {before_marked ? 1 : 0, 0});
+    return probe(to, last) && after(before, last, {before_marked ? 1 : 0, reach_from_ends ? 1 : 0});
+  }
+
+  // Candidates from to to, all known to be through or all not, without a run.
+  void known(std::int64_t from, std::int64_t to, bool through) { builder_.add(from, to, through); }
+
+  // Along the velocity, from the solve before: the stretches whose verdict is known already.
+  // A page's guards read no velocity, nor does its NBL, so each candidate's verdict is through
+  // from a velocity on: at a velocity as high, every candidate through before is through again;
+  // at one as low, every one not through is not through again.
+  bool known_stretches(std::vector<Stretch>& found, bool& through) const {
+    if (!kept_) return false;
+    through = candidates_.held().VS >= kept_velocity_;
+    const CandidateGrid& grid = candidates_.grid();
+    if (through) {
+      found = *kept_through_;
+      return true;
+    }
+    std::int64_t next = grid.first;
+    for (const Stretch& s : *kept_through_) {
+      if (s.first > next) found.push_back({next, s.first - 1});
+      next = s.last + 1;
+    }
+    if (next <= grid.last) found.push_back({next, grid.last});
+    return true;
   }
 
   PenetrationProfile& profile() { return builder_.profile(); }
-  // The first candidate run.
+  // This solve's marks, runs and stretches for the next; the runs before are dropped.
+  void keep(WarmStart& warm) {
+    warm.marks_.swap(marks_);
+    warm.runs_.swap(run_);
+    warm.through_ = builder_.profile().through;
+    warm.held_ = candidates_.held();
+    warm.solved_ = true;
+  }
+
+ private:
+  // The first candidate of a stretch, run.
   void add(const Probe& p) {
     builder_.add(p.run.index, p.run.index, p.run.through());
     run_.push_back(p);
   }
-  // This solve's marks and runs for the next; the runs before are dropped.
-  void keep(WarmStart& warm) {
-    warm.marks_.swap(marks_);
-    warm.runs_.swap(run_);
-    warm.held_ = candidates_.held();
-  }
 
- private:
   const Probe* kept(std::int64_t i) const {
     if (!kept_) return nullptr;
     const auto k =
@@ -137,7 +170,9 @@ class Bisection {
   const Candidates& candidates_;
   ProfileBuilder builder_;
   std::vector<std::int64_t> marks_;
-  const std::vector<Probe>* kept_ = nullptr;  // the solve before's, at another velocity
+  const std::vector<Probe>* kept_ = nullptr;            // the solve before's, at another velocity
+  const std::vector<Stretch>* kept_through_ = nullptr;  // its answer
+  float kept_velocity_ = 0;
   std::vector<Probe> run_;  // the candidates this solve ran, rising, taken in the profile
 };
 
@@ -149,18 +184,23 @@ PenetrationProfile bisect_profile(const Candidates& candidates, WarmStart* warm)
     if (warm) warm->clear();
     return profile;
   }
-  Probe first;
-  bool unguarded = bisection.probe(grid.first, first);
-  if (unguarded) {
-    bisection.add(first);
-    if (grid.size() > 1) {
-      if (warm && !warm->marks().empty()) {
-        unguarded = bisection.from_marks(first, warm->marks());
-      } else {
-        Probe last;
-        unguarded = bisection.probe(grid.last, last) && bisection.after(first, last);
-      }
+  static const std::vector<std::int64_t> kNoMarks;
+  const std::vector<std::int64_t>& marks = warm ? warm->marks() : kNoMarks;
+  std::vector<Stretch> known;
+  bool known_through = false;
+  bool unguarded = true;
+  if (!bisection.known_stretches(known, known_through)) {
+    unguarded = bisection.stretch(grid.first, grid.last, marks, false);
+  } else {
+    // The stretches between those known, each bisected from its ends and the marks within.
+    std::int64_t next = grid.first;
+    for (const Stretch& k : known) {
+      if (k.first > next) unguarded = bisection.stretch(next, k.first - 1, marks, true);
+      if (!unguarded) break;
+      bisection.known(k.first, k.last, known_through);
+      next = k.last + 1;
     }
+    if (unguarded && next <= grid.last) unguarded = bisection.stretch(next, grid.last, marks, true);
   }
   if (!unguarded) {
     profile.guarded = true;

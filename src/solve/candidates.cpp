@@ -78,6 +78,14 @@ float Candidates::used(const RunParameters& p) const {
   return input_ == SolvedInput::Thickness ? p.T : p.OB;
 }
 
+float Candidates::used(std::int64_t i) const {
+  RunEntries e = entries_;
+  e.type(solved_question(input_), CandidateGrid::typed(i));
+  RunParameters p = held_;
+  apply_entries(e, p);
+  return used(p);
+}
+
 CandidateRun Candidates::run(std::int64_t i) const {
   CandidateRun r;
   r.index = i;

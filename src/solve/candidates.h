@@ -65,6 +65,8 @@ class Candidates {
   void at_this_velocity(const CandidateRun& other, CandidateRun& r) const;
   // The value the dialog stored for the solved input: T or OB.
   float used(const RunParameters& p) const;
+  // The same for candidate i, from the dialog's steps alone.
+  float used(std::int64_t i) const;
 
  private:
   const CoefficientTables& tables_;

@@ -48,21 +48,25 @@ PenetrationProfile scan_profile(const Candidates& candidates);
 // change of piece or of verdict it found. Where the next point's pieces and verdicts change at
 // or near the same candidates, running those first proves most of its answer at once.
 // Along the striking velocity it also keeps the candidates run, whose NBL values and covering
-// effects do not change with it.
+// effects do not change with it, and the answer, which only grows as the velocity rises.
 class WarmStart {
  public:
   const std::vector<std::int64_t>& marks() const { return marks_; }
   void clear() {
+    solved_ = false;
     marks_.clear();
     runs_.clear();
+    through_.clear();
   }
 
  private:
   friend class Bisection;
+  bool solved_ = false;              // a solve left what follows
   std::vector<std::int64_t> marks_;  // rising
-  // The runs of the solve before, of this held record.
+  // The held record of the solve before, and its runs.
   RunParameters held_;
-  std::vector<Probe> runs_;  // by rising candidate
+  std::vector<Probe> runs_;       // by rising candidate
+  std::vector<Stretch> through_;  // the answer
 };
 
 // The same answer from a few hundred runs at most for most points: see bisection.cpp. With a

@@ -10,7 +10,7 @@ SolvedValue value_of(const Candidates& candidates, const CandidateRun& run) {
 }
 
 SolvedValue value_at(const Candidates& candidates, std::int64_t i) {
-  return value_of(candidates, candidates.run(i));
+  return {CandidateGrid::typed(i), candidates.used(i)};
 }
 
 Solution answer(const Candidates& candidates, const PenetrationProfile& profile) {

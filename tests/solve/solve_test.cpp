@@ -392,7 +392,9 @@ TEST(SolveWarm, AlongTheVelocityTheSameAnswersFromFewerRuns) {
       warm_runs += warmed.runs;
       cold_runs += cold.runs;
     }
-    if (input == SolvedInput::Thickness) EXPECT_LT(warm_runs, cold_runs);
+    if (input == SolvedInput::Thickness) {
+      EXPECT_LT(warm_runs, cold_runs);
+    }
   }
 }
 
