@@ -119,42 +119,56 @@ SOLVE_POINTS ?= 2500
 solve-proof: build
 	./$(BUILD_DIR)/tests/nbl_solve_proof $(SOLVE_POINTS) $(JOBS)
 
-.PHONY: fuzz fuzz-build fuzz-session fuzz-sweep fuzz-merge
+.PHONY: fuzz fuzz-build fuzz-session fuzz-sweep fuzz-cases fuzz-zone fuzz-merge fuzz-clean
 # The libFuzzer targets (clang, their own build folder), each for
 # FUZZ_SECONDS: `fuzz-session` feeds arbitrary answers to the whole dialog,
-# `fuzz-sweep` arbitrary command lines to the sweep tool, its charts confined
-# to a scratch folder; `fuzz` runs one after the other. Each starts from its
-# seeds (fuzz/corpus, fuzz/sweep_corpus) and the committed merged corpus of
-# what earlier runs learnt (fuzz/merged/session, fuzz/merged/sweep); what it
-# learns stays in build-fuzz/corpus and build-fuzz/corpus-sweep, anything it
-# finds in build-fuzz/findings. `fuzz-merge` minimises all of it into new
-# fuzz/merged folders to commit. make test replays the seeds, the merged
-# corpora and the past findings (fuzz/findings) through each target's checks.
+# `fuzz-sweep` arbitrary command lines to the sweep tool, `fuzz-cases`
+# arbitrary cases files (after a command line) and `fuzz-zone` arbitrary
+# command lines and range tables to the zone tool, their charts and files
+# confined to a scratch folder; `fuzz` runs one after the other. Each starts
+# from its seeds (fuzz/corpus, fuzz/sweep_corpus, fuzz/cases_corpus,
+# fuzz/zone_corpus) and the committed merged corpus of what earlier runs
+# learnt (fuzz/merged/TARGET); what it learns stays in build-fuzz/corpus-TARGET,
+# anything it finds in build-fuzz/findings. `fuzz-merge` minimises all of it
+# into new fuzz/merged folders to commit. make test replays the seeds, the
+# merged corpora and the past findings (fuzz/findings) through each target's
+# checks. The scratch folders a killed or failing run leaves behind are
+# removed before and after each run (`fuzz-clean`).
 FUZZ_SECONDS ?= 600
-fuzz: fuzz-session fuzz-sweep
+FUZZ_TARGETS = session sweep cases zone
+fuzz: fuzz-session fuzz-sweep fuzz-cases fuzz-zone
 
 fuzz-build:
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DNBL_FUZZ=ON -DNBL_TESTS=OFF
-	cmake --build build-fuzz --target nbl_fuzz_session nbl_fuzz_sweep -j $(JOBS)
-	mkdir -p build-fuzz/corpus build-fuzz/corpus-sweep build-fuzz/findings
+	cmake --build build-fuzz --target $(addprefix nbl_fuzz_,$(FUZZ_TARGETS)) -j $(JOBS)
+	mkdir -p $(addprefix build-fuzz/corpus-,$(FUZZ_TARGETS)) build-fuzz/findings
 
-fuzz-session: fuzz-build
-	./build-fuzz/fuzz/nbl_fuzz_session -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	  -dict=fuzz/answers.dict -artifact_prefix=build-fuzz/findings/session- \
-	  build-fuzz/corpus fuzz/corpus fuzz/merged/session
+fuzz-clean:
+	@sh fuzz/remove_stale_scratch.sh
 
-fuzz-sweep: fuzz-build
-	./build-fuzz/fuzz/nbl_fuzz_sweep -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=30 \
-	  -dict=fuzz/sweep.dict -artifact_prefix=build-fuzz/findings/sweep- \
-	  build-fuzz/corpus-sweep fuzz/sweep_corpus fuzz/merged/sweep fuzz/findings/sweep
+# The options of each target: its longest input, its dictionary, its seeds.
+FUZZ_OPTIONS_session = -max_len=4096 -dict=fuzz/answers.dict
+FUZZ_OPTIONS_sweep = -max_len=512 -timeout=30 -dict=fuzz/sweep.dict
+FUZZ_OPTIONS_cases = -max_len=2048 -timeout=30 -dict=fuzz/cases.dict
+FUZZ_OPTIONS_zone = -max_len=2048 -timeout=30 -dict=fuzz/zone.dict
+FUZZ_SEEDS_session = fuzz/corpus
+FUZZ_SEEDS_sweep = fuzz/sweep_corpus fuzz/findings/sweep
+FUZZ_SEEDS_cases = fuzz/cases_corpus
+FUZZ_SEEDS_zone = fuzz/zone_corpus
+
+$(addprefix fuzz-,$(FUZZ_TARGETS)): fuzz-%: fuzz-build
+	@sh fuzz/remove_stale_scratch.sh
+	./build-fuzz/fuzz/nbl_fuzz_$* -max_total_time=$(FUZZ_SECONDS) $(FUZZ_OPTIONS_$*) \
+	  -artifact_prefix=build-fuzz/findings/$*- build-fuzz/corpus-$* $(FUZZ_SEEDS_$*) \
+	  $(wildcard fuzz/merged/$*); status=$$?; sh fuzz/remove_stale_scratch.sh; exit $$status
 
 fuzz-merge: fuzz-build
-	rm -rf build-fuzz/merge && mkdir -p build-fuzz/merge/session build-fuzz/merge/sweep
-	./build-fuzz/fuzz/nbl_fuzz_session -merge=1 -max_len=4096 build-fuzz/merge/session \
-	  fuzz/merged/session build-fuzz/corpus fuzz/corpus
-	./build-fuzz/fuzz/nbl_fuzz_sweep -merge=1 -max_len=512 -timeout=30 build-fuzz/merge/sweep \
-	  fuzz/merged/sweep build-fuzz/corpus-sweep fuzz/sweep_corpus fuzz/findings/sweep
+	rm -rf build-fuzz/merge && mkdir -p $(addprefix build-fuzz/merge/,$(FUZZ_TARGETS))
+	$(foreach t,$(FUZZ_TARGETS),./build-fuzz/fuzz/nbl_fuzz_$(t) -merge=1 \
+	  $(filter-out -dict=%,$(FUZZ_OPTIONS_$(t))) build-fuzz/merge/$(t) $(wildcard fuzz/merged/$(t)) \
+	  build-fuzz/corpus-$(t) $(FUZZ_SEEDS_$(t)) &&) true; \
+	  status=$$?; sh fuzz/remove_stale_scratch.sh; exit $$status
 	rm -rf fuzz/merged && mv build-fuzz/merge fuzz/merged
 
 .PHONY: check-format

@@ -27,6 +27,10 @@ FILES = {
     "cases/quoted_names.csv": (b"case,windscreen\n"
                                b"\"comma, inside\",5\n\"a \"\"quote\"\"\",\n\"two\nlines\",2\n"
                                b"\xc3\xa9t\xc3\xa9,1\n"),
+    # The same names without the line break, which names may no longer hold.
+    "cases/quoted_names_one_line.csv": (b"case,windscreen\n"
+                                        b"\"comma, inside\",5\n\"a \"\"quote\"\"\",\n"
+                                        b"\xc3\xa9t\xc3\xa9,1\n"),
     "cases/numbered.csv": b"weight,thickness\n130,1.5\n15,\n",
     "cases/metric.csv": (b"case,diameter,weight,thickness\n"
                          b"six-inch,152.4,58.967,38.1\nsmall,76.2,6.804,\n"),

@@ -15,10 +15,10 @@
 #include "console/text_to_number.h"
 #include "dialog/entries.h"
 #include "dialog/input_rules.h"
+#include "inputs/input_table.h"
 #include "model/run_parameters.h"
 #include "support/seeded_rng.h"
 #include "support/session_generator.h"
-#include "inputs/input_table.h"
 
 namespace {
 

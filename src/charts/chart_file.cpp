@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "console/deadly_signals.h"
+
 namespace nbl::charts {
 
 namespace {
@@ -21,8 +23,6 @@ namespace {
 // handler reads it without allocating.
 char pending_path[PATH_MAX + 1];
 volatile sig_atomic_t have_pending_path = 0;
-
-constexpr int kCleanupSignals[] = {SIGPIPE, SIGINT, SIGTERM, SIGHUP};
 
 void on_signal(int signal_number) {
   if (have_pending_path) ::unlink(pending_path);
@@ -156,15 +156,21 @@ void ChartFile::commit() {
   if (removed_on_signals_) have_pending_path = 0;
 }
 
+bool is_same_file(const std::string& chart, const std::string& input) {
+  struct stat a, b;
+  return ::stat(chart.c_str(), &a) == 0 && ::stat(input.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 void remove_temporary_chart_on_signals() {
-  for (int s : kCleanupSignals) {
+  for_each_deadly_signal([](int s) {
     struct sigaction old;
-    if (::sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    if (::sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
     struct sigaction action {};
     action.sa_handler = on_signal;
     sigemptyset(&action.sa_mask);
     ::sigaction(s, &action, nullptr);
-  }
+  });
 }
 
 }  // namespace nbl::charts

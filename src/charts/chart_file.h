@@ -45,9 +45,18 @@ class ChartFile {
   bool removed_on_signals_;
 };
 
-// From here on SIGPIPE, SIGINT, SIGTERM and SIGHUP remove the temporary file
-// of the chart being written before the program dies of them, as it would
-// have; a signal ignored at start stays ignored.
+// Whether the chart `chart` would be written onto the file `input`: both
+// exist and are the same file (device and inode), through symbolic and hard
+// links alike. A tool refuses such a chart before it writes anything, so
+// that the input it reads is never replaced by its chart.
+bool is_same_file(const std::string& chart, const std::string& input);
+
+// From here on each deadly signal (console/deadly_signals.h: SIGPIPE,
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU and the rest)
+// removes the temporary file of the chart being written before the program
+// dies of it, as it would have; a signal ignored at start stays ignored. The
+// tools call it once in main(); writing a chart whole needs no handler, so a
+// library that writes charts installs none.
 void remove_temporary_chart_on_signals();
 
 }  // namespace nbl::charts

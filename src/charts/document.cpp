@@ -6,6 +6,7 @@
 
 #include "charts/text_width.h"
 #include "console/number_text.h"
+#include "console/utf8.h"
 #include "model/run_limits.h"
 #include "tables/word_wrap.h"
 
@@ -41,25 +42,32 @@ std::string px(double v) {
   return std::string(buffer, write_one_decimal(buffer, v));
 }
 
+// The text as XML character data: the markup characters as entities, and
+// anything XML 1.0 does not allow in a document (a control character other
+// than tab and line ends, U+FFFE, U+FFFF, a byte that is not UTF-8) as
+// U+FFFD. The tools refuse such names in their files; this keeps every chart
+// well-formed whatever its text.
 std::string escape(const std::string& text) {
   std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = utf8_sequence_length(text, i);
+    const char32_t code = n == 0 ? 0xFFFD : utf8_code_point(text, i, n);
+    const bool allowed = code == '\t' || code == '\n' || code == '\r' ||
+                         (code >= 0x20 && code != 0xFFFE && code != 0xFFFF);
+    if (n == 0 || !allowed) {
+      out += "\xEF\xBF\xBD";
+    } else if (code == '&') {
+      out += "&amp;";
+    } else if (code == '<') {
+      out += "&lt;";
+    } else if (code == '>') {
+      out += "&gt;";
+    } else if (code == '"') {
+      out += "&quot;";
+    } else {
+      out.append(text, i, n);
     }
+    i += n == 0 ? 1 : n;
   }
   return out;
 }

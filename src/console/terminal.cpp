@@ -13,6 +13,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "console/deadly_signals.h"
+
 namespace nbl {
 
 namespace {
@@ -33,7 +35,6 @@ struct SharedState {
 };
 SharedState shared;
 
-constexpr int kDeadlySignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
 constexpr char kDefaultColours[] = "\x1b[0m";
 
 struct sigaction kept_actions[NSIG];
@@ -165,7 +166,9 @@ Terminal::Terminal(int input_fd, int output_fd, bool input_is_terminal, bool out
   sigemptyset(&waiting_mask_);
   std::fill(std::begin(handled), std::end(handled), false);
   if (!input_is_terminal && !output_is_terminal) return;
-  for (int s : kDeadlySignals) handle(s, on_deadly_signal);
+  // An abort too: an escaped failure that ends the program leaves the terminal as found.
+  for_each_deadly_signal([](int s) { handle(s, on_deadly_signal); });
+  handle(SIGABRT, on_deadly_signal);
   handle(SIGTSTP, on_stop);
   handle(SIGCONT, on_continue);
 }

@@ -17,7 +17,8 @@ namespace nbl {
 class Terminal {
  public:
   // Saves the input's mode when it is a terminal and, when either side is a
-  // terminal, installs the handlers: Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and an
+  // terminal, installs the handlers: each deadly signal (Ctrl-C, SIGTERM,
+  // SIGHUP, SIGQUIT, SIGUSR1 and the rest of console/deadly_signals.h) and an
   // abort put the terminal back and then end the program by the same signal;
   // Ctrl-Z puts it back and stops; SIGCONT takes the raw mode and the colour
   // back. A signal the program was started with ignored stays ignored.

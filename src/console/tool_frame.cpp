@@ -6,6 +6,7 @@
 #include "console/exit_status.h"
 #include "console/failure_report.h"
 #include "console/nearest_name.h"
+#include "console/shown_text.h"
 #include "console/version.h"
 
 namespace nbl {
@@ -96,24 +97,21 @@ Argument split_argument(const std::string& arg) {
 }
 
 std::string unexpected_argument(std::string_view arg) {
-  return "unexpected argument " + std::string(arg) + " (see --help)";
+  return "unexpected argument " + shown(arg) + " (see --help)";
 }
 
 std::string unknown_option(std::string_view name, const std::vector<std::string>& names) {
-  std::string text = "unknown option --" + std::string(name);
+  std::string text = "unknown option --" + shown(name);
   if (const std::optional<std::string> nearest = nearest_name(name, names))
     text += ": did you mean --" + *nearest + "?";
   return text + " (see --help)";
 }
 
-std::string given_twice(std::string_view name) {
-  return "--" + std::string(name) + " is given twice";
-}
+std::string given_twice(std::string_view name) { return "--" + shown(name) + " is given twice"; }
 
 std::string flag_given_value(const ToolOption& flag, std::string_view value,
                              const std::string& yes_no_elsewhere) {
-  std::string text =
-      "--" + std::string(flag.name) + " takes no value (given " + std::string(value) + ")";
+  std::string text = "--" + std::string(flag.name) + " takes no value (given " + shown(value) + ")";
   if (flag.yes_no) {
     text += ": a Y/N answer is Y when given and N when not";
     if (!yes_no_elsewhere.empty()) text += "; " + yes_no_elsewhere;
@@ -127,7 +125,7 @@ std::string take_value(const std::vector<std::string>& args, std::size_t& i,
   const bool takes_value = option.value != nullptr;
   if (!takes_value && value) return flag_given_value(option, *value, yes_no_elsewhere);
   if (takes_value && !value) {
-    if (i + 1 >= args.size()) return "--" + std::string(name) + " needs a value";
+    if (i + 1 >= args.size()) return "--" + shown(name) + " needs a value";
     value = args[++i];
   }
   return "";

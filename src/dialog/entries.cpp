@@ -5,6 +5,8 @@
 // and go on from there.
 #include "dialog/entries.h"
 
+#include <cmath>
+
 #include "dialog/input_rules.h"
 
 namespace nbl {
@@ -108,14 +110,18 @@ class Walk {
   }
 
   // One numeric question by its row: a typed value passes its rule or stops the
-  // walk; ENTER keeps the value held when the question allows it.
+  // walk; ENTER keeps the value held when the question allows it. Written-down
+  // entries come from the tools, which take no number beyond single
+  // precision: one that is infinite is refused, where the prompt would count
+  // an overflowing elongation as 25.
   bool number(Question q) {
     mark(q);
     const NumericQuestion& row = numeric_question(q);
     float& value = p_.*row.field;
     if (e_.is_typed(q)) {
       float kept = 0;
-      if (!accept_entry(row, e_.value(q), p_, kept)) return refuse(q);
+      if (!std::isfinite(e_.value(q)) || !accept_entry(row, e_.value(q), p_, kept))
+        return refuse(q);
       value = kept;
     } else if (!may_keep(row, p_)) {
       return refuse(q);

@@ -58,7 +58,9 @@ static_assert(kQuestionCount <= std::numeric_limits<decltype(EntriesOutcome::ask
 
 // Runs the dialog's steps on the parameters held (the start-up values for a
 // first run) with these entries, up to the penetrator weight; the model can
-// run on the result when nothing was refused.
+// run on the result when nothing was refused. The entries are the tools':
+// beside the dialog's rules, a typed value that is not finite (a number
+// beyond single precision) is refused at its question.
 EntriesOutcome apply_entries(const RunEntries& entries, RunParameters& params);
 
 // The same walk taken in parts: stopped before one question, it holds the

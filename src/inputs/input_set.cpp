@@ -52,7 +52,8 @@ std::string excluded_inputs(const std::function<bool(Question)>& given, Naming n
 std::string refused_input(const InputSet& set, Question q, const RunParameters& held) {
   const Input& input = input_of(q);
   if (const Given* g = set.given_as(q))
-    return refused_value(given_text(input, g->text, set.naming), input, held, set.metric);
+    return refused_value(given_text(input, g->text, set.naming), input, held, set.metric, "",
+                         beyond_single_precision(input, set.entries.value(q), held));
   return start_up_refused(input, held, set.metric, set.naming);
 }
 

@@ -2,6 +2,7 @@
 #include "inputs/input_values.h"
 
 #include <cmath>
+#include <limits>
 
 #include "console/number_text.h"
 #include "console/text_to_number.h"
@@ -11,10 +12,14 @@ namespace nbl::inputs {
 
 namespace {
 
-// A number in the request's units as the dialog stores a typed one.
-float in_dialog_units(const Input& input, double value, bool metric) {
+// A number in the request's units as the dialog stores a typed one. A number
+// beyond single precision, as given or in the dialog's units, is infinite
+// here, and the tools' walk of the dialog refuses it.
+float in_dialog_units(const Input& input, double given, bool metric) {
+  double value = given;
   if (const MetricInput* m = metric_input(input.question); metric && m)
     value = to_dialog_units(*m, value);
+  if (!std::isfinite(static_cast<float>(given))) return std::numeric_limits<float>::infinity();
   // Stored as single precision, as the dialog stores a typed number.
   return static_cast<float>(value);
 }
@@ -23,7 +28,7 @@ float in_dialog_units(const Input& input, double value, bool metric) {
 
 std::optional<float> typed_value(const Input& input, std::string_view text, bool metric) {
   if (!input.field() || !is_plain_number(text)) return std::nullopt;
-  // A text too large for a double reads as infinite; the dialog's rule refuses it.
+  // A text too large for a double reads as infinite, and is refused as the rest.
   return in_dialog_units(input, text_to_number(text), metric);
 }
 
@@ -32,15 +37,25 @@ std::optional<float> typed_number(const Input& input, double value, bool metric)
   return in_dialog_units(input, value, metric);
 }
 
-std::string accepted_text(const Input& input, const RunParameters& held, bool metric) {
-  if (const MetricInput* m = metric_input(input.question); metric && m)
-    return metric_accepted_values(*m, held);
-  return accepted_words(numeric_question(input.question), held);
+std::string accepted_text(const Input& input, const RunParameters& held, bool metric, bool beyond) {
+  const MetricInput* m = metric ? metric_input(input.question) : nullptr;
+  std::string words =
+      m ? metric_accepted_values(*m, held) : accepted_words(numeric_question(input.question), held);
+  if (beyond) {
+    const std::string largest = format_number(std::numeric_limits<float>::max());
+    words += ", a number within single precision (-" + largest + " to " + largest + ")";
+  }
+  return words;
+}
+
+bool beyond_single_precision(const Input& input, float typed, const RunParameters& held) {
+  if (std::isfinite(typed) || !input.field()) return false;
+  return accept_entry(numeric_question(input.question), typed, held).has_value();
 }
 
 std::string refused_value(std::string_view given, const Input& input, const RunParameters& held,
-                          bool metric, std::string_view more) {
-  return std::string(given) + ": refused (accepted: " + accepted_text(input, held, metric) +
+                          bool metric, std::string_view more, bool beyond) {
+  return std::string(given) + ": refused (accepted: " + accepted_text(input, held, metric, beyond) +
          std::string(more) + ")";
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/nearest_name.h"
+#include "console/shown_text.h"
 #include "console/text_to_number.h"
 #include "console/tool_frame.h"
 
@@ -44,7 +45,7 @@ std::string given_text(const Input& input, std::string_view value, Naming naming
 }
 
 std::string with_value(const Input& input, std::string_view value, Naming naming) {
-  return input_name(input, naming) + (naming == Naming::Option ? " " : "=") + std::string(value);
+  return input_name(input, naming) + (naming == Naming::Option ? " " : "=") + shown(value);
 }
 
 std::string named_as(std::string_view words, Naming naming) {
@@ -88,7 +89,7 @@ std::string unknown_input(std::string_view name, Naming naming) {
     for (std::string& n : names) n.erase(0, n.find_first_not_of('-'));
     return unknown_option(name, names);
   }
-  std::string text = "no input is named " + std::string(name);
+  std::string text = "no input is named " + shown(name);
   if (const std::optional<std::string> near = nearest_name(name, names))
     text += " (did you mean " + *near + "?)";
   return text;

@@ -5,6 +5,7 @@
 #include <array>
 #include <iterator>
 
+#include "console/shown_text.h"
 #include "tables/word_wrap.h"
 
 namespace nbl::inputs {
@@ -72,7 +73,7 @@ std::string take_shared_option(const ToolOption& option, const std::string& valu
     } else if (value == "jsonl") {
       form.format = tables::OutputFormat::Jsonl;
     } else {
-      return "--format " + value + ": expected csv or jsonl";
+      return "--format " + shown(value) + ": expected csv or jsonl";
     }
   } else if (&option == &kCrlf) {
     form.crlf = true;

@@ -275,7 +275,7 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
     space.varied.push_back(
         {a.input->question, a.typed.data(), broadcast_strides(a, space.shape.size())});
   if (std::optional<Fault> f = detail::excluded(set, array_questions)) return *f;
-  space.cases.push_back(set.entries);
+  RunEntries entries = set.entries;
   std::optional<solve::SolvedInput> solved;
   if (request.solve) {
     solved = solved_input(*request.solve);
@@ -285,13 +285,14 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
       return fault(Fault::Kind::Excluded,
                    inputs::input_name(input, naming) + " is what is solved for: it cannot be given",
                    detail::fault_name(input, naming));
-    sweep::hold_solved_input(*solved, space.cases[0]);
+    sweep::hold_solved_input(*solved, entries);
     // A thickness is held at one calibre of each point's own diameter.
     for (const points::VariedInput& v : std::vector<points::VariedInput>(space.varied)) {
       if (*solved == solve::SolvedInput::Thickness && v.question == Question::D)
         space.varied.push_back({Question::T, v.values, v.strides});
     }
   }
+  space.one_case(entries);
 
   Runs out;
   out.shape = space.shape;

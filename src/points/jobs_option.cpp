@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "console/shown_text.h"
 #include "console/text_to_number.h"
 
 namespace nbl::points {
@@ -10,7 +11,8 @@ namespace nbl::points {
 std::string take_jobs(const std::string& value, std::size_t& jobs) {
   const double n = is_plain_number(value) ? text_to_number(value) : 0;
   if (!(n >= 1 && n <= kMaxJobs && n == std::floor(n)))
-    return "--jobs " + value + ": expected a whole number from 1 to " + std::to_string(kMaxJobs);
+    return "--jobs " + shown(value) + ": expected a whole number from 1 to " +
+           std::to_string(kMaxJobs);
   jobs = static_cast<std::size_t>(n);
   return "";
 }

@@ -18,7 +18,7 @@ void PointSpace::place_of(std::size_t n, std::size_t* at) const {
 }
 
 void PointSpace::entries_at(std::size_t n, RunEntries& e) const {
-  e = cases[n / points_per_case()];
+  case_entries(n / points_per_case(), e);
   std::vector<std::size_t> at(shape.size());
   place_of(n, at.data());
   for (const VariedInput& v : varied) {

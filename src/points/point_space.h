@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "dialog/entries.h"
@@ -23,12 +24,20 @@ struct VariedInput {
 };
 
 struct PointSpace {
-  std::vector<RunEntries> cases;    // the entries of each case; at least one
+  // The cases, at least one: how many, and the entries case c's runs start
+  // from, made when asked (a cases file keeps its rows compactly).
+  std::size_t case_count = 1;
+  std::function<void(std::size_t c, RunEntries& e)> case_entries;
   std::vector<std::size_t> shape;   // of each case's points; the last dimension varies fastest
   std::vector<VariedInput> varied;  // each of another question
 
+  // One case, whose runs start from `entries`.
+  void one_case(const RunEntries& entries) {
+    case_count = 1;
+    case_entries = [entries](std::size_t, RunEntries& e) { e = entries; };
+  }
   std::size_t points_per_case() const;
-  std::size_t size() const { return cases.size() * points_per_case(); }
+  std::size_t size() const { return case_count * points_per_case(); }
   // The place of point n within its case: one index for each dimension.
   void place_of(std::size_t n, std::size_t* at) const;
   // The entries of point n: its case's, with the varied inputs at its place.

@@ -56,7 +56,7 @@ EntriesOutcome PointWalk::next(RunParameters& p) {
   const bool new_case = case_ != walked_case_;
   if (new_case) {
     walked_case_ = case_;
-    entries_ = space_.cases[case_];
+    space_.case_entries(case_, entries_);
     valid_ = 0;
   }
   // Each varied input typed where its value changed; the first of them decides

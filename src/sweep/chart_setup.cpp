@@ -63,8 +63,9 @@ std::string fixed_inputs(const Grid& grid) {
   };
   fixed.varies = [&r](Question q) { return r.is_varied(q) || r.is_solved(q); };
   fixed.from_cases = [&grid](Question q) {
-    for (std::size_t c = 0; c < grid.case_count(); ++c) {
-      if (grid.case_at(c).column[static_cast<std::size_t>(q)]) return true;
+    const CasesFile* file = grid.cases_file();
+    for (std::size_t c = 0; file && c < file->size(); ++c) {
+      if (file->has_cell(c, q)) return true;
     }
     return false;
   };

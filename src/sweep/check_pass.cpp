@@ -20,7 +20,7 @@ std::string check_points(const SweepRequest& r, const CasesFile* file, const Gri
   std::vector<CheckedChunk> slots(plan.window);
   std::uint32_t asked = 0;  // the questions asked at any point
   // With a cases file, those asked at any point of each case.
-  std::vector<std::uint32_t> case_asked(file ? file->cases.size() : 0, 0);
+  std::vector<std::uint32_t> case_asked(file ? file->size() : 0, 0);
   std::string error;
   progress.begin("checking", grid.size());
   run_ordered_chunks(

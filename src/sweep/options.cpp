@@ -8,6 +8,7 @@
 
 #include "console/exit_status.h"
 #include "console/number_text.h"
+#include "console/shown_text.h"
 #include "console/text_to_number.h"
 #include "console/tool_frame.h"
 #include "inputs/input_values.h"
@@ -81,7 +82,7 @@ std::string points_text(double points) {
 
 // NAME=FROM:TO:STEP; the message of what is wrong with it, or "".
 std::string parse_axis(const std::string& text, Axis& axis) {
-  const std::string where = "--vary " + text + ": ";
+  const std::string where = "--vary " + shown(text) + ": ";
   const std::size_t eq = text.find('=');
   if (eq == std::string::npos) return where + "expected NAME=FROM:TO:STEP";
   const std::string name = text.substr(0, eq);
@@ -149,12 +150,12 @@ struct Parser {
   }
 
   std::string take_vary(const std::string& value) {
-    if (request.axes.size() == 2) return "--vary " + value + ": at most two inputs can vary";
+    if (request.axes.size() == 2) return "--vary " + shown(value) + ": at most two inputs can vary";
     Axis axis;
     if (std::string error = parse_axis(value, axis); !error.empty()) return error;
     // A varied input counts as given: given or varied again, it is given twice.
     if (!seen.names.insert(axis.input->name).second)
-      return "--vary " + value + ": --" + axis.input->name + " is given twice";
+      return "--vary " + shown(value) + ": --" + axis.input->name + " is given twice";
     request.axes.push_back(axis);
     return "";
   }
@@ -167,7 +168,7 @@ struct Parser {
     } else if (value == "obliquity") {
       request.solve = solve::SolvedInput::Obliquity;
     } else {
-      return "--solve " + value + ": expected thickness or obliquity";
+      return "--solve " + shown(value) + ": expected thickness or obliquity";
     }
     return "";
   }
@@ -199,7 +200,8 @@ struct Parser {
     if (request.axes.size() == 2 &&
         static_cast<double>(request.axes[0].count) * static_cast<double>(request.axes[1].count) >
             kMaxPoints) {
-      return "--vary " + request.axes[0].text + " --vary " + request.axes[1].text + ": " +
+      return "--vary " + shown(request.axes[0].text) + " --vary " + shown(request.axes[1].text) +
+             ": " +
              points_text(static_cast<double>(request.axes[0].count) *
                          static_cast<double>(request.axes[1].count));
     }

@@ -7,6 +7,7 @@
 
 #include "charts/chart_file.h"
 #include "console/exit_status.h"
+#include "console/shown_text.h"
 #include "console/tool_frame.h"
 #include "sweep/cases_file.h"
 #include "sweep/chart_setup.h"
@@ -30,6 +31,12 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
     if (const std::optional<int> answered =
             answer_help_or_version(r.help, r.version, "nblsweep", help_text, out))
       return *answered;
+    if (!r.svg_path.empty() && !r.cases_path.empty() &&
+        charts::is_same_file(r.svg_path, r.cases_path)) {
+      err << "nblsweep: --svg " << shown(r.svg_path) << " is the cases file --cases "
+          << shown(r.cases_path) << ": the chart would replace it (name another file)\n";
+      return kExitUsage;
+    }
     std::optional<CasesFile> file;
     if (!r.cases_path.empty()) {
       CasesRead read = read_cases(r.cases_path, r);
@@ -39,9 +46,8 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
       }
       file = std::move(read.file);
     }
-    const std::vector<SweepCase> one_case = {command_line_case(r)};
-    const Grid grid(r, file ? file->cases : one_case);
     const CasesFile* cases = file ? &*file : nullptr;
+    const Grid grid(r, cases);
     const PointRunner runner(grid, chart_kind(r));
     if (const std::string error = check_points(r, cases, grid, progress); !error.empty()) {
       progress.finish();
@@ -56,7 +62,8 @@ int run_sweep(const std::vector<std::string>& args, OutputSink& out, std::ostrea
     err << "nblsweep: cannot write the output: " << failed.what() << "\n";
   } catch (const charts::ChartFailed& failed) {
     progress.finish();
-    err << "nblsweep: cannot write the chart to " << r.svg_path << ": " << failed.what() << "\n";
+    err << "nblsweep: cannot write the chart to " << shown(r.svg_path) << ": " << failed.what()
+        << "\n";
   }
   return kExitOutputFailed;
 }

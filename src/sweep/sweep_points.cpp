@@ -62,7 +62,7 @@ void start_check(const Grid& grid, std::size_t first, CheckedChunk& out) {
 PointPlace place_of(const Grid& grid, const points::PointWalk& walk) {
   const SweepRequest& r = grid.request();
   PointPlace place;
-  if (!r.cases_path.empty()) place.case_name = &grid.case_at(walk.case_index()).name;
+  place.case_name = grid.case_name(walk.case_index());
   for (std::size_t a = 0; a < r.axes.size(); ++a)
     place.entered[a] = r.axes[a].entered[walk.place()[a]];
   return place;
@@ -75,7 +75,7 @@ std::pair<std::size_t, std::size_t> chunk_points(const Grid& grid, std::size_t k
 
 }  // namespace
 
-Grid::Grid(const SweepRequest& r, const std::vector<SweepCase>& cases) : r_(r), cases_(cases) {
+Grid::Grid(const SweepRequest& r, const CasesFile* file) : r_(r), file_(file) {
   // The first varied input along the first dimension, the second along the
   // second.
   const std::size_t dimensions = r.axes.size();
@@ -88,10 +88,11 @@ Grid::Grid(const SweepRequest& r, const std::vector<SweepCase>& cases) : r_(r), 
     if (r.solve == solve::SolvedInput::Thickness && r.axes[a].input->question == Question::D)
       space_.varied.push_back({Question::T, r.axes[a].values.data(), strides});
   }
-  for (const SweepCase& c : cases) {
-    space_.cases.push_back(c.entries);
-    if (r.solve) hold_solved_input(*r.solve, space_.cases.back());
-  }
+  space_.case_count = file ? file->size() : 1;
+  space_.case_entries = [&r, file](std::size_t c, RunEntries& e) {
+    e = file ? file->entries(c) : r.inputs.entries;
+    if (r.solve) hold_solved_input(*r.solve, e);
+  };
 }
 
 void check_chunk(const Grid& grid, std::size_t k, CheckedChunk& out) {

@@ -32,15 +32,19 @@ using points::kSolvedChunkPoints;
 // walk the sweep shares with the library's runs of arrays.
 class Grid {
  public:
-  Grid(const SweepRequest& r, const std::vector<SweepCase>& cases);
+  // `file` is the cases file, or nullptr for the command line's one case.
+  Grid(const SweepRequest& r, const CasesFile* file);
   std::size_t size() const { return space_.size(); }
   std::size_t chunk_size() const { return r_.solve ? kSolvedChunkPoints : kChunkPoints; }
   std::size_t chunks() const { return (size() + chunk_size() - 1) / chunk_size(); }
   std::size_t points_per_case() const { return space_.points_per_case(); }
   std::size_t case_index(std::size_t n) const { return n / points_per_case(); }
-  const SweepCase& case_of(std::size_t n) const { return cases_[case_index(n)]; }
-  const SweepCase& case_at(std::size_t c) const { return cases_[c]; }
-  std::size_t case_count() const { return cases_.size(); }
+  std::size_t case_count() const { return space_.case_count; }
+  // The name of case c; "" without a cases file.
+  std::string_view case_name(std::size_t c) const {
+    return file_ ? file_->name(c) : std::string_view();
+  }
+  const CasesFile* cases_file() const { return file_; }
   std::size_t index(std::size_t n, std::size_t axis) const {
     const std::size_t k = n % points_per_case();
     if (r_.axes.size() == 2) return axis == 0 ? k / r_.axes[1].count : k % r_.axes[1].count;
@@ -54,7 +58,7 @@ class Grid {
 
  private:
   const SweepRequest& r_;
-  const std::vector<SweepCase>& cases_;
+  const CasesFile* file_;
   points::PointSpace space_;
 };
 

@@ -57,7 +57,7 @@ void printed(tables::JsonLine& line, std::string_view key, float value, inputs::
 void json_row(std::string& out, const RowLayout& layout, const PointPlace& place, const P& p,
               const M* m, const V* v, const solve::Solution* s = nullptr) {
   tables::JsonLine line(out);
-  if (layout.cases) line.text("case", *place.case_name);
+  if (layout.cases) line.text("case", place.case_name);
   for (std::size_t a = 0; a < layout.varied.size(); ++a)
     printed(line, layout.varied[a], place.entered[a], inputs::PageUnit::None, false);
   const float P::*solved = nullptr;
@@ -210,7 +210,7 @@ char* RowWriter::empty(char* at, std::size_t column) {
 }
 
 inline char* RowWriter::start(std::string& out, const PointPlace& place, std::size_t& column) {
-  if (layout_.cases) tables::append_csv_cell(out, *place.case_name);
+  if (layout_.cases) tables::append_csv_cell(out, place.case_name);
   before_ = record_;
   record_ = records_[record_ == records_[0] ? 1 : 0];
   char* end = record_;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,8 +45,8 @@ RowLayout row_layout(const SweepRequest& r);
 
 // Where a point stands in the sweep.
 struct PointPlace {
-  const std::string* case_name = nullptr;  // with --cases
-  std::array<float, 2> entered{};          // the varied inputs as entered
+  std::string_view case_name;      // with --cases
+  std::array<float, 2> entered{};  // the varied inputs as entered
 };
 
 // The CSV header record; nothing for JSON Lines.

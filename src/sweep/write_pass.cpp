@@ -46,7 +46,7 @@ void write_sweep(const SweepRequest& r, const Grid& grid, const PointRunner& run
   if (kind == ChartKind::Solved) {
     const std::size_t per_case = grid.points_per_case();
     for (std::size_t first = 0; first < grid.size(); first += per_case) {
-      solved.push_back({r.cases_path.empty() ? "" : grid.case_of(first).name, {}});
+      solved.push_back({std::string(grid.case_name(grid.case_index(first))), {}});
       solved.back().points.reserve(per_case);
     }
   }

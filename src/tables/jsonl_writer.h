@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/utf8.h"
+
 namespace nbl::tables {
 
 // Appends one object to the end of `out`, key by key, without allocating
@@ -34,9 +36,6 @@ class JsonLine {
 // backslashes and control characters escaped; bytes that are not UTF-8
 // become U+FFFD.
 void append_json_string(std::string& out, std::string_view text);
-
-// Whether every byte of the text belongs to a well-formed UTF-8 sequence.
-bool is_utf8(std::string_view text);
 
 // Whether the text is a number by JSON's grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
 bool is_json_number(std::string_view text);

@@ -46,11 +46,16 @@ RangeSamples::RangeSamples(const std::vector<RangeRow>& rows, std::optional<doub
   size_ = static_cast<std::size_t>(k) + 1;
 }
 
-RangeSample RangeSamples::operator[](std::size_t k) const {
-  if (!step_) return sample_of(rows_[k]);
-  if (k + 1 == size_) return sample_of(rows_.back());
+double RangeSamples::range(std::size_t k) const {
+  if (!step_) return rows_[k].range;
+  if (k + 1 == size_) return rows_.back().range;
   // Ranges as first + k STEP, not by repeated addition, so no error builds up.
-  return sample_of(interpolate(rows_, rows_.front().range + static_cast<double>(k) * *step_));
+  return rows_.front().range + static_cast<double>(k) * *step_;
+}
+
+RangeSample RangeSamples::operator[](std::size_t k) const {
+  if (!step_ || k + 1 == size_) return sample_of(step_ ? rows_.back() : rows_[k]);
+  return sample_of(interpolate(rows_, range(k)));
 }
 
 RangeSamples sample_ranges(const std::vector<RangeRow>& rows, std::optional<double> step) {

@@ -46,6 +46,8 @@ class RangeSamples {
   RangeSamples(const std::vector<RangeRow>& rows, std::optional<double> step);
   std::size_t size() const { return size_; }
   RangeSample operator[](std::size_t k) const;
+  // Its range alone.
+  double range(std::size_t k) const;
 
  private:
   const std::vector<RangeRow>& rows_;

@@ -2,7 +2,12 @@
 // and velocity: no refusal depends on those, which the zone sets in range.
 #include "zone/ship_setup.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "console/number_text.h"
 #include "dialog/input_rules.h"
+#include "dialog/range_rule.h"
 #include "inputs/input_set.h"
 #include "inputs/input_values.h"
 #include "model/rounding.h"
@@ -12,8 +17,9 @@ namespace nbl::zone {
 namespace {
 
 std::string refused(const ZoneRequest& r, const std::string& given, const char* input,
-                    const RunParameters& held, const char* more = "") {
-  return inputs::refused_value(given, *inputs::find_input(input), held, r.inputs.metric, more);
+                    const RunParameters& held, const std::string& more = "", bool beyond = false) {
+  return inputs::refused_value(given, *inputs::find_input(input), held, r.inputs.metric, more,
+                               beyond);
 }
 
 // The plate's entries, or the message of a refused value.
@@ -28,17 +34,31 @@ std::string set_up_plate(const ZoneRequest& r, const PlateOptions& options, Plat
   plate.T = R(options.T, 1000);
   if (outcome.refused == Question::T) {
     // Too thin is refused; too thick is a plate the model cannot take, which
-    // the zone counts as never penetrated. The solve of the thickness
-    // penetrated holds any thickness accepted: one calibre.
-    if (!(calibres(plate.T, p.D) > 6))
+    // the zone counts as never penetrated, as long as its thickness and its
+    // calibres stay within single precision once rounded. The solve of the
+    // thickness penetrated holds any thickness accepted: one calibre.
+    const float TD = calibres(plate.T, p.D);
+    if (!(TD > 6))
       return refused(r, options.text, "thickness", p, "; thicker plates are beyond the model");
+    if (!std::isfinite(TD)) {
+      const float thickest = largest_roundable(1000) * std::min(1.0f, p.D);
+      return refused(r, options.text, "thickness", p,
+                     "; thicker plates are beyond the model, up to about " +
+                         format_number(thickest) + " inches");
+    }
     plate.beyond_six_calibers = true;
     plate.entries.type(Question::T, p.D);
     set_startup_values(p);
     outcome = apply_entries(plate.entries, p);
   }
-  if (outcome.refused == Question::QUAL) return refused(r, options.quality_text, "quality", p);
-  if (outcome.refused == Question::PE) return refused(r, options.elongation_text, "elongation", p);
+  // A number beyond single precision that the dialog's own words do not refuse.
+  const auto beyond = [&plate, &p](Question q) {
+    return inputs::beyond_single_precision(inputs::input_of(q), plate.entries.value(q), p);
+  };
+  if (outcome.refused == Question::QUAL)
+    return refused(r, options.quality_text, "quality", p, "", beyond(Question::QUAL));
+  if (outcome.refused == Question::PE)
+    return refused(r, options.elongation_text, "elongation", p, "", beyond(Question::PE));
   if (outcome.refused) return inputs::refused_input(r.inputs, *outcome.refused, p);
   const auto given = [&r](Question q) { return r.inputs.is_given(q); };
   if (std::string error = inputs::unasked_input(outcome.asked, given); !error.empty()) return error;

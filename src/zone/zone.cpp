@@ -8,6 +8,8 @@
 #include "charts/chart_file.h"
 #include "console/block_buffer.h"
 #include "console/exit_status.h"
+#include "console/number_text.h"
+#include "console/shown_text.h"
 #include "console/tool_frame.h"
 #include "model/coefficient_tables.h"
 #include "zone/range_table.h"
@@ -32,22 +34,31 @@ struct Zone {
 };
 
 // The message of a step giving too many ranges (a chart keeps every one, so
-// it takes fewer), or of a table too long for its limits to be refined every
-// 10 yards; or "".
+// it takes fewer), or "". A table's limits are always refined every 10
+// yards: its ranges span less than ten million.
+static_assert(kRangeLimit / 10 <= static_cast<long>(kMaxRefinedRanges));
 std::string check_span(const ZoneRequest& r, const std::vector<RangeRow>& table) {
   const double span = table.back().range - table.front().range;
   if (r.step && span / *r.step + 1 > static_cast<double>(kMaxRanges)) {
-    return "--step " + r.step_text + ": more than " + std::to_string(kMaxRanges) + " ranges in " +
-           r.range_table;
+    return "--step " + shown(r.step_text) + ": more than " + std::to_string(kMaxRanges) +
+           " ranges in " + shown(r.range_table);
   }
   if (r.step && !r.svg_path.empty() && span / *r.step + 1 > static_cast<double>(kMaxChartRanges)) {
-    return "--step " + r.step_text + ": more than " + std::to_string(kMaxChartRanges) +
-           " ranges in " + r.range_table + " for a chart (--svg)";
+    return "--step " + shown(r.step_text) + ": more than " + std::to_string(kMaxChartRanges) +
+           " ranges in " + shown(r.range_table) + " for a chart (--svg)";
   }
-  const std::string unit = range_unit(r.inputs.metric);
-  if ((r.summary || !r.svg_path.empty()) && span / 10 > static_cast<double>(kMaxRefinedRanges)) {
-    return r.range_table + " spans more than " + std::to_string(kMaxRefinedRanges * 10) + " " +
-           unit + ", too far for its limits to be refined every 10 " + unit;
+  return "";
+}
+
+// The message of a step so small that two of its ranges are the same
+// single-precision number, as the tables would print them, or "".
+std::string check_apart(const ZoneRequest& r, const RangeSamples& samples) {
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    const float before = static_cast<float>(samples.range(i - 1));
+    if (static_cast<float>(samples.range(i)) > before) continue;
+    return "--step " + shown(r.step_text) + ": the ranges " + format_number(before) + " and " +
+           format_number(static_cast<float>(samples.range(i))) + " " + range_unit(r.inputs.metric) +
+           " are the same single-precision number (take a larger step)";
   }
   return "";
 }
@@ -104,7 +115,7 @@ void write_zone(const Zone& z, OutputSink& out, const ZoneEnvironment& env) {
   if (r.summary) {
     const SummaryInputs in{shell_text(z.setup.projectile, r.inputs.metric),
                            target_text(z.setup.ship, r.inputs.metric),
-                           r.range_table,
+                           visible(r.range_table),
                            r.step_text,
                            &z.setup.ship,
                            r.inputs.metric};
@@ -143,6 +154,9 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
       return *answered;
     Zone z{r, set_up_ship(r), {}, {}};
     std::string error = z.setup.error;
+    if (error.empty() && !r.svg_path.empty() && charts::is_same_file(r.svg_path, r.range_table))
+      error = "--svg " + shown(r.svg_path) + " is the range table --range-table " +
+              shown(r.range_table) + ": the chart would replace it (name another file)";
     if (error.empty()) {
       RangeTableRead read =
           env.range_table_text
@@ -156,6 +170,10 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
       err << "nblzone: " << error << "\n";
       return kExitUsage;
     }
+    if (const std::string apart = check_apart(r, RangeSamples(z.table, r.step)); !apart.empty()) {
+      err << "nblzone: " << apart << "\n";
+      return kExitUsage;
+    }
     fill_thickness_and_covering_tables(z.tables);
     fill_obliquity_tables(z.tables);
     write_zone(z, out, env);
@@ -163,7 +181,8 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
   } catch (const OutputFailed& failed) {
     err << "nblzone: cannot write the output: " << failed.what() << "\n";
   } catch (const charts::ChartFailed& failed) {
-    err << "nblzone: cannot write the chart to " << r.svg_path << ": " << failed.what() << "\n";
+    err << "nblzone: cannot write the chart to " << shown(r.svg_path) << ": " << failed.what()
+        << "\n";
   }
   return kExitOutputFailed;
 }

@@ -4,9 +4,12 @@
 #include "zone/zone_options.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "console/exit_status.h"
+#include "console/number_text.h"
+#include "console/shown_text.h"
 #include "console/text_to_number.h"
 #include "console/tool_frame.h"
 #include "inputs/input_values.h"
@@ -110,14 +113,15 @@ const SetByZone* set_by_zone(std::string_view name) {
 
 // A number as the tools take one; the message of what is wrong, or "".
 std::string number(const std::string& name, const std::string& value, double& number) {
-  if (!is_plain_number(value)) return "--" + name + " " + value + ": not a number";
+  if (!is_plain_number(value)) return "--" + name + " " + shown(value) + ": not a number";
   number = text_to_number(value);
-  if (!std::isfinite(number)) return "--" + name + " " + value + ": not a finite number";
+  if (!std::isfinite(number)) return "--" + name + " " + shown(value) + ": not a finite number";
   return "";
 }
 
-std::string refused(const std::string& name, const std::string& value, const char* accepted) {
-  return "--" + name + " " + value + ": refused (accepted: " + accepted + ")";
+std::string refused(const std::string& name, const std::string& value,
+                    const std::string& accepted) {
+  return "--" + name + " " + shown(value) + ": refused (accepted: " + accepted + ")";
 }
 
 // The grammar of the options the zone passes on: the shared ones, with the
@@ -168,21 +172,22 @@ struct Parser {
       case Option::Deck:
         if (std::string e = as_number(); !e.empty()) return e;
         (o.option == Option::Belt ? belt : deck).T_value = value;
-        (o.option == Option::Belt ? belt : deck).text = "--" + name + " " + value;
+        (o.option == Option::Belt ? belt : deck).text = "--" + name + " " + shown(value);
         (o.option == Option::Belt ? belt_given : deck_given) = true;
         return "";
       case Option::BeltQuality:
       case Option::DeckQuality:
         if (std::string e = as_number(); !e.empty()) return e;
         (o.option == Option::BeltQuality ? belt : deck).quality_value = value;
-        (o.option == Option::BeltQuality ? belt : deck).quality_text = "--" + name + " " + value;
+        (o.option == Option::BeltQuality ? belt : deck).quality_text =
+            "--" + name + " " + shown(value);
         return "";
       case Option::BeltElongation:
       case Option::DeckElongation:
         if (std::string e = as_number(); !e.empty()) return e;
         (o.option == Option::BeltElongation ? belt : deck).elongation_value = value;
         (o.option == Option::BeltElongation ? belt : deck).elongation_text =
-            "--" + name + " " + value;
+            "--" + name + " " + shown(value);
         return "";
       case Option::BeltIncline:
         if (std::string e = as_number(); !e.empty()) return e;
@@ -265,8 +270,12 @@ struct Parser {
         return std::string("--") + name + " has no effect without a deck (--deck T)";
     }
     const bool metric = request.inputs.metric;
-    if (request.step && !(*request.step > 0)) {
-      return refused("step", request.step_text, metric ? "above 0 metres" : "above 0 yards");
+    if (request.step && !(*request.step > 0 && std::isfinite(static_cast<float>(*request.step)))) {
+      const std::string above = metric ? "above 0 metres" : "above 0 yards";
+      if (!(*request.step > 0)) return refused("step", request.step_text, above);
+      return refused("step", request.step_text,
+                     above + ", a number within single precision (up to " +
+                         format_number(std::numeric_limits<float>::max()) + ")");
     }
     for (PlateOptions* plate : {&belt, &deck}) {
       const auto value = [metric](const char* input, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "charts/curve_chart.h"
 #include "charts/map_chart.h"
 #include "console/output_sink.h"
+#include "support/xml_check.h"
 
 namespace nbl::charts {
 namespace {
@@ -85,6 +86,7 @@ void expect_sane_coordinates(const std::string& svg) {
   }
   EXPECT_EQ(svg.find("inf"), std::string::npos);
   EXPECT_EQ(svg.find("nan"), std::string::npos);
+  EXPECT_EQ(nbl::testing::xml_fault(svg), "");
 }
 
 ChartPoint curve_point() {

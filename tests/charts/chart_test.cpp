@@ -12,6 +12,7 @@
 #include "charts/map_cells.h"
 #include "charts/map_chart.h"
 #include "console/output_sink.h"
+#include "support/xml_check.h"
 
 namespace nbl::charts {
 namespace {
@@ -115,6 +116,7 @@ constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 std::string render_curves(const ChartSetup& setup, const std::vector<ChartPoint>& points) {
   StringSink sink;
   write_curve_chart(setup, points, sink);
+  EXPECT_EQ(nbl::testing::xml_fault(sink.text()), "");
   return sink.text();
 }
 
@@ -167,6 +169,23 @@ TEST(ChartCurves, ALonePointIsMarked) {
 
 // A map of 3 x 3 points, the second input varying fastest: one cell per
 // point with a verdict, merged where neighbours agree.
+// Whatever a title holds, the chart stays well-formed XML: the characters XML
+// forbids (controls, U+FFFF, bytes that are not UTF-8) become U+FFFD.
+TEST(ChartText, CharactersXmlForbidsBecomeReplacementCharacters) {
+  ChartSetup setup;
+  setup.head.title = std::string("ESC \x1b[31m, NUL ") + '\0' + ", \xFF, \xEF\xBF\xBF, tab\t & <b>";
+  setup.x = ChartAxis{"Obliquity (degrees)", 0, 40, 3};
+  setup.y = ChartAxis{"Striking velocity (ft/sec)", 1000, 500, 3};
+  StringSink sink;
+  MapChart map(setup, sink);
+  for (int i = 0; i < 9; ++i) map.add(Verdict::None);
+  map.finish();
+  EXPECT_EQ(nbl::testing::xml_fault(sink.text()), "");
+  EXPECT_NE(sink.text().find("ESC \xEF\xBF\xBD[31m, NUL \xEF\xBF\xBD, \xEF\xBF\xBD, \xEF\xBF\xBD, "
+                             "tab\t &amp; &lt;b&gt;"),
+            std::string::npos);
+}
+
 TEST(ChartMap, CellsOfOneVerdictMergedAndGuardedPointsLeftOut) {
   constexpr Verdict N = Verdict::None, F = Verdict::NoseFirst;
   const Verdict verdicts[] = {N, N, F, N, N, F, Verdict::Guarded, Verdict::Impossible, F};
@@ -179,6 +198,7 @@ TEST(ChartMap, CellsOfOneVerdictMergedAndGuardedPointsLeftOut) {
   for (Verdict v : verdicts) map.add(v);
   map.finish();
   const std::string svg = sink.text();
+  EXPECT_EQ(nbl::testing::xml_fault(svg), "");
   const std::string cells = group(svg, "class=\"cells\"");
   // Two columns of none are one rectangle, the top row of nose-first another;
   // the guarded point is a gap.

@@ -94,10 +94,10 @@ TEST(InputSet, FixedInputsAsTheRunsUsedThemInTheRequestsUnits) {
                        plate, none),
             "projectile diameter 3 in, plate thickness 17.99997 in, elongation 25 %, obliquity "
             "79.9999 deg; no windscreen, hood or AP cap");
-  EXPECT_EQ(fixed_line(given({{"elongation", "4e38"}, {"thickness", "1.23456"}}), plate, none),
+  EXPECT_EQ(fixed_line(given({{"elongation", "1e30"}, {"thickness", "1.23456"}}), plate, none),
             "projectile diameter 3 in, plate thickness 1.235 in, elongation 25 %, obliquity 0 "
             "deg; no windscreen, hood or AP cap");
-  EXPECT_EQ(fixed_line(given({{"cap", "20"}, {"cap-number", "2"}, {"shatter-thickness", "-1e39"}}),
+  EXPECT_EQ(fixed_line(given({{"cap", "20"}, {"cap-number", "2"}, {"shatter-thickness", "-1e30"}}),
                        none, none),
             "AP cap weight 20 %, AP cap number 2, cap shatter thickness 0.528 cal");
   // Inputs the cases set are named as theirs, a covering among them.

@@ -24,8 +24,11 @@ TEST(PointWalk, EveryPointAsApplyEntriesGivesIt) {
   RunEntries base;
   base.type(Question::T, 0.3f);
   base.type(Question::CAPNUM, 1.0f);
-  space.cases = {base, base};
-  space.cases[1].type(Question::WSPCT, 5.1f);
+  RunEntries second = base;
+  second.type(Question::WSPCT, 5.1f);
+  const std::vector<RunEntries> cases = {base, second};
+  space.case_count = cases.size();
+  space.case_entries = [&cases](std::size_t c, RunEntries& e) { e = cases[c]; };
   space.shape = {4, 3, 5};
   space.varied = {{Question::VS, velocity.data(), {0, 0, 1}},
                   {Question::OB, obliquity.data(), {1, 0, 0}},

@@ -163,21 +163,31 @@ void check_pages(std::string_view text, std::vector<std::string>& faults) {
 
 }  // namespace
 
-bool names_non_finite(std::string_view line) {
-  std::size_t i = 0;
-  while (i < line.size()) {
-    if (!std::isalpha(static_cast<unsigned char>(line[i]))) {
+namespace {
+
+// The words of letters of a text, in lower case.
+std::vector<std::string> words_of(std::string_view text) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!std::isalpha(static_cast<unsigned char>(text[i]))) {
       ++i;
       continue;
     }
-    std::size_t end = i;
     std::string word;
-    while (end < line.size() && std::isalpha(static_cast<unsigned char>(line[end]))) {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(line[end])));
-      ++end;
-    }
-    if (word == "inf" || word == "infinity" || word == "nan") return true;
-    i = end;
+    for (; i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); ++i)
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    words.push_back(word);
+  }
+  return words;
+}
+
+}  // namespace
+
+bool names_non_finite(std::string_view text, std::string_view names) {
+  const std::vector<std::string> named = words_of(names);
+  for (const std::string& word : words_of(text)) {
+    if (word != "inf" && word != "infinity" && word != "nan") continue;
+    if (std::find(named.begin(), named.end(), word) == named.end()) return true;
   }
   return false;
 }

@@ -54,7 +54,9 @@ std::vector<OwnLine> own_lines(const SessionRun& run);
 std::size_t page_count(const SessionRun& run);
 
 // A number printed as infinite or not-a-number, in any spelling: a word of
-// letters that reads inf, infinity or nan, whatever its case.
-bool names_non_finite(std::string_view text);
+// letters that reads inf, infinity or nan, whatever its case; with `names`,
+// a word that is also a word of that text (names from a file, which may read
+// "inf") does not count.
+bool names_non_finite(std::string_view text, std::string_view names = {});
 
 }  // namespace nbl::testing

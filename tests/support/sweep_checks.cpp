@@ -16,15 +16,18 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string_view>
 
 #include "console/output_sink.h"
+#include "console/shown_text.h"
 #include "console/text_to_number.h"
 #include "console/version.h"
 #include "support/json_line.h"
 #include "support/session_checks.h"
 #include "support/text_checks.h"
+#include "support/xml_check.h"
 #include "sweep/options.h"
 #include "sweep/sweep.h"
 #include "sweep/sweep_rows.h"
@@ -75,13 +78,48 @@ bool is_finite_number(const std::string& text) {
   return is_plain_number(text) && std::isfinite(std::strtod(text.c_str(), nullptr));
 }
 
-void check_message(const SweepRun& run, const std::string& head, std::vector<std::string>& faults) {
-  const std::string& e = run.err;
+// A message is one line of at most this many bytes: its values are cut short.
+constexpr std::size_t kLongestMessage = 1024;
+
+}  // namespace
+
+void check_message(int status, const std::string& e, const std::string& head,
+                   std::vector<std::string>& faults) {
   if (e.empty() || e.find('\n') != e.size() - 1)
-    faults.push_back("status " + std::to_string(run.status) +
-                     " without exactly one line: " + shown(e));
+    faults.push_back("status " + std::to_string(status) + " without exactly one line: " + shown(e));
   else if (!starts_with(e, head) || e.size() == head.size() + 1)
-    faults.push_back("status " + std::to_string(run.status) + " with the message " + shown(e));
+    faults.push_back("status " + std::to_string(status) + " with the message " + shown(e));
+  else if (e.size() > kLongestMessage)
+    faults.push_back("a message of " + std::to_string(e.size()) + " bytes: " + shown(e));
+  else if (holds_control_character(e.substr(0, e.size() - 1)))
+    faults.push_back("a control character in the message " + shown(e));
+}
+
+namespace {
+
+// The first cell of a CSV record into `cell` (quotes removed), and where the
+// rest starts after its comma; npos when the record does not start with a
+// well-formed cell and its comma.
+std::size_t first_csv_cell(const std::string& record, std::string& cell) {
+  cell.clear();
+  if (record.empty() || record[0] != '"') {
+    const std::size_t comma = record.find(',');
+    if (comma == std::string::npos || record.substr(0, comma).find('"') != std::string::npos)
+      return std::string::npos;
+    cell = record.substr(0, comma);
+    return comma + 1;
+  }
+  for (std::size_t i = 1; i < record.size(); ++i) {
+    if (record[i] != '"') {
+      cell += record[i];
+    } else if (i + 1 < record.size() && record[i + 1] == '"') {
+      cell += '"';
+      ++i;
+    } else {
+      return i + 1 < record.size() && record[i + 1] == ',' ? i + 2 : std::string::npos;
+    }
+  }
+  return std::string::npos;
 }
 
 void check_table(const SweepRun& run, const sweep::SweepRequest& r,
@@ -98,25 +136,60 @@ void check_table(const SweepRun& run, const sweep::SweepRequest& r,
     records.push_back(out.substr(at, end - at));
     at = end + line_end.size();
   }
-  if (names_non_finite(out)) faults.push_back("INF or NAN in the table");
+  // A case's name may read "inf": with a cases file each number is checked
+  // on its own below.
+  const bool cases = !r.cases_path.empty();
+  if (!cases && names_non_finite(out)) faults.push_back("INF or NAN in the table");
+  // A name from a cases file may hold a tab, nothing else a terminal takes
+  // as a control.
+  for (const std::string& record : records) {
+    if (holds_control_character(record, false)) {
+      faults.push_back("a control character in the record " + shown(record));
+      break;
+    }
+  }
+  // With a cases file, every case's points in turn, each row led by its
+  // case's name; names differ from case to case.
   const std::size_t points = r.point_count();
-  if (r.form.format == tables::OutputFormat::Jsonl) {
-    if (records.size() != points) {
-      faults.push_back(std::to_string(records.size()) + " JSON lines for " +
-                       std::to_string(points) + " points");
-      return;
-    }
-    for (const std::string& record : records) {
-      if (!read_json_object(record).object) {
-        faults.push_back("a line that is not one JSON object: " + shown(record));
-        return;
-      }
-    }
+  const std::size_t rows =
+      r.form.format == tables::OutputFormat::Jsonl ? records.size() : records.size() - 1;
+  if (cases ? rows == 0 || rows % points != 0 : rows != points) {
+    faults.push_back(std::to_string(rows) + " rows for " + std::to_string(points) + " points" +
+                     (cases ? " a case" : ""));
     return;
   }
-  if (records.size() != points + 1) {
-    faults.push_back(std::to_string(records.size()) + " records for a header and " +
-                     std::to_string(points) + " points");
+  std::set<std::string> names;
+  std::string name_before;
+  const auto check_name = [&](std::size_t row, const std::string& name) {
+    if (row % points == 0) {
+      if (!names.insert(name).second) faults.push_back("the case name " + shown(name) + " twice");
+    } else if (name != name_before) {
+      faults.push_back("row " + std::to_string(row + 1) + " named " + shown(name) +
+                       " within the case " + shown(name_before));
+    }
+    name_before = name;
+  };
+  if (r.form.format == tables::OutputFormat::Jsonl) {
+    for (std::size_t n = 0; n < records.size() && faults.empty(); ++n) {
+      const JsonRead read = read_json_object(records[n]);
+      if (!read.object) {
+        faults.push_back("a line that is not one JSON object: " + shown(records[n]));
+        return;
+      }
+      if (!cases) continue;
+      for (const auto& [key, value] : read.object->values) {
+        const bool finite = value.kind != JsonValue::Kind::Number
+                                ? key == "case" || !names_non_finite(value.text)
+                                : std::isfinite(std::strtod(value.text.c_str(), nullptr));
+        if (!finite) faults.push_back("INF or NAN as " + key + ": " + shown(records[n]));
+      }
+      if (!read.object->values.count("case") ||
+          read.object->at("case").kind != JsonValue::Kind::String) {
+        faults.push_back("a line without its case: " + shown(records[n]));
+        return;
+      }
+      check_name(n, read.object->at("case").text);
+    }
     return;
   }
   // The names of the columns are the tool's own (metric units included); the
@@ -129,28 +202,46 @@ void check_table(const SweepRun& run, const sweep::SweepRequest& r,
   for (std::size_t comma; (comma = header.find(',', from)) != std::string::npos; from = comma + 1)
     columns.push_back(header.substr(from, comma - from));
   columns.push_back(header.substr(from));
+  const std::size_t first_varied = cases ? 1 : 0;
   for (std::size_t n = 1; n < records.size() && faults.empty(); ++n) {
-    const std::string& record = records[n];
+    std::string record = records[n];
     std::vector<std::string> cells;
+    if (cases) {
+      std::string name;
+      const std::size_t rest = first_csv_cell(record, name);
+      if (rest == std::string::npos) {
+        faults.push_back("row " + std::to_string(n) + " " + shown(record) +
+                         " does not start with a case name");
+        continue;
+      }
+      check_name(n - 1, name);
+      cells.push_back(name);
+      record = record.substr(rest);
+    }
     std::size_t at = 0;
     for (std::size_t comma; (comma = record.find(',', at)) != std::string::npos; at = comma + 1)
       cells.push_back(record.substr(at, comma - at));
     cells.push_back(record.substr(at));
     if (cells.size() != columns.size() || record.find_first_of("\r\n") != std::string::npos) {
-      faults.push_back("row " + std::to_string(n) + " " + shown(record) +
+      faults.push_back("row " + std::to_string(n) + " " + shown(records[n]) +
                        " does not fit the header");
       continue;
     }
-    for (std::size_t c = 0; c < cells.size(); ++c) {
+    // A solved row whose answer is empty (nothing penetrated from the first
+    // candidate on, or a guarded solve) has no run to show: its page's cells
+    // are empty, the verdict too unless it is guarded.
+    const std::size_t answer = first_varied + r.axes.size();
+    const bool no_run = r.solve && answer < cells.size() && cells[answer].empty();
+    for (std::size_t c = first_varied; c < cells.size(); ++c) {
       const std::string& cell = cells[c];
       bool fits;
       if (columns[c] == "VERDICT") {
-        fits = std::find(std::begin(kVerdicts), std::end(kVerdicts), cell) != std::end(kVerdicts);
+        fits = (no_run && cell.empty()) ||
+               std::find(std::begin(kVerdicts), std::end(kVerdicts), cell) != std::end(kVerdicts);
       } else {
         // Only the results the page leaves out are empty; a varied input and
         // the penetration mode always have a value.
-        const bool may_be_empty = c >= r.axes.size() && columns[c] != "PENMODE";
-        if (columns[c] == "case") continue;  // a name, not a number
+        const bool may_be_empty = c >= answer && (columns[c] != "PENMODE" || no_run);
         fits = (cell.empty() && may_be_empty) || is_finite_number(cell);
       }
       if (!fits)
@@ -317,7 +408,10 @@ void check_ticks(const std::string& svg, std::vector<std::string>& faults) {
   }
 }
 
-void check_chart(const std::string& path, std::vector<std::string>& faults) {
+}  // namespace
+
+void check_chart(const std::string& path, std::vector<std::string>& faults,
+                 const std::string& names) {
   bool found = false;
   const std::string svg = read_file(path, found);
   if (!found) {
@@ -327,17 +421,20 @@ void check_chart(const std::string& path, std::vector<std::string>& faults) {
   if (!starts_with(svg, "<?xml") || !ends_with(svg, "</svg>\n") || count(svg, "</svg>") != 1 ||
       count(svg, "<svg ") != 1)
     faults.push_back("the chart is not one whole SVG document: " + shown(svg));
-  if (names_non_finite(svg)) faults.push_back("INF or NAN in the chart");
+  if (names_non_finite(svg, names)) faults.push_back("INF or NAN in the chart");
+  if (const std::string fault = xml_fault(svg); !fault.empty())
+    faults.push_back("the chart is not well-formed XML: " + fault);
   check_coordinates(svg, faults);
   check_ticks(svg, faults);
 }
 
-// The folder holds the fixtures and, after a chart was written, that chart
-// (`chart_name`, or "" when none was to be written); the old chart is
-// untouched unless it was the one replaced.
 void check_folder(const ChartScratch& scratch, const std::string& chart_name,
                   std::vector<std::string>& faults) {
   std::vector<std::string> expected = {kFolder, kLink, kOldChart};
+  for (const auto& input : scratch.inputs()) {
+    if (std::find(expected.begin(), expected.end(), input.first) == expected.end())
+      expected.push_back(input.first);
+  }
   const bool written = !chart_name.empty();
   if (written && std::find(expected.begin(), expected.end(), chart_name) == expected.end())
     expected.push_back(chart_name);
@@ -363,12 +460,14 @@ void check_folder(const ChartScratch& scratch, const std::string& chart_name,
   bool found = false;
   if (!replaced && read_file(old_path, found) != kOldChartBytes)
     faults.push_back("the existing chart was changed");
+  for (const auto& [name, bytes] : scratch.inputs()) {
+    if (read_file(scratch.path() + "/" + name, found) != bytes || !found)
+      faults.push_back("the input file " + shown(name) + " was changed");
+  }
 }
 
-}  // namespace
-
 ChartScratch::ChartScratch() {
-  std::string pattern = scratch_parent() + "/nblsweep-charts.XXXXXX";
+  std::string pattern = scratch_parent() + "/nbl-scratch." + std::to_string(::getpid()) + ".XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) harness_failure("cannot make " + pattern);
   path_ = pattern;
   if (::mkdir((path_ + "/" + kFolder).c_str(), 0755) != 0)
@@ -381,7 +480,16 @@ ChartScratch::~ChartScratch() {
   fs::remove_all(path_, ignored);
 }
 
+void ChartScratch::put_input(const std::string& name, const std::string& bytes) {
+  const std::string path = path_ + "/" + name;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << bytes;
+  if (!file.flush()) harness_failure("cannot write " + path);
+  inputs_.emplace_back(name, bytes);
+}
+
 void ChartScratch::reset() {
+  inputs_.clear();
   std::error_code error;
   for (const std::string& name : names()) {
     if (name != kOldChart && name != kLink && name != kFolder)
@@ -444,7 +552,7 @@ std::vector<std::string> confine_charts(const std::vector<std::string>& args,
   return confined;
 }
 
-bool is_small_sweep(const std::vector<std::string>& args, std::size_t most) {
+bool is_small_sweep(const std::vector<std::string>& args, std::size_t most, std::size_t cases) {
   // Any FROM:TO:STEP after an equals sign could be a range; the parser
   // works out each of its values before it counts the points of two.
   for (const std::string& arg : args) {
@@ -464,11 +572,16 @@ bool is_small_sweep(const std::vector<std::string>& args, std::size_t most) {
     }
   }
   const sweep::Parsed parsed = sweep::parse_options(args);
-  return !parsed.request || parsed.request->help || parsed.request->point_count() <= most;
+  if (!parsed.request || parsed.request->help) return true;
+  const double weight = parsed.request->solve ? 64 : 1;
+  return static_cast<double>(parsed.request->point_count()) * weight * static_cast<double>(cases) <=
+         static_cast<double>(most);
 }
 
-SweepRun run_confined_sweep(const std::vector<std::string>& args, ChartScratch& scratch) {
+SweepRun run_confined_sweep(const std::vector<std::string>& args, ChartScratch& scratch,
+                            const std::vector<std::pair<std::string, std::string>>& inputs) {
   scratch.reset();
+  for (const auto& [name, bytes] : inputs) scratch.put_input(name, bytes);
   SweepRun run;
   run.args = confine_charts(args, scratch.path());
   const sweep::Parsed parsed = sweep::parse_options(run.args);
@@ -513,15 +626,20 @@ std::vector<std::string> sweep_faults(const SweepRun& run, const ChartScratch& s
         break;
       }
       check_table(run, *parsed.request, faults);
-      if (!chart.empty()) check_chart(chart, faults);
+      if (!chart.empty()) {
+        bool found = false;
+        const std::string& cases = parsed.request->cases_path;
+        check_chart(chart, faults, cases.empty() ? "" : read_file(cases, found));
+      }
       break;
     case kExitUsage:
-      check_message(run, "nblsweep: ", faults);
+      check_message(run.status, run.err, "nblsweep: ", faults);
       if (!run.out.empty()) faults.push_back("a refusal with output: " + shown(run.out));
       break;
     case kExitOutputFailed:
       // A string takes every byte of the table: only the chart can fail.
-      check_message(run, "nblsweep: cannot write the chart to " + chart + ": ", faults);
+      check_message(run.status, run.err,
+                    "nblsweep: cannot write the chart to " + nbl::shown(chart) + ": ", faults);
       if (chart.empty()) faults.push_back("a failed chart without --svg");
       break;
     default:

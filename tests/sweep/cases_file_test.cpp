@@ -197,6 +197,8 @@ struct BadFile {
   std::vector<std::string> says;  // after "nblsweep: FILE "
 };
 
+const std::string kLongLine = "weight\n" + std::string(65537, '1') + "\n";
+
 TEST(CasesFile, EachBadFileGetsItsOwnLineBeforeAnyRow) {
   const BadFile files[] = {
       {"unreadable file", nullptr, {}, {": No such file or directory"}},
@@ -273,6 +275,32 @@ TEST(CasesFile, EachBadFileGetsItsOwnLineBeforeAnyRow) {
        "case,diameter\nMk 8,8\nMk 8,16\n",
        {},
        {"line 3, column \"case\": \"Mk 8\" also names the case on line 2"}},
+      {"a case name with a line break",
+       "case,diameter\n\"Mk\n8\",8\n",
+       {},
+       {"line 2, column \"case\": the case name holds the control character U+000A at "
+        "character 3"}},
+      {"a case name with an escape",
+       "case,diameter\nMk 8,8\n\x1b[2J,8\n",
+       {},
+       {"line 3, column \"case\": the case name holds the control character U+001B at "
+        "character 1"}},
+      {"a number with a blank after it",
+       "case,weight\nA,130 \n",
+       {},
+       {"line 2, column \"weight\": \"130 \" is not a number: a blank after the number"}},
+      {"Y with a blank before it",
+       "case,soft-cap\nA, Y\n",
+       {},
+       {"\" Y\" is refused (accepted: Y or N, with no blanks around it)"}},
+      {"a column name in upper case",
+       "case,Weight\nA,130\n",
+       {},
+       {"line 1, column \"Weight\": unknown column; column names are lower case (accepted: "}},
+      {"a line longer than 64 KiB",
+       kLongLine.c_str(),
+       {},
+       {"line 2: more than 65536 bytes (64 KiB) on one line, the most a line may hold"}},
       {"case name not UTF-8",
        "case,diameter\nP\xE9nitrant,8\n",
        {},

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "console/exit_status.h"
+#include "support/scratch_files.h"
 #include "support/sweep_checks.h"
 
 namespace nbl::testing {
@@ -74,15 +73,6 @@ TEST(SweepHostileCommandLines, EveryRunPassesTheSweepChecks) {
   }
 }
 
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 void replace_first(std::string& text, const std::string& what, const std::string& with) {
   const std::size_t at = text.find(what);
   ASSERT_NE(at, std::string::npos) << what;
@@ -96,9 +86,9 @@ TEST(SweepRunChecks, FindTheFaultOfASpoiltRun) {
   using Spoil = std::function<void(SweepRun&, const std::string& folder)>;
   const auto chart = [](const std::function<void(std::string&)>& change) -> Spoil {
     return [change](SweepRun&, const std::string& folder) {
-      std::string svg = read(folder + "/c.svg");
+      std::string svg = file_bytes(folder + "/c.svg");
       change(svg);
-      write(folder + "/c.svg", svg);
+      write_bytes(folder + "/c.svg", svg);
     };
   };
   const struct {
@@ -112,7 +102,15 @@ TEST(SweepRunChecks, FindTheFaultOfASpoiltRun) {
       {"a refusal with output", refused,
        [](SweepRun& r, const std::string&) { r.out = "velocity\n"; }},
       {"done with a message", curves, [](SweepRun& r, const std::string&) { r.err = "x\n"; }},
-      {"3 records for a header and 3 points", curves,
+      {"a control character in the message", refused,
+       [](SweepRun& r, const std::string&) { r.err = "nblsweep: \x1b[2J\n"; }},
+      {"a message of 1111 bytes", refused,
+       [](SweepRun& r, const std::string&) {
+         r.err = "nblsweep: " + std::string(1100, 'x') + "\n";
+       }},
+      {"a control character in the record", curves,
+       [](SweepRun& r, const std::string&) { replace_first(r.out, ",none,", ",n\x9bne,"); }},
+      {"2 rows for 3 points", curves,
        [](SweepRun& r, const std::string&) { r.out.erase(r.out.rfind("1700,")); }},
       {"INF or NAN in the table", curves,
        [](SweepRun& r, const std::string&) { replace_first(r.out, "1583", "inf"); }},
@@ -125,6 +123,8 @@ TEST(SweepRunChecks, FindTheFaultOfASpoiltRun) {
       {"INF or NAN in the chart", curves,
        chart([](std::string& svg) { replace_first(svg, "class=\"xtick\">1500", ">-nan"); })},
       {"not one whole SVG document", curves, chart([](std::string& svg) { svg += "</svg>\n"; })},
+      {"not well-formed XML: at byte", curves,
+       chart([](std::string& svg) { replace_first(svg, "</text>", "</txet>"); })},
       {"outside the picture", curves,
        chart([](std::string& svg) { replace_first(svg, "x1=\"90.0\"", "x1=\"9000.0\""); })},
       {"a point's x=80.0 outside the plot", curves,
@@ -137,14 +137,54 @@ TEST(SweepRunChecks, FindTheFaultOfASpoiltRun) {
       {"does not follow the one before", curves,
        chart([](std::string& svg) { replace_first(svg, "\">1600<", "\">1500<"); })},
       {"left in the chart folder: [.c.svg.Ab12Cd]", curves,
-       [](SweepRun&, const std::string& folder) { write(folder + "/.c.svg.Ab12Cd", "<svg"); }},
+       [](SweepRun&, const std::string& folder) {
+         write_bytes(folder + "/.c.svg.Ab12Cd", "<svg");
+       }},
       {"the existing chart was changed", refused,
-       [](SweepRun&, const std::string& folder) { write(folder + "/old.svg", ""); }},
+       [](SweepRun&, const std::string& folder) { write_bytes(folder + "/old.svg", ""); }},
   };
   ChartScratch scratch;
   for (const auto& c : cases) {
     SweepRun run = run_confined_sweep(c.args, scratch);
     ASSERT_TRUE(sweep_faults(run, scratch).empty()) << c.fault << ": the run itself";
+    c.spoil(run, scratch.path());
+    const std::string found = faults_text(sweep_faults(run, scratch));
+    EXPECT_NE(found.find(c.fault), std::string::npos) << c.fault << ", found:" << found;
+  }
+}
+
+// The same for a sweep of a cases file: each case's rows under its own name,
+// and the file as it was.
+TEST(SweepRunChecks, FindTheFaultOfASpoiltRunOfCases) {
+  const Args args = {"--cases", "c.csv", "--vary", "velocity=1500:1600:100"};
+  const std::vector<std::pair<std::string, std::string>> file = {
+      {"c.csv", "case,diameter\n\"a, b\",6\ninf,8\n"}};
+  using Spoil = std::function<void(SweepRun&, const std::string& folder)>;
+  const struct {
+    const char* fault;
+    Spoil spoil;
+  } cases[] = {
+      {"3 rows for 2 points a case",
+       [](SweepRun& r, const std::string&) { r.out.erase(r.out.rfind("inf,")); }},
+      {"named [inf] within the case [a, b]",
+       [](SweepRun& r, const std::string&) { replace_first(r.out, "\"a, b\",1600", "inf,1600"); }},
+      {"the case name [a, b] twice",
+       [](SweepRun& r, const std::string&) {
+         replace_first(r.out, "inf,1500", "\"a, b\",1500");
+         replace_first(r.out, "inf,1600", "\"a, b\",1600");
+       }},
+      {"does not start with a case name",
+       [](SweepRun& r, const std::string&) {
+         replace_first(r.out, "\"a, b\",1500", "\"a, b,1500");
+       }},
+      {"the input file [c.csv] was changed",
+       [](SweepRun&, const std::string& folder) { write_bytes(folder + "/c.csv", "case\n"); }},
+  };
+  ChartScratch scratch;
+  for (const auto& c : cases) {
+    SweepRun run = run_confined_sweep(args, scratch, file);
+    ASSERT_TRUE(sweep_faults(run, scratch).empty())
+        << c.fault << ": the run itself: " << faults_text(sweep_faults(run, scratch)) << run.err;
     c.spoil(run, scratch.path());
     const std::string found = faults_text(sweep_faults(run, scratch));
     EXPECT_NE(found.find(c.fault), std::string::npos) << c.fault << ", found:" << found;

@@ -13,6 +13,7 @@
 
 #include "console/output_sink.h"
 #include "support/scratch_files.h"
+#include "support/xml_check.h"
 #include "sweep/cases_file.h"
 #include "sweep/options.h"
 #include "sweep/sweep.h"
@@ -42,6 +43,9 @@ Output sweep_with_jobs(Args args, const std::string& jobs, bool chart) {
     std::ifstream file(path, std::ios::binary);
     o.chart.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     std::remove(path.c_str());
+    if (!o.chart.empty()) {
+      EXPECT_EQ(nbl::testing::xml_fault(o.chart), "");
+    }
   }
   return o;
 }
@@ -118,8 +122,7 @@ TEST(SweepJobs, JobsGivenAreTakenAtAnySize) {
   for (const auto& c : cases) {
     const Parsed parsed = parse_options(c.args);
     ASSERT_TRUE(parsed.request) << parsed.error;
-    const std::vector<SweepCase> one = {command_line_case(*parsed.request)};
-    const Grid grid(*parsed.request, one);
+    const Grid grid(*parsed.request, nullptr);
     EXPECT_EQ(thread_plan(*parsed.request, grid).jobs, c.jobs) << c.args.back();
   }
 }

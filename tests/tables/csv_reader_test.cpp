@@ -1,7 +1,9 @@
 // The CSV reader of the tools' input files: quoting, line ends, the byte-order
 // mark, blank lines and line numbers as a table of small texts; every kind of
-// bad file as its one-line message; the header check against the columns a
-// caller accepts; files that cannot be read.
+// bad file as its one-line message, the bounds on lines, rows and their
+// length among them; the header check against the columns a caller accepts,
+// with what is wrong with a name nearly right; files read in blocks, and files
+// that cannot be read.
 #include "tables/csv_reader.h"
 
 #include <gtest/gtest.h>
@@ -65,11 +67,11 @@ TEST(CsvTable, ReadsQuotingLineEndsAndLineNumbers) {
       {"a header and no rows", "a,b\n", {"a", "b"}, {}},
   };
   for (const auto& c : cases) {
-    const CsvRead read = read_csv_text(c.text, "cases.csv");
+    const CsvRead read = read_whole_csv_text(c.text, "cases.csv");
     ASSERT_TRUE(read.table) << c.what << ": " << read.error;
     const CsvTable& t = *read.table;
-    EXPECT_EQ(t.columns, c.columns) << c.what;
-    EXPECT_EQ(t.header_line, c.header_line) << c.what;
+    EXPECT_EQ(t.header.columns, c.columns) << c.what;
+    EXPECT_EQ(t.header.line, c.header_line) << c.what;
     ASSERT_EQ(t.rows.size(), c.rows.size()) << c.what;
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
       EXPECT_EQ(t.rows[i].line, c.rows[i].line) << c.what << ", row " << i;
@@ -122,14 +124,85 @@ TEST(CsvTable, EachBadFileGetsItsOwnLineNamingTheLineAndColumn) {
        "CR LF)"},
   };
   for (const auto& c : cases) {
-    const CsvRead read = read_csv_text(c.text, "cases.csv");
+    const CsvRead read = read_whole_csv_text(c.text, "cases.csv");
     EXPECT_FALSE(read.table) << c.what;
     EXPECT_EQ(read.error, c.message) << c.what;
   }
 }
 
+// Counts the rows it is given, keeping none.
+struct CountedRows final : CsvRows {
+  void header(const CsvHeader& h) override { columns = h.columns.size(); }
+  void row(const CsvHeader&, const CsvRow& row) override {
+    ++rows;
+    last_line = row.line;
+  }
+  std::size_t columns = 0, rows = 0, last_line = 0;
+};
+
+// Keeps every row's cells.
+struct WholeRows final : CsvRows {
+  void header(const CsvHeader& h) override { source = h.source; }
+  void row(const CsvHeader&, const CsvRow& row) override { rows.push_back(row.cells); }
+  std::string source;
+  std::vector<Cells> rows;
+};
+
+TEST(CsvTable, LinesRowsAndTheirLengthAreBounded) {
+  const std::string most(kMaxRowBytes, '7');
+  const struct {
+    const char* what;
+    std::string text;
+    std::size_t most_rows;
+    std::string message;  // "" when the file is taken
+  } cases[] = {
+      {"a line of 64 KiB", "a\n" + most + "\n", 5, ""},
+      {"a line of 64 KiB and a byte", "a\n1\n" + most + "8\n", 5,
+       "t.csv line 3: more than 65536 bytes (64 KiB) on one line, the most a line may hold"},
+      {"a line of 64 KiB ending in CR LF", "a\r\n" + most + "\r\n", 5, ""},
+      {"a header of 64 KiB and a byte", most + "8\n", 5,
+       "t.csv line 1: more than 65536 bytes (64 KiB) on one line, the most a line may hold"},
+      {"a row over several lines", "a\n\"" + most.substr(10) + "\n" + std::string(20, '7') + "\"\n",
+       5,
+       "t.csv line 2: more than 65536 bytes (64 KiB) in the row that starts on this line, the most "
+       "a row may hold"},
+      {"as many rows as taken", "a\n1\n\n2\n3\n", 3, ""},
+      {"one row more", "a\n1\n\n2\n3\n4\n", 3,
+       "t.csv line 6: more than 3 rows after the header, the most a table may have"},
+      {"NUL bytes, as /dev/zero gives", std::string(70000, '\0'), 5,
+       "t.csv line 1: more than 65536 bytes (64 KiB) on one line, the most a line may hold"},
+      {"too many blank lines", "a\n" + std::string(kMaxFileLines, '\n'), 5,
+       "t.csv line 10000001: more than 10000000 lines (blank lines included), the most a table "
+       "may have"},
+      {"a row of many lines within 64 KiB", "a\n\"" + std::string(kMaxRowBytes - 2, '\n') + "\"\n",
+       5, ""},
+  };
+  for (const auto& c : cases) {
+    CountedRows rows;
+    EXPECT_EQ(read_csv_text(c.text, "t.csv", {c.most_rows, "a table"}, rows), c.message) << c.what;
+  }
+}
+
+TEST(CsvTable, AFileIsReadInBlocksAndOnlyARowAtATimeIsHeld) {
+  // Rows across the reader's blocks of 64 KiB, a CR LF split between two.
+  const std::string path = nbl::testing::scratch_path("csv_table_blocks.csv");
+  std::string text = "case,x\r\n";
+  std::size_t rows = 0;
+  while (text.size() < 300 * 1024) {
+    text += "\"row, " + std::to_string(rows) + "\"," + std::to_string(rows) + "\r\n";
+    ++rows;
+  }
+  std::ofstream(path, std::ios::binary) << text;
+  CountedRows counted;
+  EXPECT_EQ(read_csv_file(path, {rows, "a table"}, counted), "");
+  EXPECT_EQ(counted.columns, 2u);
+  EXPECT_EQ(counted.rows, rows);
+  EXPECT_EQ(counted.last_line, rows + 1);
+  ::unlink(path.c_str());
+}
+
 TEST(CsvTable, HeaderCheckedAgainstTheCallersColumns) {
-  const CsvTable table = *read_csv_text("case,weight,velocity\n", "cases.csv").table;
+  const CsvHeader table = read_whole_csv_text("case,weight,velocity\n", "cases.csv").table->header;
   EXPECT_EQ(table.column("weight"), 1u);
   EXPECT_EQ(table.column("Weight"), std::nullopt);
   EXPECT_EQ(table.where(4, 1), "cases.csv line 4, column \"weight\"");
@@ -153,7 +226,78 @@ TEST(CsvTable, HeaderCheckedAgainstTheCallersColumns) {
   for (const auto& c : cases) EXPECT_EQ(check_columns(table, c.required, c.allowed), c.message);
 }
 
-TEST(CsvTable, FilesReadWholeOrNamedWithTheReason) {
+// A name nearly right says what is wrong with it: the hints of a header in
+// upper case, with blanks, or separated by ';'.
+TEST(CsvTable, ANameNearlyRightSaysWhatIsWrong) {
+  const Cells range = {"range", "velocity", "fall"};
+  const Cells inputs = {"case", "diameter", "weight"};
+  const struct {
+    const char* header;
+    Cells required, allowed;
+    bool others;
+    std::string message;
+  } cases[] = {
+      {"Range,Velocity,Fall",
+       range,
+       {},
+       true,
+       "t.csv line 1: no column \"range\" (required: range, velocity, fall); column names are "
+       "lower case (column 1 is \"Range\")"},
+      {"range, velocity,fall",
+       range,
+       {},
+       true,
+       "t.csv line 1: no column \"velocity\" (required: range, velocity, fall); blank around a "
+       "column name (column 2 is \" velocity\")"},
+      {"range;velocity;fall",
+       range,
+       {},
+       true,
+       "t.csv line 1: no column \"range\" (required: range, velocity, fall); the file uses ';', "
+       "columns are separated by ','"},
+      {"range,velocity,height",
+       range,
+       {},
+       true,
+       "t.csv line 1: no column \"fall\" (required: range, velocity, fall)"},
+      {"case, diameter",
+       {},
+       inputs,
+       false,
+       "t.csv line 1, column \" diameter\": unknown column; blank around a column name (accepted: "
+       "case, diameter, weight)"},
+      {"case,Weight",
+       {},
+       inputs,
+       false,
+       "t.csv line 1, column \"Weight\": unknown column; column names are lower case (accepted: "
+       "case, diameter, weight)"},
+      {"case;diameter",
+       {},
+       inputs,
+       false,
+       "t.csv line 1, column \"case;diameter\": unknown column; the file uses ';', columns are "
+       "separated by ',' (accepted: case, diameter, weight)"},
+      {" WEIGHT ",
+       {},
+       inputs,
+       false,
+       "t.csv line 1, column \" WEIGHT \": unknown column; blank around a column name, and column "
+       "names are lower case (accepted: case, diameter, weight)"},
+  };
+  for (const auto& c : cases) {
+    const CsvRead read = read_whole_csv_text(std::string(c.header) + "\n", "t.csv");
+    ASSERT_TRUE(read.table) << c.header;
+    EXPECT_EQ(check_columns(read.table->header, c.required, c.allowed, c.others), c.message)
+        << c.header;
+  }
+  EXPECT_EQ(blank_around("130 "), "a blank after the number");
+  EXPECT_EQ(blank_around("\t1.5"), "a blank before the number");
+  EXPECT_EQ(blank_around("130 lb"), "");
+  EXPECT_EQ(blank_around("130"), "");
+}
+
+TEST(CsvTable, FilesReadOrNamedWithTheReason) {
   const std::string folder = nbl::testing::scratch_path("");
   const std::string path = folder + "csv_table_test_cases.csv";
   {
@@ -161,23 +305,25 @@ TEST(CsvTable, FilesReadWholeOrNamedWithTheReason) {
     file << "\xEF\xBB\xBF"
             "case,x\r\n\"a, b\",1\r\n";
   }
-  const CsvRead read = read_csv_file(path);
-  ASSERT_TRUE(read.table) << read.error;
-  EXPECT_EQ(read.table->source, path);
-  ASSERT_EQ(read.table->rows.size(), 1u);
-  EXPECT_EQ(read.table->rows[0].cells, (Cells{"a, b", "1"}));
+  WholeRows whole;
+  ASSERT_EQ(read_csv_file(path, {10, "a table"}, whole), "");
+  EXPECT_EQ(whole.source, path);
+  ASSERT_EQ(whole.rows.size(), 1u);
+  EXPECT_EQ(whole.rows[0], (Cells{"a, b", "1"}));
   ::unlink(path.c_str());
 
-  EXPECT_EQ(read_csv_file(path).error, "cannot read " + path + ": No such file or directory");
-  EXPECT_EQ(read_csv_file(folder).error, "cannot read " + folder + ": Is a directory");
+  CountedRows rows;
+  EXPECT_EQ(read_csv_file(path, {10, "a table"}, rows),
+            "cannot read " + path + ": No such file or directory");
+  EXPECT_EQ(read_csv_file(folder, {10, "a table"}, rows),
+            "cannot read " + folder + ": Is a directory");
   const std::string bad_row = folder + "csv_table_test_bad.csv";
   {
     std::ofstream file(bad_row, std::ios::binary);
     file << "a,b\n1\n";
   }
-  EXPECT_EQ(read_csv_file(bad_row).error, bad_row +
-                                              " line 2, column \"b\": missing (the row has 1 "
-                                              "cell, the header 2 columns)");
+  EXPECT_EQ(read_csv_file(bad_row, {10, "a table"}, rows),
+            bad_row + " line 2, column \"b\": missing (the row has 1 cell, the header 2 columns)");
   ::unlink(bad_row.c_str());
 }
 

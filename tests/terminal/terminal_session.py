@@ -5,7 +5,8 @@ Checks the colour and clear sequences, single-key Y/N answers without ENTER,
 a special key that neither answers a question nor leaks into the next line,
 Backspace at a numeric prompt, and that the terminal mode is put back
 after the last key, after Ctrl-C at a numeric prompt and at a Y/N question,
-and after the input ends (Ctrl-D), whose message starts a line of its own.
+after each signal whose default ends the program, and after the input ends
+(Ctrl-D), whose message starts a line of its own.
 """
 import signal
 import sys
@@ -13,7 +14,7 @@ import termios
 
 from need_pexpect import pexpect
 
-from pty_checks import QUESTION, answer_every_prompt, check, finish, local_flags
+from pty_checks import QUESTION, answer_every_prompt, check, environment, finish, local_flags
 from pty_checks import spawn as spawn_binary
 
 BINARY = sys.argv[1]
@@ -79,6 +80,36 @@ def interrupted(at_numeric_prompt):
     check(child.signalstatus == signal.SIGINT, what + ": ended by SIGINT")
 
 
+# Every signal whose default action ends the program, beside Ctrl-C's.
+DEADLY = ("SIGQUIT", "SIGUSR1", "SIGUSR2", "SIGXCPU", "SIGXFSZ", "SIGALRM", "SIGVTALRM", "SIGPROF",
+          "SIGIO", "SIGPWR", "SIGTERM", "SIGHUP", "SIGPIPE", "SIGRTMIN")
+
+
+def restore_default_actions():
+    for name in ("SIGPIPE", "SIGXFSZ"):
+        signal.signal(getattr(signal, name), signal.SIG_DFL)
+
+
+def signalled(name):
+    """A signal while a numeric prompt holds the terminal in raw mode: the
+    mode and colours put back, then the program ends by that signal."""
+    sig = getattr(signal, name)
+    # Python ignores SIGPIPE and SIGXFSZ, and a program started so keeps them
+    # ignored: they get their default action back first.
+    child = pexpect.spawn(BINARY, [], encoding="utf-8", codec_errors="replace",
+                          dimensions=(43, 80), timeout=10, env=environment(),
+                          preexec_fn=restore_default_actions)
+    child.expect_exact(QUESTION)
+    child.send("n")
+    child.expect_exact("Projectile Diameter (Inches): ")
+    child.kill(sig)
+    child.expect(pexpect.EOF)
+    check(child.before.endswith("\x1b[0m"), name + ": attributes reset")
+    line_mode_restored(child, name)
+    child.close()
+    check(child.signalstatus == sig, name + ": ended by it, not " + str(child.signalstatus))
+
+
 def input_ended():
     child = spawn()
     child.expect_exact(QUESTION)
@@ -97,5 +128,7 @@ def input_ended():
 whole_session()
 interrupted(at_numeric_prompt=True)
 interrupted(at_numeric_prompt=False)
+for deadly in DEADLY:
+    signalled(deadly)
 input_ended()
 finish("terminal session")

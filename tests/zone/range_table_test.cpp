@@ -25,6 +25,9 @@ TEST(ZoneRangeTable, FaultsNameTheFileLineAndColumn) {
       {"text", "range,velocity,fall\n2000,2399,0.93\n3000,fast,1.44\n",
        " line 3, column \"velocity\": not a number"},
       {"empty_cell", "range,velocity,fall\n2000,2399,\n", " line 2, column \"fall\": not a number"},
+      {"blank_after", "range,velocity,fall\n2000 ,2399,0.93\n",
+       " line 2, column \"range\": \"2000 \" is not a number: a blank after the number (numbers "
+       "are written with no blanks around them)"},
       {"infinite", "range,velocity,fall\n1e999,2399,0.93\n",
        " line 2, column \"range\": 1e999 is not a finite number"},
       {"negative_range", "range,velocity,fall\n-100,2399,0.93\n",
@@ -47,6 +50,16 @@ TEST(ZoneRangeTable, FaultsNameTheFileLineAndColumn) {
       {"velocity_huge", "range,velocity,fall\n2000,1e300,0.93\n",
        " line 2, column \"velocity\": 1e300 does not round to a whole number from 1 to 3500 "
        "ft/sec"},
+      {"range_beyond_guns", "range,velocity,fall\n2000,2399,0.93\n10000000,1572,50.09\n",
+       " line 3, column \"range\": 10000000 is beyond the ranges taken (0 to below 10000000 "
+       "yards): no gun reaches so far"},
+      {"range_beyond_single_precision", "range,velocity,fall\n1e39,2399,0.93\n",
+       " line 2, column \"range\": 1e39 is beyond the ranges taken (0 to below 10000000 yards): "
+       "no gun reaches so far"},
+      {"ranges_one_in_single_precision",
+       "range,velocity,fall\n1000000,2399,0.93\n1000000.01,2350,1.44\n",
+       " line 3, column \"range\": 1000000.01 is too close to the range before it (1000000) to be "
+       "told apart in single precision"},
       {"quote", "range,velocity,fall\n2000,2\"399,0.93\n",
        " line 2, column \"velocity\": a quote inside an unquoted cell (quote the whole cell and "
        "double the quotes inside it)"},
@@ -63,14 +76,11 @@ TEST(ZoneRangeTable, FaultsNameTheFileLineAndColumn) {
     struct stat st;
     EXPECT_NE(::stat(chart.c_str(), &st), 0) << c.name << ": a chart was written";
   }
-  // Ranges in the wrong unit, say: too far apart to refine the limits.
+  // Ranges in the wrong unit, say: refused from ten million yards on; just
+  // below, the limits are still refined every 10 yards.
   const std::string far =
-      testing::write_file("far.csv", "range,velocity,fall\n2000,2399,0.93\n40000000,1572,50.09\n");
-  EXPECT_EQ(testing::zone({"--range-table", far, "--deck", "5", "--summary"}).err,
-            "nblzone: " + far +
-                " spans more than 10000000 yards, too far for its limits to be refined every 10 "
-                "yards\n");
-  EXPECT_EQ(testing::zone({"--range-table", far, "--deck", "5"}).status, kExitDone);
+      testing::write_file("far.csv", "range,velocity,fall\n2000,2399,0.93\n9999999,1572,50.09\n");
+  EXPECT_EQ(testing::zone({"--range-table", far, "--deck", "5", "--summary"}).status, kExitDone);
 
   const testing::Outcome missing =
       testing::zone({"--range-table", "/nonexistent/table.csv", "--deck", "5"});

@@ -57,14 +57,14 @@ inline Outcome zone(const Args& args) {
 
 // The CSV's rows as column name to cell, read with the tools' own reader.
 inline std::vector<Row> rows_of(const std::string& csv) {
-  const tables::CsvRead read = tables::read_csv_text(csv, "output");
+  const tables::CsvRead read = tables::read_whole_csv_text(csv, "output");
   EXPECT_TRUE(read.table.has_value()) << read.error;
   std::vector<Row> rows;
   if (!read.table) return rows;
   for (const tables::CsvRow& r : read.table->rows) {
     Row row;
-    for (std::size_t c = 0; c < read.table->columns.size(); ++c)
-      row[read.table->columns[c]] = r.cells[c];
+    for (std::size_t c = 0; c < read.table->header.columns.size(); ++c)
+      row[read.table->header.columns[c]] = r.cells[c];
     rows.push_back(row);
   }
   return rows;
