@@ -10,7 +10,8 @@
 // the marks, so between two of them the candidates run are close to the ends at first and
 // farther on as long as nothing is found: one, two, four ... candidates in from each end. And
 // where the held record differs from the one before only in the striking velocity, a candidate
-// run before is taken up again with only its penetration mode and page worked out anew.
+// run before is taken up again with only its penetration mode and page worked out anew, and the
+// stretches whose verdict cannot have changed are taken as they were (known_stretches).
 #include <algorithm>
 
 #include "model/model_along_velocity.h"
@@ -113,9 +114,12 @@ class Bisection {
   void known(std::int64_t from, std::int64_t to, bool through) { builder_.add(from, to, through); }
 
   // Along the velocity, from the solve before: the stretches whose verdict is known already.
-  // A page's guards read no velocity, nor does its NBL, so each candidate's verdict is through
-  // from a velocity on: at a velocity as high, every candidate through before is through again;
-  // at one as low, every one not through is not through again.
+  // A page's NBL values and its guards read no velocity (whether the nose-first line is printed
+  // does not either: the penetration mode reads the velocity only between its two modes that
+  // print it), and through is an "impossible" never and a V/TN of 1 or more, which only rises
+  // with the velocity. So at a velocity as high, every candidate through before is through
+  // again; at one as low, every one not through is not through again; and no candidate is
+  // guarded, since none was.
   bool known_stretches(std::vector<Stretch>& found, bool& through) const {
     if (!kept_) return false;
     through = candidates_.held().VS >= kept_velocity_;
