@@ -3,6 +3,7 @@
 // ranges, and the default plan agrees with them too.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,37 @@ TEST(ZoneThreads, TheSameBytesForAnyNumberOfThreads) {
         }
       }
     }
+  }
+}
+
+// A destination that takes some bytes, then fails as a full disk would.
+class FailingSink : public OutputSink {
+ public:
+  explicit FailingSink(std::size_t room) : room_(room) {}
+  void write(std::string_view bytes) override {
+    if (bytes.size() > room_) throw OutputFailed(ENOSPC);
+    room_ -= bytes.size();
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// An output that fails while the threads still have ranges to run stops them all: the status
+// and the one line say so, and no thread is left behind.
+TEST(ZoneThreads, AnOutputFailingMidwayStopsEveryThread) {
+  const Args args = {"--range-table", testing::small_table(),
+                     "--diameter",    "16",
+                     "--weight",      "2700",
+                     "--belt",        "12.2",
+                     "--deck",        "6",
+                     "--step",        "5",
+                     "--jobs",        "4"};
+  for (const std::size_t room : {std::size_t{0}, std::size_t{70000}}) {
+    FailingSink out(room);
+    std::ostringstream err;
+    EXPECT_EQ(run_zone(args, out, err), kExitOutputFailed) << room;
+    EXPECT_EQ(err.str().rfind("nblzone: cannot write the output: ", 0), 0u) << err.str();
   }
 }
 
