@@ -57,7 +57,7 @@ void exit_values(const RunParameters& p, const ModelResults& m, PageValues& v) {
 
 }  // namespace
 
-PageValues compute_page_values(RunParameters& p, const ModelResults& m) {
+PageValues compute_page_verdict(RunParameters& p, const ModelResults& m) {
   PageValues v;
   v.edge_drop_entered = R(p.EDGEDROP, 1000);
   set_edge_drop_used(p, v);
@@ -84,6 +84,12 @@ PageValues compute_page_values(RunParameters& p, const ModelResults& m) {
   v.verdict = verdict_of(m, v);
   v.nf_ratio_printed = v.verdict != Verdict::Impossible && v.nose_first_printed;
   if (v.nf_ratio_printed) v.NFTN = ratio(m.NBLNF, m.NBLTRUE);
+  return v;
+}
+
+PageValues compute_page_values(RunParameters& p, const ModelResults& m) {
+  PageValues v = compute_page_verdict(p, m);
+  if (v.guard != PageGuard::None) return v;
   if (!std::isfinite(m.KEDENSITY) || !std::isfinite(m.KENORMAL)) {
     v.guard = PageGuard::KeDensityTooLarge;
     return v;

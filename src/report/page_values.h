@@ -50,4 +50,8 @@ struct PageValues {
 // the page needs them.
 PageValues compute_page_values(RunParameters& params, const ModelResults& results);
 
+// The same values up to the verdict and NF/TN, the KE density and exit lines left unset: they
+// never change the verdict, which is all a question of penetrated or not needs.
+PageValues compute_page_verdict(RunParameters& params, const ModelResults& results);
+
 }  // namespace nbl

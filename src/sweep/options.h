@@ -19,7 +19,6 @@
 namespace nbl::sweep {
 
 constexpr std::size_t kMaxPoints = 1000000;
-constexpr std::size_t kMaxJobs = 1024;
 
 // FROM:TO:STEP of one varied input.
 struct Axis {

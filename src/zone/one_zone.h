@@ -3,7 +3,7 @@
 // chart are made from it, and so is each ship and gun of a table of many.
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "zone/zone_limits.h"
 #include "zone/zone_options.h"
 #include "zone/zone_rows.h"
+#include "zone/zone_runs.h"
 
 namespace nbl::zone {
 
@@ -21,30 +22,22 @@ struct Zone {
   const ZoneRequest& request;
   ShipSetup setup;
   std::vector<RangeRow> table;
-  std::vector<RangeSample> samples;
   CoefficientTables tables;
 };
 
-// The ranges of the table sampled at the request's step into `z.samples`,
-// and the coefficient tables filled; the message of a step giving too many
-// ranges or two ranges that are one single-precision number, or "".
+// The ranges of the table at the request's step checked and the coefficient
+// tables filled; the message of a step giving too many ranges (for a chart,
+// which keeps every one, fewer) or two ranges that are one single-precision
+// number, or "".
 std::string sample_zone(Zone& z);
 
-// Every sampled range run in order of range, each row handed to `each` (when
-// set); the rows are kept and returned when `keep`.
-std::vector<ZoneRow> run_samples(const Zone& z, bool with_tpen, bool keep,
-                                 const std::function<void(const ZoneRow&)>& each = {});
-
-// The sampled ranges of `rows` with, where their states differ, ranges
-// every 10 yards between them; and the zones and limits of those points.
-struct ZonePoints {
-  std::vector<RangePoint> points;
-  ZoneLimits limits;
-};
-ZonePoints zone_points(const Zone& z, const std::vector<ZoneRow>& rows);
+// The work of running the zone's ranges: with `with_tpen` each plate's
+// thickness penetrated solved, with `with_points` the summary's points and
+// limits found, on `jobs` threads (0: as the points engine plans).
+ZoneWork zone_work(const Zone& z, bool with_tpen, bool with_points, std::size_t jobs);
 
 // The zone as the summary tells it: every range run without the thickness
-// penetrated, refined and its zones found.
-ZonePoints summary_zone(const Zone& z);
+// penetrated, on the calling thread, refined and its zones found.
+ZoneResult summary_zone(const Zone& z);
 
 }  // namespace nbl::zone

@@ -95,7 +95,7 @@ double bars_height(const std::vector<ShipBars>& ships) {
 
 }  // namespace
 
-PairBar pair_bar(const ZonePoints& found) {
+PairBar pair_bar(const ZoneResult& found) {
   const std::vector<RangePoint>& points = found.points;
   PairBar bar;
   bar.first = points.front().range;

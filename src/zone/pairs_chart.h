@@ -24,7 +24,7 @@ struct PairBar {
 };
 
 // The bar of a pair's zone (its rows kept elsewhere).
-PairBar pair_bar(const ZonePoints& found);
+PairBar pair_bar(const ZoneResult& found);
 
 // The whole SVG document on `sink` (whose writes may throw OutputFailed);
 // the bars in the order of the table, ships and their parts in the order of

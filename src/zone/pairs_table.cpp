@@ -65,7 +65,7 @@ std::vector<std::optional<double>> ranges(const PairRows& rows, std::size_t zone
 }  // namespace
 
 PairRows pair_rows(std::string ship, std::string part, std::string gun, const Ship& plates,
-                   const ZonePoints& found, bool metric) {
+                   const ZoneResult& found, bool metric) {
   PairRows rows;
   rows.ship = std::move(ship);
   rows.part = std::move(part);

@@ -27,7 +27,7 @@ struct PairRows {
 // The rows of a pair from its zone, as the summary words them; `metric`:
 // ranges in metres.
 PairRows pair_rows(std::string ship, std::string part, std::string gun, const Ship& plates,
-                   const ZonePoints& found, bool metric);
+                   const ZoneResult& found, bool metric);
 
 struct PairsLayout {
   tables::TableForm form;

@@ -19,6 +19,7 @@
 #include "zone/zone_description.h"
 #include "zone/zone_options.h"
 #include "zone/zone_pairs.h"
+#include "zone/zone_runs.h"
 #include "zone/zone_summary.h"
 #include "zone/zone_table.h"
 
@@ -37,27 +38,26 @@ void write_zone(const Zone& z, OutputSink& out, const ZoneEnvironment& env) {
     chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
   OutputSink* const chart_sink = chart_file ? &chart_file->sink() : env.chart;
 
-  // The table goes out as its rows are made; the summary and the chart keep
-  // them. The summary alone needs no thickness solved.
-  const bool keep = r.summary || chart_sink;
-  const bool with_tpen = !r.summary || chart_sink;
+  // The table goes out as its rows are made; the chart keeps them, the
+  // summary only where the verdicts change. The summary alone needs no
+  // thickness solved.
+  const ZoneWork work = zone_work(z, !r.summary || chart_sink, r.summary || chart_sink, r.jobs);
+  std::vector<ZoneRow> rows;
   const TableLayout layout{r.form.format, r.form.crlf, r.inputs.metric};
   BlockBuffer table(out);
   if (!r.summary) table.append(table_header(layout));
   std::string text;
-  std::function<void(const ZoneRow&)> each;
-  if (!r.summary) {
-    each = [&](const ZoneRow& row) {
+  const ZoneResult result = run_zone_ranges(work, [&](const ZoneRow& row) {
+    if (!r.summary) {
       text.clear();
       append_table_row(text, layout, row);
       table.append(text);
       if (env.row) env.row(row);
-    };
-  }
-  const std::vector<ZoneRow> rows = run_samples(z, with_tpen, keep, each);
-  const ZonePoints found = keep ? zone_points(z, rows) : ZonePoints{};
-  const std::vector<RangePoint>& points = found.points;
-  const ZoneLimits& limits = found.limits;
+    }
+    if (chart_sink) rows.push_back(row);
+  });
+  const std::vector<RangePoint>& points = result.points;
+  const ZoneLimits& limits = result.limits;
   if (r.summary) {
     const SummaryInputs in{shell_text(z.setup.projectile, r.inputs.metric),
                            target_text(z.setup.ship, r.inputs.metric),
@@ -99,7 +99,7 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
             answer_help_or_version(r.help, r.version, "nblzone", zone_help_text, out))
       return *answered;
     if (!r.ships_path.empty() || !r.guns_path.empty()) return run_pairs(r, out, err, env);
-    Zone z{r, set_up_ship(r), {}, {}, {}};
+    Zone z{r, set_up_ship(r), {}, {}};
     std::string error = z.setup.error;
     if (error.empty() && !r.svg_path.empty() && charts::is_same_file(r.svg_path, r.range_table))
       error = "--svg " + shown(r.svg_path) + " is the range table --range-table " +

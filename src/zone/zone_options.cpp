@@ -15,6 +15,7 @@
 #include "console/tool_frame.h"
 #include "inputs/input_values.h"
 #include "inputs/shared_options.h"
+#include "points/jobs_option.h"
 #include "tables/word_wrap.h"
 
 namespace nbl::zone {
@@ -67,7 +68,8 @@ const ZoneOption kOptions[] = {
     {Option::Step,
      {"step", "YARDS",
       "a range every YARDS from the table's first range, the last always included, "
-      "velocity and fall interpolated linearly; default: the table's own rows"}},
+      "velocity and fall interpolated linearly, at most 10000000 ranges (1000000 with --svg); "
+      "default: the table's own rows"}},
     {Option::Summary,
      {"summary", nullptr,
       "print the immune zones and the limits of penetration instead of the table, in lines "
@@ -86,8 +88,9 @@ const ZoneOption kOptions[] = {
       "covering columns of a cases file; an empty cell keeps the option's value"}},
     {Option::Jobs,
      {"jobs", "N",
-      "threads for many ships and guns (default: every core the tool may run on once there "
-      "are enough of them); the output is the same for any N"}},
+      "threads (default: for one zone, one for a table under 100 ranges, or under 10000 for "
+      "the summary alone, else every core the tool may run on; for many ships and guns, every "
+      "core once there are enough pairs); the output is the same for any N"}},
 };
 
 // The inputs and options the zone sets itself, and why.
@@ -115,9 +118,6 @@ const ZoneOption* find_option(std::string_view name) {
   }
   return nullptr;
 }
-
-// The most threads asked for.
-constexpr std::size_t kMaxJobs = 1024;
 
 const SetByZone* set_by_zone(std::string_view name) {
   for (const SetByZone& s : kSetByZone) {
@@ -215,14 +215,8 @@ struct Parser {
       case Option::Summary:
         request.summary = true;
         return "";
-      case Option::Jobs: {
-        const double jobs = is_plain_number(value) ? text_to_number(value) : 0;
-        if (!(jobs >= 1 && jobs <= kMaxJobs && jobs == std::floor(jobs)))
-          return "--jobs " + shown(value) + ": expected a whole number from 1 to " +
-                 std::to_string(kMaxJobs);
-        request.jobs = static_cast<std::size_t>(jobs);
-        return "";
-      }
+      case Option::Jobs:
+        return points::take_jobs(value, request.jobs);
       case Option::Step:
         if (std::string e = number(name, value, v); !e.empty()) return e;
         request.step = v;
@@ -278,7 +272,6 @@ struct Parser {
 
   // What the zone's options need of each other.
   std::string check() {
-    const bool many = !request.ships_path.empty() || !request.guns_path.empty();
     if (!request.guns_path.empty() && !request.range_table.empty())
       return "--range-table is for one gun: with --guns each gun's range table is in its "
              "range-table column";
@@ -294,8 +287,6 @@ struct Parser {
         return error;
       request.attitude = ship.attitude;
     }
-    if (request.jobs > 0 && !many)
-      return "--jobs is for many ships or guns (--ships, --guns): one zone runs on one thread";
     if (request.step) {
       if (std::string error =
               step_fault(*request.step, given_option("step", request.step_text), metric);

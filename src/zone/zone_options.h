@@ -72,7 +72,6 @@ struct ZoneRequest {
   // the options, which also give the values of a file's empty cells.
   std::string ships_path, guns_path;
   ShipOptions ship_options;
-  std::size_t jobs = 0;  // threads for many ships and guns; 0: the shared plan's choice
   std::optional<PlateOptions> belt, deck;
   BeltAttitude attitude;
   // In the range table's unit, yards (metres with --metric); none: the
@@ -81,6 +80,9 @@ struct ZoneRequest {
   std::string step_text;
   bool summary = false;
   std::string svg_path;  // empty: no chart
+  // Threads for one zone's ranges, or for the pairs of many ships and guns;
+  // 0: every core it may run on, once there is enough work.
+  std::size_t jobs = 0;
   bool help = false;
   bool version = false;
 };

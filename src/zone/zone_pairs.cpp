@@ -95,7 +95,7 @@ std::string make_pair(const ZoneRequest& r, const Fleet& fleet, std::size_t k, P
   p.request.range_table = gun.range_table;
   p.request.step = gun.step;
   p.request.step_text = gun.step_text;
-  p.zone = std::make_unique<Zone>(Zone{p.request, set_up_ship(p.request), gun.table, {}, {}});
+  p.zone = std::make_unique<Zone>(Zone{p.request, set_up_ship(p.request), gun.table, {}});
   std::string error = p.zone->setup.error;
   if (error.empty()) {
     error = sample_zone(*p.zone);
@@ -118,7 +118,7 @@ std::string check_pairs(const ZoneRequest& r, const Fleet& fleet, std::size_t& s
   for (std::size_t k = 0; k < pairs; ++k) {
     Pair p;
     if (std::string error = make_pair(r, fleet, k, p); !error.empty()) return error;
-    samples += p.zone->samples.size();
+    samples += RangeSamples(p.zone->table, p.zone->request.step).size();
   }
   return "";
 }
@@ -156,7 +156,7 @@ void write_pairs(const ZoneRequest& r, const Fleet& fleet, std::size_t samples, 
         make_pair(r, fleet, k, p);
         const ShipPart& part = fleet.parts[k / fleet.guns.size()];
         const Gun& gun = fleet.guns[k % fleet.guns.size()];
-        const ZonePoints found = summary_zone(*p.zone);
+        const ZoneResult found = summary_zone(*p.zone);
         rows[k] =
             pair_rows(part.ship, part.part, gun.name, p.zone->setup.ship, found, r.inputs.metric);
         if (chart_sink) {

@@ -113,9 +113,6 @@ TEST(ZonePairs, OptionsThatDoNotGoTogether) {
        "range-table column\n"},
       {{"--ships", ships_file(), "--belt", "3"},
        "nblzone: --range-table FILE is needed (see --help)\n"},
-      {{"--range-table", table, "--belt", "3", "--jobs", "2"},
-       "nblzone: --jobs is for many ships or guns (--ships, --guns): one zone runs on one "
-       "thread\n"},
       {{"--guns", guns_file(), "--belt", "3", "--jobs", "0"},
        "nblzone: --jobs 0: expected a whole number from 1 to 1024\n"},
       {{"--guns", guns_file()},
