@@ -107,9 +107,20 @@ bench:
 bench-library: build
 	/usr/bin/python3 bench/library_bench.py $(BUILD_DIR)
 
+.PHONY: bench-solve
+# The solver's and the zone's benchmarks (bench/solve_bench.cpp, bench/zone_bench.cpp), with
+# the solved sweeps and the zone every yard beside the tools in PREVIOUS (a folder holding the
+# nblsweep and nblzone of the build to compare with) as whole processes on pinned cores, in
+# turn; without PREVIOUS those comparisons are skipped. Not part of `make test`.
+bench-solve:
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNBL_BENCH=ON -DNBL_TESTS=OFF
+	cmake --build build-bench -j $(JOBS)
+	NBL_PREVIOUS_TOOLS=$(PREVIOUS) ./build-bench/bench/nbl_bench --benchmark_filter='Solve|Scan|Zone'
+
 .PHONY: solve-proof
 # The inverse questions' bisection against the scan of every candidate on SOLVE_POINTS random
-# runs of each kind (thickness and obliquity), on JOBS threads.
+# runs of each kind (thickness and obliquity), and as many points along random sweeps of every
+# input and random zone tables solved warm from the point before, on JOBS threads.
 SOLVE_POINTS ?= 2500
 solve-proof: build
 	./$(BUILD_DIR)/tests/nbl_solve_proof $(SOLVE_POINTS) $(JOBS)

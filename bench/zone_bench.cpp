@@ -1,8 +1,10 @@
 // The immune-zone tool on a 40,000-yard range table, the example's rows from
-// the muzzle out, every 100 yards (401 ranges), both plates run and their
-// thickness penetrated solved at every range: in-process as a table, a
-// summary and a chart, and as a whole process on one core. The target is
-// under a second for the table.
+// the muzzle out, both plates run and their thickness penetrated solved at
+// every range: every 100 yards (401 ranges) in-process as a table, a summary
+// and a chart, and as a whole process, on one thread; and every yard (40,001
+// ranges) as a whole process on 8 pinned cores and on one, beside the
+// previous build's nblzone on the same cores (side_by_side.h). The target is
+// under a second for the table every yard on 8 cores.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "console/exit_status.h"
 #include "console/output_sink.h"
 #include "processes.h"
+#include "side_by_side.h"
 #include "zone/zone.h"
 
 namespace nbl::bench {
@@ -41,7 +44,9 @@ std::vector<std::string> zone_args() {
           "--belt-incline", "19",         "--step",     "100"};
 }
 
+// In-process on one thread.
 void run(benchmark::State& state, std::vector<std::string> args) {
+  args.insert(args.end(), {"--jobs", "1"});
   std::ostringstream err;
   for (auto _ : state) {
     nbl::StringSink out;
@@ -74,10 +79,11 @@ void BM_ZoneSummaryAndChart(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoneSummaryAndChart)->Unit(benchmark::kMillisecond);
 
-// The whole process, start to exit; nblzone runs on one thread.
+// The whole process, start to exit, on one thread.
 void BM_ZoneProcess(benchmark::State& state) {
   std::vector<std::string> argv = zone_args();
   argv.insert(argv.begin(), NBLZONE_PATH);
+  argv.insert(argv.end(), {"--jobs", "1"});
   double best = 0;
   for (auto _ : state) {
     const ProcessRun r = run_process(argv, "/dev/null", "/dev/null");
@@ -92,6 +98,33 @@ void BM_ZoneProcess(benchmark::State& state) {
   state.counters["under_1s"] = best < 1 ? 1 : 0;
 }
 BENCHMARK(BM_ZoneProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Argument: the cores. The table every yard, 40,001 ranges, on that many
+// pinned cores with as many threads, beside the previous nblzone on the same
+// cores (which ran on one thread, and took no --jobs).
+void BM_ZoneEveryYardBesidePrevious(benchmark::State& state) {
+  const std::string previous = previous_tool("nblzone");
+  if (previous.empty()) {
+    state.SkipWithError("NBL_PREVIOUS_TOOLS is not set");
+    return;
+  }
+  const std::size_t cores = static_cast<std::size_t>(state.range(0));
+  std::vector<std::string> args = zone_args();
+  args.back() = "1";  // --step 1
+  std::vector<std::string> a = {previous}, b = {NBLZONE_PATH};
+  a.insert(a.end(), args.begin(), args.end());
+  b.insert(b.end(), args.begin(), args.end());
+  b.insert(b.end(), {"--jobs", std::to_string(cores)});
+  side_by_side(state, pinned(a, cores), pinned(b, cores), 40001);
+  state.counters["under_1s"] = state.counters["seconds_median"].value < 1 ? 1 : 0;
+}
+BENCHMARK(BM_ZoneEveryYardBesidePrevious)
+    ->ArgName("cores")
+    ->Arg(8)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace nbl::bench

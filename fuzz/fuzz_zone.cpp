@@ -1,9 +1,10 @@
 // libFuzzer target: nblzone's command line (one argument a line up to the
 // first empty line) and arbitrary bytes as its range table after it, run
 // in-process with the chart confined to a scratch folder of this process and
-// the table in it (every --range-table names it; one is given first when the
-// command line has none). Besides what the sanitizers catch, every run must
-// pass the zone checks (status, one short line of message without control
+// the table in it (every --range-table names it, and so do --ships and
+// --guns, the bytes then being a ships or a guns file; a range table is
+// given first when the command line has none and no guns file). Besides what the sanitizers catch,
+// every run must pass the zone checks (status, one short line of message without control
 // characters, a table of the tool's columns or a summary with no INF, NAN or
 // control character, a well-formed chart, nothing left behind, the range
 // table as it was); a fault aborts.

@@ -31,7 +31,16 @@ Output: CSV on stdout with the columns range (yards), velocity (ft/sec, whole
 numbers), fall (degrees, 2 decimals) and elevation (degrees, 2 decimals).
 
 usage: python3 docs/range_table/make_range_table.py > docs/range_table/16in_2700lb_2500fps.csv
+
+The same method for another shell: --diameter (inches), --weight (lb),
+--velocity (muzzle velocity, ft/sec) and --form-factor, each defaulting to
+the 16-inch shell's value above; the README's example of many ships and guns
+uses
+
+    python3 docs/range_table/make_range_table.py --diameter 14 --weight 1500 \
+        --velocity 2600 > docs/range_table/14in_1500lb_2600fps.csv
 """
+import argparse
 import math
 import sys
 
@@ -91,9 +100,10 @@ def derivatives(state, drag_scale):
     return (vx, vy, -k * vx, -G_FPS2 - k * vy)
 
 
-def fall_of_shot(elevation_deg, form_factor=FORM_FACTOR):
+def fall_of_shot(elevation_deg, form_factor=None):
     """(range in yards, striking velocity in ft/sec, angle of fall in degrees)
     where the shell comes back to the height of the muzzle."""
+    form_factor = FORM_FACTOR if form_factor is None else form_factor
     area_ft2 = math.pi / 4.0 * (DIAMETER_IN / 12.0) ** 2
     mass_slug = WEIGHT_LB / G_FPS2
     drag_scale = 0.5 * form_factor * area_ft2 / mass_slug
@@ -148,6 +158,16 @@ def table_rows(falls):
 
 
 def main():
+    global DIAMETER_IN, WEIGHT_LB, MUZZLE_VELOCITY_FPS, FORM_FACTOR
+    parser = argparse.ArgumentParser(description="An illustrative range table (see above).")
+    parser.add_argument("--diameter", type=float, default=DIAMETER_IN, help="inches")
+    parser.add_argument("--weight", type=float, default=WEIGHT_LB, help="pounds")
+    parser.add_argument("--velocity", type=float, default=MUZZLE_VELOCITY_FPS,
+                        help="muzzle velocity, ft/sec")
+    parser.add_argument("--form-factor", type=float, default=FORM_FACTOR)
+    args = parser.parse_args()
+    DIAMETER_IN, WEIGHT_LB = args.diameter, args.weight
+    MUZZLE_VELOCITY_FPS, FORM_FACTOR = args.velocity, args.form_factor
     falls = trajectories()
     if falls[0][0] > FIRST_RANGE_YD:
         sys.exit("make_range_table: the lowest elevation already passes %d yards" % FIRST_RANGE_YD)

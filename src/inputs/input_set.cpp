@@ -52,7 +52,8 @@ std::string excluded_inputs(const std::function<bool(Question)>& given, Naming n
 std::string refused_input(const InputSet& set, Question q, const RunParameters& held) {
   const Input& input = input_of(q);
   if (const Given* g = set.given_as(q))
-    return refused_value(given_text(input, g->text, set.naming), input, held, set.metric, "",
+    return refused_value(g->source.empty() ? given_text(input, g->text, set.naming) : g->source,
+                         input, held, set.metric, "",
                          beyond_single_precision(input, set.entries.value(q), held));
   return start_up_refused(input, held, set.metric, set.naming);
 }
@@ -66,6 +67,17 @@ std::string unasked_input(std::uint32_t asked, const std::function<bool(Question
       return input_name(input, naming) + " " + no_effect(input, naming);
   }
   return "";
+}
+
+std::string unasked_input(const InputSet& set, std::uint32_t asked) {
+  EntriesOutcome all;
+  all.asked = asked;
+  for (const Given& g : set.given) {
+    if (all.was_asked(g.input->question)) continue;
+    if (!g.source.empty()) return g.source + " " + no_effect(*g.input, set.naming);
+  }
+  return unasked_input(
+      asked, [&set](Question q) { return set.is_given(q); }, set.naming);
 }
 
 void note_used(UsedInputs& used, const RunParameters& run, const EntriesOutcome& outcome) {

@@ -21,6 +21,9 @@ namespace nbl::inputs {
 struct Given {
   const Input* input;
   std::string text;
+  // Where a file gave it, with its text, for messages in place of the
+  // option (`guns.csv line 3, column "cap": 20`); empty for an option.
+  std::string source = {};
 };
 
 struct InputSet {
@@ -58,6 +61,9 @@ std::string refused_input(const InputSet& set, Question q, const RunParameters& 
 // never asked (`asked` as EntriesOutcome has it), or "".
 std::string unasked_input(std::uint32_t asked, const std::function<bool(Question)>& given,
                           Naming naming = Naming::Option);
+// The same for the inputs of a set, each named by its option or by the cell
+// of the file that gave it.
+std::string unasked_input(const InputSet& set, std::uint32_t asked);
 
 // The lowest and highest value of each numeric input that the runs of a
 // chart used, as the dialog stored it (after its rounding, clamps and holds),

@@ -29,4 +29,9 @@ void compute_true_nbl(const CoefficientTables& tables, const RunParameters& para
 // The whole model in its order, then the penetration mode and the KE density.
 void run_model(const CoefficientTables& tables, RunParameters& params, ModelResults& results);
 
+// The same without the KE density, which no verdict reads: all a question of penetrated or not
+// needs.
+void run_model_to_verdict(const CoefficientTables& tables, RunParameters& params,
+                          ModelResults& results);
+
 }  // namespace nbl

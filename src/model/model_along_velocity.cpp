@@ -9,18 +9,13 @@
 
 namespace nbl {
 
-namespace {
-
-// Every field but VS, bit for bit: a field that only compares equal (0 and -0) might still
-// give other bits.
+// Bit for bit: a field that only compares equal (0 and -0) might still give other bits.
 bool same_but_velocity(const RunParameters& a, const RunParameters& b) {
   static_assert(std::is_trivially_copyable_v<RunParameters>);
   RunParameters a_at_b_velocity = a;
   a_at_b_velocity.VS = b.VS;
   return std::memcmp(&a_at_b_velocity, &b, sizeof(RunParameters)) == 0;
 }
-
-}  // namespace
 
 ModelResults ModelAlongVelocity::run(const CoefficientTables& tables, RunParameters& params) {
   if (held_ && same_but_velocity(params, before_)) {

@@ -10,6 +10,10 @@
 
 namespace nbl {
 
+// Every field but VS the same, bit for bit: two such runs have the same NBL values, covering
+// effects and KE density.
+bool same_but_velocity(const RunParameters& a, const RunParameters& b);
+
 class ModelAlongVelocity {
  public:
   // What run_model gives on these parameters and a cleared ModelResults, bit for bit, and the

@@ -60,17 +60,19 @@ std::optional<RefusedPoint> run_points(const CoefficientTables& tables, const Po
 }
 
 // Each point solved for `input`: `visit(n, walk, outcome, held, solution)`,
-// the held record with the solved input at the value checked.
+// the held record with the solved input at the value checked. Each solve
+// starts from where the point before found its changes.
 template <typename Visit>
 std::optional<RefusedPoint> solve_points(const CoefficientTables& tables, const PointSpace& space,
                                          std::size_t first, std::size_t end,
                                          solve::SolvedInput input, Visit&& visit) {
   PointWalk walk(space, first);
+  solve::WarmStart warm;
   for (std::size_t n = first; n < end; ++n) {
     RunParameters p;
     const EntriesOutcome outcome = walk.next(p);
     if (outcome.refused) return RefusedPoint{n, *outcome.refused};
-    const solve::Solution s = solve::solve(tables, p, input);
+    const solve::Solution s = solve::solve(tables, p, input, &warm);
     visit(n, walk, outcome, p, s);
   }
   return std::nullopt;

@@ -95,8 +95,12 @@ PageValues compute_page_values(RunParameters& p, const ModelResults& m) {
   return compute_page_values(p, m, page_changes(p, m));
 }
 
-PageValues compute_page_values(RunParameters& p, const ModelResults& m,
-                               const PageBeforeVelocity& b) {
+PageValues compute_page_verdict(RunParameters& p, const ModelResults& m) {
+  return compute_page_verdict(p, m, page_changes(p, m));
+}
+
+PageValues compute_page_verdict(RunParameters& p, const ModelResults& m,
+                                const PageBeforeVelocity& b) {
   PageValues v;
   v.edge_drop_entered = b.edge_drop_entered;
   if (sets_edge_drop(p)) p.EDGEDROPUSED = b.edge_drop_used;
@@ -122,6 +126,13 @@ PageValues compute_page_values(RunParameters& p, const ModelResults& m,
   v.verdict = verdict_of(m, v);
   v.nf_ratio_printed = v.verdict != Verdict::Impossible && v.nose_first_printed;
   if (v.nf_ratio_printed) v.NFTN = b.ahead ? b.NFTN : ratio(m.NBLNF, m.NBLTRUE);
+  return v;
+}
+
+PageValues compute_page_values(RunParameters& p, const ModelResults& m,
+                               const PageBeforeVelocity& b) {
+  PageValues v = compute_page_verdict(p, m, b);
+  if (v.guard != PageGuard::None) return v;
   if (!std::isfinite(m.KEDENSITY) || !std::isfinite(m.KENORMAL)) {
     v.guard = PageGuard::KeDensityTooLarge;
     return v;

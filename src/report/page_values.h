@@ -72,4 +72,10 @@ PageValues compute_page_values(RunParameters& params, const ModelResults& result
 PageValues compute_page_values(RunParameters& params, const ModelResults& results,
                                const PageBeforeVelocity& before);
 
+// The same values up to the verdict and NF/TN, the KE density and exit lines left unset: they
+// never change the verdict, which is all a question of penetrated or not needs.
+PageValues compute_page_verdict(RunParameters& params, const ModelResults& results);
+PageValues compute_page_verdict(RunParameters& params, const ModelResults& results,
+                                const PageBeforeVelocity& before);
+
 }  // namespace nbl

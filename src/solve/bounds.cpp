@@ -77,7 +77,7 @@ Range bare_nbl_range(const Candidates& c, const CandidateRun& a, const Candidate
 }
 
 // The run of candidate a with the model's bounds in place of its own values, worked out to the
-// page's verdict as every run is.
+// page's verdict as every candidate is.
 CandidateRun bound_run(const Candidates& c, const CandidateRun& a, float NBLM79RAW, float WSEFFECT,
                        float HOODEFFECT, float CAPEFFECT) {
   CandidateRun r = a;
@@ -87,8 +87,7 @@ CandidateRun bound_run(const Candidates& c, const CandidateRun& a, float NBLM79R
   r.model.CAPEFFECT = CAPEFFECT;
   compute_true_nbl(c.tables(), r.params, r.model);
   set_penetration_mode(r.params, r.model);
-  compute_ke_density(r.params, r.model);
-  r.page = compute_page_values(r.params, r.model);
+  r.page = compute_page_verdict(r.params, r.model);
   return r;
 }
 
@@ -113,10 +112,20 @@ Piece piece_of(const Candidates& c, const CandidateRun& run) {
   return piece;
 }
 
+bool in_other_obliquity_cells(const Candidates& c, const Probe& a, const Probe& b) {
+  return c.input() == SolvedInput::Obliquity && a.piece.obliquity_cell != b.piece.obliquity_cell;
+}
+
+bool differ_beyond_obliquity_cell(const Piece& a, const Piece& b) {
+  Piece b_in_cell = b;
+  b_in_cell.obliquity_cell = a.obliquity_cell;
+  return !(a == b_in_cell);
+}
+
 std::int64_t split_between(const Candidates& c, const Probe& a, const Probe& b) {
   const std::int64_t i = a.run.index, j = b.run.index;
   std::int64_t split = i + (j - i) / 2;
-  if (c.input() == SolvedInput::Obliquity && a.piece.obliquity_cell != b.piece.obliquity_cell) {
+  if (in_other_obliquity_cells(c, a, b)) {
     // A grid point is a piece of its own; an open cell ends just before the next grid point.
     const std::int64_t next_point = (i / kObliquityCellCandidates + 1) * kObliquityCellCandidates;
     split = i % kObliquityCellCandidates == 0 ? i + 1 : next_point - 1;
@@ -130,7 +139,6 @@ Settled settle_between(const Candidates& c, const CandidateRun& a, const Candida
   const Range ws = range_of(a.model.WSEFFECT, b.model.WSEFFECT);
   const Range hood = range_of(a.model.HOODEFFECT, b.model.HOODEFFECT);
   const Range cap = range_of(a.model.CAPEFFECT, b.model.CAPEFFECT);
-  // Candidate a has the thinner plate, which gives the larger KE density.
   const CandidateRun lo = bound_run(c, a, static_cast<float>(bare.lo), static_cast<float>(ws.lo),
                                     static_cast<float>(hood.lo), static_cast<float>(cap.lo));
   const CandidateRun hi = bound_run(c, a, static_cast<float>(bare.hi), static_cast<float>(ws.hi),

@@ -33,6 +33,13 @@ struct Probe {
 // else halfway. Any choice gives the same answer; this one gives it in fewer runs.
 std::int64_t split_between(const Candidates& candidates, const Probe& a, const Probe& b);
 
+// Whether a and b lie in different cells of the obliquity grid, whose ends split_between knows
+// without searching for them.
+bool in_other_obliquity_cells(const Candidates& candidates, const Probe& a, const Probe& b);
+
+// Whether the pieces of a and b differ in more than their cells of the obliquity grid.
+bool differ_beyond_obliquity_cell(const Piece& a, const Piece& b);
+
 enum class Settled {
   AllThrough,   // every candidate between is penetrated, none guarded
   NoneThrough,  // none between is penetrated, none guarded

@@ -5,6 +5,7 @@
 
 #include "dialog/input_rules.h"
 #include "model/model.h"
+#include "model/post_penetration.h"
 #include "model/run_limits.h"
 
 namespace nbl::solve {
@@ -77,6 +78,14 @@ float Candidates::used(const RunParameters& p) const {
   return input_ == SolvedInput::Thickness ? p.T : p.OB;
 }
 
+float Candidates::used(std::int64_t i) const {
+  RunEntries e = entries_;
+  e.type(solved_question(input_), CandidateGrid::typed(i));
+  RunParameters p = held_;
+  apply_entries(e, p);
+  return used(p);
+}
+
 CandidateRun Candidates::run(std::int64_t i) const {
   CandidateRun r;
   r.index = i;
@@ -87,6 +96,26 @@ CandidateRun Candidates::run(std::int64_t i) const {
   run_model(tables_, r.params, r.model);
   r.page = compute_page_values(r.params, r.model);
   return r;
+}
+
+void Candidates::run_to_verdict(std::int64_t i, CandidateRun& r) const {
+  r.index = i;
+  RunEntries e = entries_;
+  e.type(solved_question(input_), CandidateGrid::typed(i));
+  r.params = held_;
+  apply_entries(e, r.params);
+  r.model = ModelResults{};
+  run_model_to_verdict(tables_, r.params, r.model);
+  r.page = compute_page_verdict(r.params, r.model);
+}
+
+void Candidates::at_this_velocity(const CandidateRun& other, CandidateRun& r) const {
+  r.index = other.index;
+  r.params = other.params;
+  r.params.VS = held_.VS;
+  r.model = other.model;
+  set_penetration_mode(r.params, r.model);
+  r.page = compute_page_verdict(r.params, r.model);
 }
 
 }  // namespace nbl::solve

@@ -53,11 +53,20 @@ class Candidates {
   Candidates(const CoefficientTables& tables, const RunParameters& held, SolvedInput input);
 
   SolvedInput input() const { return input_; }
+  const RunParameters& held() const { return held_; }
   const CandidateGrid& grid() const { return grid_; }
   const CoefficientTables& tables() const { return tables_; }
   CandidateRun run(std::int64_t i) const;
+  // The same run as far as its verdict, into r: the KE density and the exit lines are left
+  // unset.
+  void run_to_verdict(std::int64_t i, CandidateRun& r) const;
+  // Into r, the run to its verdict of the same candidate of another held record that differs
+  // from this one only in the striking velocity: only the penetration mode and the page read it.
+  void at_this_velocity(const CandidateRun& other, CandidateRun& r) const;
   // The value the dialog stored for the solved input: T or OB.
   float used(const RunParameters& p) const;
+  // The same for candidate i, from the dialog's steps alone.
+  float used(std::int64_t i) const;
 
  private:
   const CoefficientTables& tables_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solve/bounds.h"
 #include "solve/candidates.h"
 
 namespace nbl::solve {
@@ -43,7 +44,34 @@ class ProfileBuilder {
 // The reference: every candidate run in turn, up to the first guarded one.
 PenetrationProfile scan_profile(const Candidates& candidates);
 
-// The same answer from a few hundred runs at most for most points: see bisection.cpp.
-PenetrationProfile bisect_profile(const Candidates& candidates);
+// What one solve leaves the next along a varied input: the candidates on either side of each
+// change of piece or of verdict it found. Where the next point's pieces and verdicts change at
+// or near the same candidates, running those first proves most of its answer at once.
+// Along the striking velocity it also keeps the candidates run, whose NBL values and covering
+// effects do not change with it, and the answer, which only grows as the velocity rises.
+class WarmStart {
+ public:
+  const std::vector<std::int64_t>& marks() const { return marks_; }
+  void clear() {
+    solved_ = false;
+    marks_.clear();
+    runs_.clear();
+    through_.clear();
+  }
+
+ private:
+  friend class Bisection;
+  bool solved_ = false;              // a solve left what follows
+  std::vector<std::int64_t> marks_;  // rising
+  // The held record of the solve before, and its runs.
+  RunParameters held_;
+  std::vector<Probe> runs_;       // by rising candidate
+  std::vector<Stretch> through_;  // the answer
+};
+
+// The same answer from a few hundred runs at most for most points: see bisection.cpp. With a
+// warm start, the candidates it marks are run first, and it is left with this solve's marks;
+// the answer is the same from any start.
+PenetrationProfile bisect_profile(const Candidates& candidates, WarmStart* warm = nullptr);
 
 }  // namespace nbl::solve

@@ -1,8 +1,6 @@
 // The answer to an inverse question from the stretches of penetrated candidates.
 #include "solve/solve.h"
 
-#include "solve/profile.h"
-
 namespace nbl::solve {
 
 namespace {
@@ -12,7 +10,7 @@ SolvedValue value_of(const Candidates& candidates, const CandidateRun& run) {
 }
 
 SolvedValue value_at(const Candidates& candidates, std::int64_t i) {
-  return value_of(candidates, candidates.run(i));
+  return {CandidateGrid::typed(i), candidates.used(i)};
 }
 
 Solution answer(const Candidates& candidates, const PenetrationProfile& profile) {
@@ -40,9 +38,10 @@ Solution answer(const Candidates& candidates, const PenetrationProfile& profile)
 
 }  // namespace
 
-Solution solve(const CoefficientTables& tables, const RunParameters& held, SolvedInput input) {
+Solution solve(const CoefficientTables& tables, const RunParameters& held, SolvedInput input,
+               WarmStart* warm) {
   const Candidates candidates(tables, held, input);
-  return answer(candidates, bisect_profile(candidates));
+  return answer(candidates, bisect_profile(candidates, warm));
 }
 
 Solution solve_by_scan(const CoefficientTables& tables, const RunParameters& held,

@@ -9,6 +9,7 @@
 #include "model/coefficient_tables.h"
 #include "model/run_parameters.h"
 #include "solve/candidates.h"
+#include "solve/profile.h"
 
 namespace nbl::solve {
 
@@ -43,8 +44,11 @@ struct Solution {
 
 // The answer, found by bisection between candidates whose runs bound every candidate between
 // them: the scan's answer (solve_by_scan) from a few hundred candidate runs for a realistic
-// run. The tables are filled; the held record is one the dialog made.
-Solution solve(const CoefficientTables& tables, const RunParameters& held, SolvedInput input);
+// run. The tables are filled; the held record is one the dialog made. Along a varied input,
+// the same warm start passed to each point in turn lets each solve start from where the one
+// before found its changes (profile.h): the same answer from far fewer runs.
+Solution solve(const CoefficientTables& tables, const RunParameters& held, SolvedInput input,
+               WarmStart* warm = nullptr);
 
 // The answer from a run of every candidate, the reference: tens of thousands of runs.
 Solution solve_by_scan(const CoefficientTables& tables, const RunParameters& held,

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "console/shown_text.h"
+#include "inputs/input_cells.h"
 #include "inputs/input_values.h"
-#include "inputs/metric_units.h"
 #include "tables/name_text.h"
 
 namespace nbl::sweep {
@@ -42,13 +42,6 @@ std::string name_list(const std::vector<std::string>& names) {
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
   return list;
-}
-
-// What a cell of a number accepts before its value is tested.
-std::string number_form(const inputs::Input& o, bool metric) {
-  std::string unit = o.unit();
-  if (const inputs::MetricInput* m = inputs::metric_input(o.question); metric && m) unit = m->unit;
-  return "a plain number such as 1.5 or 2E-3" + (unit.empty() ? "" : ", in " + unit);
 }
 
 void put_count(std::string& out, std::size_t n) {
@@ -309,16 +302,12 @@ class CasesReader final : public tables::CsvRows {
                         const std::string& text) {
     const std::string where = file_.header_.where(line, col) + ": ";
     const auto q = static_cast<std::size_t>(option.question);
+    inputs::InputCell cell;
     if (!option.field()) {
-      if (text != "Y" && text != "N") {
-        const std::size_t first = text.find_first_not_of(" \t");
-        const bool blanks = first != std::string::npos && text.find_last_not_of(" \t") == first &&
-                            (text[first] == 'Y' || text[first] == 'N');
-        return where + quoted(text) + " is refused (accepted: Y or N" +
-               (blanks ? ", with no blanks around it" : "") + ")";
-      }
+      if (std::string error = inputs::read_input_cell(option, text, false, cell); !error.empty())
+        return where + error;
       given_[q] = true;
-      yes_[q] = text == "Y";
+      yes_[q] = cell.yes;
       cells_ += static_cast<char>(q | (yes_[q] ? kYes : 0));
       ++cell_count_;
       return "";
@@ -331,16 +320,10 @@ class CasesReader final : public tables::CsvRows {
     if (request_.is_solved(option.question))
       return where + shown(text) + " is refused: --solve " + option.name +
              " solves for this input (leave the cell empty)";
-    const std::optional<float> value = inputs::typed_value(option, text, request_.inputs.metric);
-    if (!value) {
-      const std::string blank = tables::blank_around(text);
-      if (!blank.empty())
-        return where + quoted(text) + " is not a number: " + blank +
-               " (accepted: " + number_form(option, request_.inputs.metric) +
-               ", with no blanks around it)";
-      return where + quoted(text) +
-             " is not a number (accepted: " + number_form(option, request_.inputs.metric) + ")";
-    }
+    if (std::string error = inputs::read_input_cell(option, text, request_.inputs.metric, cell);
+        !error.empty())
+      return where + error;
+    const std::optional<float> value = cell.value;
     given_[q] = true;
     cells_ += static_cast<char>(q);
     cells_.append(reinterpret_cast<const char*>(&*value), sizeof(float));

@@ -14,6 +14,7 @@
 #include "inputs/input_values.h"
 #include "inputs/naming.h"
 #include "inputs/shared_options.h"
+#include "points/jobs_option.h"
 #include "tables/word_wrap.h"
 
 namespace nbl::sweep {
@@ -161,14 +162,7 @@ struct Parser {
     return "";
   }
 
-  std::string take_jobs(const std::string& value) {
-    const double jobs = is_plain_number(value) ? text_to_number(value) : 0;
-    if (!(jobs >= 1 && jobs <= kMaxJobs && jobs == std::floor(jobs)))
-      return "--jobs " + shown(value) + ": expected a whole number from 1 to " +
-             std::to_string(kMaxJobs);
-    request.jobs = static_cast<std::size_t>(jobs);
-    return "";
-  }
+  std::string take_jobs(const std::string& value) { return points::take_jobs(value, request.jobs); }
 
   std::string take_solve(const std::string& value) {
     if (value == "thickness") {

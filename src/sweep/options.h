@@ -25,7 +25,6 @@ constexpr std::size_t kMaxPoints = 1000000000;
 constexpr std::size_t kMaxAxisPoints = 1000000;
 constexpr std::size_t kMaxChartPoints = 1000000;
 constexpr std::size_t kMaxSolvedPoints = 1000000;
-constexpr std::size_t kMaxJobs = 1024;
 
 // FROM:TO:STEP of one varied input.
 struct Axis {

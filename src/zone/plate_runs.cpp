@@ -11,7 +11,7 @@
 namespace nbl::zone {
 
 PlateRun run_plate(const CoefficientTables& tables, const Plate& plate, double obliquity,
-                   float velocity, bool with_tpen) {
+                   float velocity, bool with_tpen, solve::WarmStart* warm) {
   PlateRun run;
   const float typed = static_cast<float>(obliquity);
   // Tested before rounding, as the dialog tests a typed obliquity.
@@ -27,7 +27,7 @@ PlateRun run_plate(const CoefficientTables& tables, const Plate& plate, double o
   set_startup_values(p);
   apply_entries(entries, p);
   run.OB = p.OB;
-  if (with_tpen) run.TPEN = thickness_penetrated(tables, p);
+  if (with_tpen) run.TPEN = thickness_penetrated(tables, p, warm);
   if (plate.beyond_six_calibers) {
     run.beyond = Beyond::SixCalibers;
     return run;

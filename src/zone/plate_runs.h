@@ -9,6 +9,7 @@
 #include "model/coefficient_tables.h"
 #include "report/page_values.h"
 #include "solve/candidates.h"
+#include "solve/profile.h"
 #include "zone/zone_limits.h"
 
 namespace nbl::zone {
@@ -44,9 +45,10 @@ struct PlateRun {
 };
 
 // The plate at an obliquity (degrees, double) and a whole striking velocity;
-// TPEN only when asked for.
+// TPEN only when asked for, its solve started from `warm` when given (the
+// same plate's at the range before).
 PlateRun run_plate(const CoefficientTables& tables, const Plate& plate, double obliquity,
-                   float velocity, bool with_tpen);
+                   float velocity, bool with_tpen, solve::WarmStart* warm = nullptr);
 
 // What a range means for the ship: a plate not given is never penetrated.
 RangeState range_state(const std::optional<PlateRun>& belt, const std::optional<PlateRun>& deck);

@@ -22,26 +22,44 @@ float whole_velocity(double velocity) {
   return static_cast<float>(std::floor(velocity + 0.5));
 }
 
-std::vector<RangeSample> sample_ranges(const std::vector<RangeRow>& rows,
-                                       std::optional<double> step) {
-  std::vector<RangeSample> samples;
-  const auto add = [&samples](const RangeRow& row) {
-    samples.push_back({row.range, whole_velocity(row.velocity), row.fall});
-  };
-  if (rows.empty()) return samples;
-  if (!step) {
-    for (const RangeRow& row : rows) add(row);
-    return samples;
+namespace {
+
+RangeSample sample_of(const RangeRow& row) {
+  return {row.range, whole_velocity(row.velocity), row.fall};
+}
+
+}  // namespace
+
+RangeSamples::RangeSamples(const std::vector<RangeRow>& rows, std::optional<double> step)
+    : rows_(rows), step_(step) {
+  if (!step_) {
+    size_ = rows_.size();
+    return;
   }
-  const double first = rows.front().range, last = rows.back().range;
+  // Ranges first + k STEP below the last range, then the last range: the k
+  // below the first k at which first + k STEP reaches the last range, which
+  // only rises with k. A step the tool takes gives at most kMaxRanges.
+  const double first = rows_.front().range, last = rows_.back().range;
+  double k = std::max(0.0, std::floor((last - first) / *step_));
+  while (k > 0 && first + (k - 1) * *step_ >= last) --k;
+  while (first + k * *step_ < last) ++k;
+  size_ = static_cast<std::size_t>(k) + 1;
+}
+
+double RangeSamples::range(std::size_t k) const {
+  if (!step_) return rows_[k].range;
+  if (k + 1 == size_) return rows_.back().range;
   // Ranges as first + k STEP, not by repeated addition, so no error builds up.
-  for (double k = 0;; ++k) {
-    const double range = first + k * *step;
-    if (range >= last) break;
-    add(interpolate(rows, range));
-  }
-  add(rows.back());
-  return samples;
+  return rows_.front().range + static_cast<double>(k) * *step_;
+}
+
+RangeSample RangeSamples::operator[](std::size_t k) const {
+  if (!step_ || k + 1 == size_) return sample_of(step_ ? rows_.back() : rows_[k]);
+  return sample_of(interpolate(rows_, range(k)));
+}
+
+RangeSamples sample_ranges(const std::vector<RangeRow>& rows, std::optional<double> step) {
+  return RangeSamples(rows, step);
 }
 
 }  // namespace nbl::zone

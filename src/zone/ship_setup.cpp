@@ -60,8 +60,8 @@ std::string set_up_plate(const ZoneRequest& r, const PlateOptions& options, Plat
   if (outcome.refused == Question::PE)
     return refused(r, options.elongation_text, "elongation", p, "", beyond(Question::PE));
   if (outcome.refused) return inputs::refused_input(r.inputs, *outcome.refused, p);
-  const auto given = [&r](Question q) { return r.inputs.is_given(q); };
-  if (std::string error = inputs::unasked_input(outcome.asked, given); !error.empty()) return error;
+  if (std::string error = inputs::unasked_input(r.inputs, outcome.asked); !error.empty())
+    return error;
   plate.TD = calibres(plate.T, p.D);
   plate.QUAL = p.QUAL;
   plate.PE = p.PE;

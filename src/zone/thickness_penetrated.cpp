@@ -6,8 +6,8 @@
 namespace nbl::zone {
 
 std::optional<float> thickness_penetrated(const CoefficientTables& tables,
-                                          const RunParameters& held) {
-  const solve::Solution s = solve::solve(tables, held, solve::SolvedInput::Thickness);
+                                          const RunParameters& held, solve::WarmStart* warm) {
+  const solve::Solution s = solve::solve(tables, held, solve::SolvedInput::Thickness, warm);
   if (s.guarded || !s.pen) return std::nullopt;
   return s.pen->typed;
 }

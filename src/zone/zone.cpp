@@ -12,77 +12,20 @@
 #include "console/shown_text.h"
 #include "console/tool_frame.h"
 #include "model/coefficient_tables.h"
+#include "zone/one_zone.h"
 #include "zone/range_table.h"
 #include "zone/ship_setup.h"
 #include "zone/zone_chart.h"
 #include "zone/zone_description.h"
 #include "zone/zone_options.h"
+#include "zone/zone_pairs.h"
+#include "zone/zone_runs.h"
 #include "zone/zone_summary.h"
 #include "zone/zone_table.h"
 
 namespace nbl::zone {
 
 namespace {
-
-// Everything a run of the tool works from, once checked.
-struct Zone {
-  const ZoneRequest& request;
-  ShipSetup setup;
-  std::vector<RangeRow> table;
-  std::vector<RangeSample> samples;
-  CoefficientTables tables;
-};
-
-// The message of a step giving too many ranges, or "". A table's limits are
-// always refined every 10 yards: its ranges span less than ten million.
-static_assert(kRangeLimit / 10 <= static_cast<long>(kMaxRanges));
-std::string check_span(const ZoneRequest& r, const std::vector<RangeRow>& table) {
-  const double span = table.back().range - table.front().range;
-  const double most = static_cast<double>(kMaxRanges);
-  if (r.step && span / *r.step + 1 > most) {
-    return "--step " + shown(r.step_text) + ": more than " + std::to_string(kMaxRanges) +
-           " ranges in " + shown(r.range_table);
-  }
-  return "";
-}
-
-// The message of a step so small that two of its ranges are the same
-// single-precision number, as the tables would print them, or "".
-std::string check_apart(const ZoneRequest& r, const std::vector<RangeSample>& samples) {
-  for (std::size_t i = 1; i < samples.size(); ++i) {
-    const float before = static_cast<float>(samples[i - 1].range);
-    if (static_cast<float>(samples[i].range) > before) continue;
-    return "--step " + shown(r.step_text) + ": the ranges " + format_number(before) + " and " +
-           format_number(static_cast<float>(samples[i].range)) + " " + range_unit(r.inputs.metric) +
-           " are the same single-precision number (take a larger step)";
-  }
-  return "";
-}
-
-// The lines of `text` ended in CR LF.
-std::string with_crlf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 40);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
-// The sampled ranges with, where their states differ, ranges every 10 yards
-// between them, interpolated in the table.
-std::vector<RangePoint> refined_points(const Zone& z, const std::vector<ZoneRow>& rows) {
-  std::vector<RangePoint> points;
-  points.reserve(rows.size());
-  for (const ZoneRow& row : rows) points.push_back({row.sample.range, row.state});
-  const auto at = [&z](double range) {
-    const RangeRow r = interpolate(z.table, range);
-    return run_range(z.tables, z.setup.ship, {range, whole_velocity(r.velocity), r.fall}, false)
-        .state;
-  };
-  return refine_limits(points, at);
-}
 
 // The table or the summary on `out`, and the chart when asked for; throws
 // OutputFailed for `out` and ChartFailed for the chart.
@@ -95,28 +38,26 @@ void write_zone(const Zone& z, OutputSink& out, const ZoneEnvironment& env) {
     chart_file = std::make_unique<charts::ChartFile>(r.svg_path);
   OutputSink* const chart_sink = chart_file ? &chart_file->sink() : env.chart;
 
-  // The table goes out as its rows are made; the summary and the chart keep
-  // them. The summary alone needs no thickness solved.
-  const bool keep = r.summary || chart_sink;
-  const bool with_tpen = !r.summary || chart_sink;
+  // The table goes out as its rows are made; the chart keeps them, the
+  // summary only where the verdicts change. The summary alone needs no
+  // thickness solved.
+  const ZoneWork work = zone_work(z, !r.summary || chart_sink, r.summary || chart_sink, r.jobs);
   std::vector<ZoneRow> rows;
-  if (keep) rows.reserve(z.samples.size());
   const TableLayout layout{r.form.format, r.form.crlf, r.inputs.metric};
   BlockBuffer table(out);
   if (!r.summary) table.append(table_header(layout));
   std::string text;
-  for (const RangeSample& s : z.samples) {
-    const ZoneRow row = run_range(z.tables, z.setup.ship, s, with_tpen);
+  const ZoneResult result = run_zone_ranges(work, [&](const ZoneRow& row) {
     if (!r.summary) {
       text.clear();
       append_table_row(text, layout, row);
       table.append(text);
       if (env.row) env.row(row);
     }
-    if (keep) rows.push_back(row);
-  }
-  const std::vector<RangePoint> points = keep ? refined_points(z, rows) : std::vector<RangePoint>{};
-  const ZoneLimits limits = find_zones(points);
+    if (chart_sink) rows.push_back(row);
+  });
+  const std::vector<RangePoint>& points = result.points;
+  const ZoneLimits& limits = result.limits;
   if (r.summary) {
     const SummaryInputs in{shell_text(z.setup.projectile, r.inputs.metric),
                            target_text(z.setup.ship, r.inputs.metric),
@@ -157,7 +98,8 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
     if (const std::optional<int> answered =
             answer_help_or_version(r.help, r.version, "nblzone", zone_help_text, out))
       return *answered;
-    Zone z{r, set_up_ship(r), {}, {}, {}};
+    if (!r.ships_path.empty() || !r.guns_path.empty()) return run_pairs(r, out, err, env);
+    Zone z{r, set_up_ship(r), {}, {}};
     std::string error = z.setup.error;
     if (error.empty() && !r.svg_path.empty() && charts::is_same_file(r.svg_path, r.range_table))
       error = "--svg " + shown(r.svg_path) + " is the range table --range-table " +
@@ -170,18 +112,11 @@ int run_zone(const std::vector<std::string>& args, OutputSink& out, std::ostream
       error = read.error;
       z.table = std::move(read.rows);
     }
-    if (error.empty()) error = check_span(r, z.table);
+    if (error.empty()) error = sample_zone(z);
     if (!error.empty()) {
       err << "nblzone: " << error << "\n";
       return kExitUsage;
     }
-    z.samples = sample_ranges(z.table, r.step);
-    if (const std::string apart = check_apart(r, z.samples); !apart.empty()) {
-      err << "nblzone: " << apart << "\n";
-      return kExitUsage;
-    }
-    fill_thickness_and_covering_tables(z.tables);
-    fill_obliquity_tables(z.tables);
     write_zone(z, out, env);
     return kExitDone;
   } catch (const OutputFailed& failed) {

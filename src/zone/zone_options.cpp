@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <tuple>
 
 #include "console/exit_status.h"
 #include "console/number_text.h"
@@ -14,6 +15,7 @@
 #include "console/tool_frame.h"
 #include "inputs/input_values.h"
 #include "inputs/shared_options.h"
+#include "points/jobs_option.h"
 #include "tables/word_wrap.h"
 
 namespace nbl::zone {
@@ -33,6 +35,9 @@ enum class Option {
   Step,
   Summary,
   Svg,
+  Ships,
+  Guns,
+  Jobs,
 };
 
 struct ZoneOption {
@@ -63,12 +68,29 @@ const ZoneOption kOptions[] = {
     {Option::Step,
      {"step", "YARDS",
       "a range every YARDS from the table's first range, the last always included, "
-      "velocity and fall interpolated linearly; default: the table's own rows"}},
+      "velocity and fall interpolated linearly, at most 10000000 ranges (1000000 with --svg); "
+      "default: the table's own rows"}},
     {Option::Summary,
      {"summary", nullptr,
       "print the immune zones and the limits of penetration instead of the table, in lines "
       "of text (ended in CR LF with --crlf; --format is for the table)"}},
     {Option::Svg, {"svg", "FILE", "also draw the immune-zone diagram"}},
+    {Option::Ships,
+     {"ships", "FILE",
+      "many ships' protected parts, one a row: CSV with the columns ship, part (optional), and "
+      "any of belt, belt-incline, belt-quality, belt-elongation, deck, deck-quality, "
+      "deck-elongation, plan-angle, each taken as its option; an empty cell keeps the "
+      "option's value"}},
+    {Option::Guns,
+     {"guns", "FILE",
+      "many guns and shells, one a row: CSV with the columns gun, range-table (a path, a "
+      "relative one from the guns file's folder), step (optional) and the projectile and "
+      "covering columns of a cases file; an empty cell keeps the option's value"}},
+    {Option::Jobs,
+     {"jobs", "N",
+      "threads (default: for one zone, one for a table under 100 ranges, or under 10000 for "
+      "the summary alone, else every core the tool may run on; for many ships and guns, every "
+      "core once there are enough pairs); the output is the same for any N"}},
 };
 
 // The inputs and options the zone sets itself, and why.
@@ -87,8 +109,7 @@ const SetByZone kSetByZone[] = {
     {"velocity", "the striking velocity at each range comes from the range table"},
     {"vary", "the range is what varies, along the range table (nblsweep varies other inputs)"},
     {"solve", "the thickness penetrated is solved at every range already (BELTTPEN, DECKTPEN)"},
-    {"cases", "nblzone takes one projectile and one ship a run"},
-    {"jobs", "nblzone runs on one thread, well under a second for a whole range table"},
+    {"cases", "the projectiles of many guns come from a guns file (--guns FILE)"},
 };
 
 const ZoneOption* find_option(std::string_view name) {
@@ -105,17 +126,42 @@ const SetByZone* set_by_zone(std::string_view name) {
   return nullptr;
 }
 
-// A number as the tools take one; the message of what is wrong, or "".
-std::string number(const std::string& name, const std::string& value, double& number) {
-  if (!is_plain_number(value)) return "--" + name + " " + shown(value) + ": not a number";
+// An option with its value, for messages: "--belt 12.2".
+std::string given_option(std::string_view name, const std::string& value) {
+  return "--" + std::string(name) + " " + shown(value);
+}
+
+// A number as the tools take one, `given` naming it; the message of what is
+// wrong, or "".
+std::string number_of(const std::string& given, const std::string& value, double& number) {
+  if (!is_plain_number(value)) return given + ": not a number";
   number = text_to_number(value);
-  if (!std::isfinite(number)) return "--" + name + " " + shown(value) + ": not a finite number";
+  if (!std::isfinite(number)) return given + ": not a finite number";
   return "";
 }
 
-std::string refused(const std::string& name, const std::string& value,
-                    const std::string& accepted) {
-  return "--" + name + " " + shown(value) + ": refused (accepted: " + accepted + ")";
+std::string number(const std::string& name, const std::string& value, double& number) {
+  return number_of(given_option(name, value), value, number);
+}
+
+std::string refused_as(const std::string& given, const std::string& accepted) {
+  return given + ": refused (accepted: " + accepted + ")";
+}
+
+bool is_ship(Option o) {
+  switch (o) {
+    case Option::Belt:
+    case Option::BeltIncline:
+    case Option::BeltQuality:
+    case Option::BeltElongation:
+    case Option::Deck:
+    case Option::DeckQuality:
+    case Option::DeckElongation:
+    case Option::PlanAngle:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The grammar of the options the zone passes on: the shared ones, with the
@@ -133,8 +179,6 @@ ToolGrammar zone_grammar() {
 
 struct Parser {
   ZoneRequest request;
-  PlateOptions belt, deck;
-  bool belt_given = false, deck_given = false;
   std::vector<std::string> seen;    // the zone's options given
   std::vector<std::string> shared;  // handed to the shared options' parser
 
@@ -147,8 +191,10 @@ struct Parser {
 
   std::string take_zone(const ZoneOption& o, const std::string& value) {
     const std::string name = o.row.name;
+    if (is_ship(o.option))
+      return take_ship_option(request.ship_options, name, value, given_option(name, value),
+                              "--" + name);
     double v = 0;
-    const auto as_number = [&]() { return number(name, value, v); };
     switch (o.option) {
       case Option::RangeTable:
         if (value.empty()) return "--range-table needs a file name";
@@ -158,49 +204,27 @@ struct Parser {
         if (value.empty()) return "--svg needs a file name";
         request.svg_path = value;
         return "";
+      case Option::Ships:
+        if (value.empty()) return "--ships needs a file name";
+        request.ships_path = value;
+        return "";
+      case Option::Guns:
+        if (value.empty()) return "--guns needs a file name";
+        request.guns_path = value;
+        return "";
       case Option::Summary:
         request.summary = true;
         return "";
-      // Taken as the inputs are, once the units are known.
-      case Option::Belt:
-      case Option::Deck:
-        if (std::string e = as_number(); !e.empty()) return e;
-        (o.option == Option::Belt ? belt : deck).T_value = value;
-        (o.option == Option::Belt ? belt : deck).text = "--" + name + " " + shown(value);
-        (o.option == Option::Belt ? belt_given : deck_given) = true;
-        return "";
-      case Option::BeltQuality:
-      case Option::DeckQuality:
-        if (std::string e = as_number(); !e.empty()) return e;
-        (o.option == Option::BeltQuality ? belt : deck).quality_value = value;
-        (o.option == Option::BeltQuality ? belt : deck).quality_text =
-            "--" + name + " " + shown(value);
-        return "";
-      case Option::BeltElongation:
-      case Option::DeckElongation:
-        if (std::string e = as_number(); !e.empty()) return e;
-        (o.option == Option::BeltElongation ? belt : deck).elongation_value = value;
-        (o.option == Option::BeltElongation ? belt : deck).elongation_text =
-            "--" + name + " " + shown(value);
-        return "";
-      case Option::BeltIncline:
-        if (std::string e = as_number(); !e.empty()) return e;
-        if (!(v >= -45 && v <= 45))
-          return refused(name, value, "-45 to 45 degrees from the vertical");
-        request.attitude.incline = v;
-        return "";
-      case Option::PlanAngle:
-        if (std::string e = as_number(); !e.empty()) return e;
-        if (!(v >= -90 && v <= 90)) return refused(name, value, "-90 to 90 degrees");
-        request.attitude.plan = v;
-        return "";
+      case Option::Jobs:
+        return points::take_jobs(value, request.jobs);
       case Option::Step:
-        if (std::string e = as_number(); !e.empty()) return e;
+        if (std::string e = number(name, value, v); !e.empty()) return e;
         request.step = v;
         request.step_text = value;
         return "";
+      default:
+        return "";
     }
-    return "";
   }
 
   // The message of what is wrong with argument i (and its value), or "". The
@@ -248,38 +272,29 @@ struct Parser {
 
   // What the zone's options need of each other.
   std::string check() {
-    if (request.range_table.empty()) return "--range-table FILE is needed (see --help)";
-    if (!belt_given && !deck_given)
+    if (!request.guns_path.empty() && !request.range_table.empty())
+      return "--range-table is for one gun: with --guns each gun's range table is in its "
+             "range-table column";
+    if (request.range_table.empty() && request.guns_path.empty())
+      return "--range-table FILE is needed (see --help)";
+    const ShipOptions& ship = request.ship_options;
+    if (request.ships_path.empty() && !ship.belt_given && !ship.deck_given)
       return "no plate given: --belt T, --deck T or both (see --help)";
-    const char* belt_only[] = {"belt-quality", "belt-elongation", "belt-incline", "plan-angle"};
-    for (const char* name : belt_only) {
-      if (!belt_given && given(name))
-        return std::string("--") + name + " has no effect without a belt (--belt T)";
-    }
-    const char* deck_only[] = {"deck-quality", "deck-elongation"};
-    for (const char* name : deck_only) {
-      if (!deck_given && given(name))
-        return std::string("--") + name + " has no effect without a deck (--deck T)";
-    }
     const bool metric = request.inputs.metric;
-    if (request.step && !(*request.step > 0 && std::isfinite(static_cast<float>(*request.step)))) {
-      const std::string above = metric ? "above 0 metres" : "above 0 yards";
-      if (!(*request.step > 0)) return refused("step", request.step_text, above);
-      return refused("step", request.step_text,
-                     above + ", a number within single precision (up to " +
-                         format_number(std::numeric_limits<float>::max()) + ")");
+    if (request.ships_path.empty()) {
+      if (std::string error = settle_ship(ship, metric, request.belt, request.deck, false);
+          !error.empty())
+        return error;
+      request.attitude = ship.attitude;
     }
-    for (PlateOptions* plate : {&belt, &deck}) {
-      const auto value = [metric](const char* input, const std::string& text) {
-        return inputs::typed_value(*inputs::find_input(input), text, metric);
-      };
-      plate->T = value("thickness", plate->T_value).value_or(0);
-      if (!plate->quality_value.empty()) plate->QUAL = value("quality", plate->quality_value);
-      if (!plate->elongation_value.empty())
-        plate->PE = value("elongation", plate->elongation_value);
+    if (request.step) {
+      if (std::string error =
+              step_fault(*request.step, given_option("step", request.step_text), metric);
+          !error.empty())
+        return error;
     }
-    if (belt_given) request.belt = belt;
-    if (deck_given) request.deck = deck;
+    // With a ships file, the plates' options are the values of its empty
+    // cells, checked in each row.
     return "";
   }
 };
@@ -287,6 +302,117 @@ struct Parser {
 }  // namespace
 
 const char* range_unit(bool metric) { return metric ? "metres" : "yards"; }
+
+const char* zone_sets_reason(std::string_view name) {
+  const SetByZone* s = set_by_zone(name);
+  return s ? s->reason : nullptr;
+}
+
+std::string step_fault(double step, const std::string& given, bool metric) {
+  if (step > 0 && std::isfinite(static_cast<float>(step))) return "";
+  const std::string above = metric ? "above 0 metres" : "above 0 yards";
+  if (!(step > 0)) return refused_as(given, above);
+  return refused_as(given, above + ", a number within single precision (up to " +
+                               format_number(std::numeric_limits<float>::max()) + ")");
+}
+
+bool is_ship_option(std::string_view name) {
+  const ZoneOption* o = find_option(name);
+  return o && is_ship(o->option);
+}
+
+std::vector<std::string> ship_option_names() {
+  std::vector<std::string> names;
+  for (const ZoneOption& o : kOptions) {
+    if (is_ship(o.option)) names.emplace_back(o.row.name);
+  }
+  return names;
+}
+
+std::string take_ship_option(ShipOptions& ship, std::string_view name, const std::string& value,
+                             const std::string& given, const std::string& label) {
+  const ZoneOption* o = find_option(name);
+  double v = 0;
+  const auto as_number = [&]() { return number_of(given, value, v); };
+  if (std::string e = as_number(); !e.empty()) return e;
+  const bool belt = o->option == Option::Belt || o->option == Option::BeltQuality ||
+                    o->option == Option::BeltElongation;
+  PlateOptions& plate = belt ? ship.belt : ship.deck;
+  switch (o->option) {
+    // Taken as the inputs are, once the units are known.
+    case Option::Belt:
+    case Option::Deck:
+      plate.T_value = value;
+      plate.text = given;
+      (belt ? ship.belt_given : ship.deck_given) = true;
+      break;
+    case Option::BeltQuality:
+    case Option::DeckQuality:
+      plate.quality_value = value;
+      plate.quality_text = given;
+      break;
+    case Option::BeltElongation:
+    case Option::DeckElongation:
+      plate.elongation_value = value;
+      plate.elongation_text = given;
+      break;
+    case Option::BeltIncline:
+      if (!(v >= -45 && v <= 45)) return refused_as(given, "-45 to 45 degrees from the vertical");
+      ship.attitude.incline = v;
+      break;
+    case Option::PlanAngle:
+      if (!(v >= -90 && v <= 90)) return refused_as(given, "-90 to 90 degrees");
+      ship.attitude.plan = v;
+      break;
+    default:
+      break;
+  }
+  for (auto& [option, named] : ship.given) {
+    if (option == name) {
+      named = label;
+      return "";
+    }
+  }
+  ship.given.emplace_back(std::string(name), label);
+  return "";
+}
+
+std::string settle_ship(const ShipOptions& ship, bool metric, std::optional<PlateOptions>& belt,
+                        std::optional<PlateOptions>& deck, bool in_file) {
+  const auto named = [&ship](const char* name) -> const std::string* {
+    for (const auto& [option, label] : ship.given) {
+      if (option == name) return &label;
+    }
+    return nullptr;
+  };
+  const char* belt_only[] = {"belt-quality", "belt-elongation", "belt-incline", "plan-angle"};
+  for (const char* name : belt_only) {
+    if (!ship.belt_given && named(name))
+      return *named(name) + " has no effect without a belt (" +
+             (in_file ? "a belt in the row's column \"belt\" or --belt T" : "--belt T") + ")";
+  }
+  const char* deck_only[] = {"deck-quality", "deck-elongation"};
+  for (const char* name : deck_only) {
+    if (!ship.deck_given && named(name))
+      return *named(name) + " has no effect without a deck (" +
+             (in_file ? "a deck in the row's column \"deck\" or --deck T" : "--deck T") + ")";
+  }
+  belt.reset();
+  deck.reset();
+  for (const auto& [given, plate, out] :
+       {std::tuple{ship.belt_given, ship.belt, &belt}, {ship.deck_given, ship.deck, &deck}}) {
+    if (!given) continue;
+    const auto value = [metric](const char* input, const std::string& text) {
+      return inputs::typed_value(*inputs::find_input(input), text, metric);
+    };
+    PlateOptions p = plate;
+    p.T = value("thickness", p.T_value).value_or(0);
+    if (!p.quality_value.empty()) p.QUAL = value("quality", p.quality_value);
+    if (!p.elongation_value.empty()) p.PE = value("elongation", p.elongation_value);
+    *out = p;
+  }
+  return "";
+}
 
 ZoneParsed parse_zone_options(const std::vector<std::string>& args) {
   Parser parser;
@@ -340,6 +466,8 @@ std::string zone_help_text() {
   std::string text =
       "usage: nblzone --range-table FILE [--belt T] [--deck T] [TARGET] [PROJECTILE]\n"
       "               [--step YARDS] [--summary] [--svg FILE]\n"
+      "       nblzone [--ships FILE | TARGET] [--guns FILE | --range-table FILE]\n"
+      "               [PROJECTILE] [--step YARDS] [--summary] [--svg FILE] [--jobs N]\n"
       "       nblzone --help | --version\n"
       "\n"
       "Works out a ship's immune zone against a gun: at each range of the gun's range\n"
@@ -349,6 +477,14 @@ std::string zone_help_text() {
       "the flat-flying shell goes through the belt, far out the plunging shell goes\n"
       "through the deck; the ranges where neither is completely penetrated are the\n"
       "immune zone. One CSV row per range goes to stdout.\n"
+      "\n"
+      "With --ships, --guns or both, every ship's part is taken against every gun,\n"
+      "each pair's zone as --summary finds it, and one CSV row per part, gun and\n"
+      "zone goes to stdout: ship, part, gun, zone_from, zone_to, belt_out_to,\n"
+      "deck_from and note (a one-sided zone, a zone reaching an end of the table,\n"
+      "glancing or guarded stretches); a pair without a zone has one row with\n"
+      "zone_from and zone_to empty. --summary prints them as an aligned table, --svg\n"
+      "draws the classic chart of a bar per part and gun.\n"
       "\n";
   std::vector<const ToolOption*> options;
   for (const ZoneOption& o : kOptions) options.push_back(&o.row);
@@ -382,8 +518,7 @@ std::string zone_help_text() {
     if (!refusals.empty()) refusals += ", ";
     refusals += "--" + std::string(s.name);
   }
-  text += indented(
-      "Refused, since the zone sets them itself or runs on one thread: " + refusals + ".", 0);
+  text += indented("Refused, since the zone sets them itself: " + refusals + ".", 0);
   text = text +
          "\n"
          "CSV columns: range, velocity, fall, then for the belt and for the deck the\n"
@@ -407,8 +542,13 @@ std::string zone_help_text() {
          "samples, the range out to which the belt is penetrated and the range from\n"
          "which the deck is. The chart is written whole or not at all.\n"
          "\n"
-         "A fault in the range table stops the tool with exit status 2 and one line\n"
-         "naming the file, the line and the column, before anything is written.\n"
+         "A fault in the range table, the ships file or the guns file stops the tool\n"
+         "with exit status 2 and one line naming the file, the line and the column,\n"
+         "before anything is written; a range table of the guns file that cannot be\n"
+         "read is named with the guns file's line.\n"
+         "\n"
+         "The model is for homogeneous iron or steel plates: a face-hardened belt is\n"
+         "outside it.\n"
          "\n";
   return text + exit_status_help(false, "the table, the summary or the chart") +
          help_ending(
@@ -419,7 +559,10 @@ std::string zone_help_text() {
               {"nblzone --range-table gun.csv --diameter 16 --weight 2700 \\\n"
                "    --belt 12.2 --belt-incline 19 --deck 6 --step 100 \\\n"
                "    --summary --svg zone.svg",
-               "the immune zone in a few lines, every 100 yards, and its chart"}});
+               "the immune zone in a few lines, every 100 yards, and its chart"},
+              {"nblzone --ships ships.csv --guns guns.csv --step 100 \\\n"
+               "    --summary --svg zones.svg",
+               "every ship's part against every gun in one table, and their chart"}});
 }
 
 }  // namespace nbl::zone

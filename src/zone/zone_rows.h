@@ -24,7 +24,14 @@ struct ZoneRow {
   RangeState state;
 };
 
+// What the plates' solves at one range leave for the next.
+struct ShipWarmStart {
+  solve::WarmStart belt, deck;
+};
+
+// The ship at one range; each plate's TPEN (when asked for) started from
+// `warm` when given, which is then left for the next range.
 ZoneRow run_range(const CoefficientTables& tables, const Ship& ship, const RangeSample& sample,
-                  bool with_tpen);
+                  bool with_tpen, ShipWarmStart* warm = nullptr);
 
 }  // namespace nbl::zone

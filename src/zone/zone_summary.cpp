@@ -141,4 +141,14 @@ std::string zone_summary(const SummaryInputs& in, const std::vector<RangePoint>&
   return within_columns(text);
 }
 
+std::string with_crlf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 40);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace nbl::zone

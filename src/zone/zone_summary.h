@@ -27,4 +27,7 @@ struct SummaryInputs {
 std::string zone_summary(const SummaryInputs& in, const std::vector<RangePoint>& points,
                          const ZoneLimits& limits);
 
+// The lines of `text` ended in CR LF, for --crlf.
+std::string with_crlf(const std::string& text);
+
 }  // namespace nbl::zone

@@ -1,7 +1,7 @@
 """The help of the three real tools: every line within 80 columns; each ends
 with "See also:", naming the other two tools, then "Examples:", whose commands
 are real: each one runs as written (in a folder with the files it names: a
-cases file, a range table, an answers file) with status 0 and nothing on
+cases file, a range table, ships and guns files, an answers file) with status 0 and nothing on
 standard error.
 
 usage: check_help.py BUILD_DIR RANGE_TABLE WORK_DIR
@@ -18,6 +18,8 @@ SHELLS = ("case,weight,cap,cap-number,notched,intact,edge,hood,windscreen\n"
           "\"AP cap Mk 35, hard\",130,20,1,Y,Y,Y,,\n"
           "hood and windscreen,130,,,,,,5.2,5.1\n")
 TYPICAL_RUN = "N\n" + "\n" * 12 + "N\n"
+SHIPS = "ship,part,belt,belt-incline,deck\nA,magazines,13.5,19,6\nA,machinery,12.2,19,5\n"
+GUNS = "gun,range-table,diameter,weight\n16-in,gun.csv,16,2700\n14-in,gun.csv,14,1500\n"
 
 
 def examples(help_text):
@@ -42,6 +44,9 @@ def main():
         f.write(SHELLS)
     with open(os.path.join(work, "answers.txt"), "w", encoding="ascii") as f:
         f.write(TYPICAL_RUN)
+    for name, text in (("ships.csv", SHIPS), ("guns.csv", GUNS)):
+        with open(os.path.join(work, name), "w", encoding="ascii") as f:
+            f.write(text)
     shutil.copyfile(range_table, os.path.join(work, "gun.csv"))
     env = dict(os.environ, PATH=os.path.abspath(build) + os.pathsep + os.environ["PATH"])
     failures, ran = [], 0

@@ -4,7 +4,8 @@ such as the one over the velocities beyond 3500 ft/sec, stays wholly inside),
 and every one lies within the page. The charts are the README's, each kind
 with a head as long as the options make it (a title over two lines, six lines
 of fixed inputs), a solved chart of many cases with long names, an immune-zone
-chart of many close zones, axes of long tick labels; each parses as XML.
+chart of many close zones, the chart of many ships and guns with long names
+and a long legend, axes of long tick labels; each parses as XML.
 
 Headless Chromium lays the page out with the fonts the charts name and gives
 each text element's box (getBoundingClientRect): the boxes are those of the
@@ -110,6 +111,26 @@ def make_charts(nblsweep, nblzone, range_table, work):
          ["--metric", "--range-table", metric_table(range_table, work), "--diameter", "406.4",
           "--weight", "1224.699", "--belt", "1234.5", "--deck", "1234.5", "--cap", "20",
           "--cap-number", "1", "--step", "100"])
+    # Many ships and guns: long names of ships, parts and guns, a legend of
+    # twelve guns, in metric.
+    ships = os.path.join(work, "many_ships.csv")
+    with open(ships, "w", encoding="utf-8") as f:
+        f.write("ship,part,belt,deck\n")
+        for s in range(3):
+            name = f"A ship of the line with a name longer than its column, number {s}"
+            f.write(f"\"{name}\",magazines and the forward shell rooms,330,150\n")
+            f.write(f"\"{name}\",machinery,300,\n")
+    guns = os.path.join(work, "many_guns.csv")
+    with open(guns, "w", encoding="utf-8") as f:
+        f.write("gun,range-table,diameter,weight\n")
+        for g in range(12):
+            f.write(f"\"{g + 1}. a gun with a long description of its mounting and shell\","
+                    f"range_table_metric.csv,{300 + 10 * g},{400 + 60 * g}\n")
+    metric_table(range_table, work)
+    path = os.path.join(work, "zone_many_ships_and_guns.svg")
+    run(nblzone, ["--metric", "--ships", ships, "--guns", guns, "--step", "500", "--summary",
+                  "--svg", path], work)
+    charts.append(path)
     return charts
 
 

@@ -3,8 +3,10 @@
 // measures what the bounds rest on, candidate by candidate, within each piece of the model
 // (support/solve_checks.h): how far the bare-nosed NBL and the covering effects ever stray
 // against the margin the bounds leave, and whether two candidates of one piece ever settle the
-// candidates between them wrongly (a run where they do counts as differing). Usage: nbl_solve_proof
-// [points per input] [threads] [first seed].
+// candidates between them wrongly (a run where they do counts as differing). Then as many points
+// again along random sweeps of every input, and as many along random zone tables, each solved
+// with the warm start of the point before and from scratch, against the scan. Usage:
+// nbl_solve_proof [points per input] [threads] [first seed].
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -31,6 +33,9 @@ constexpr int kPairs = 1000;
 
 struct Tally {
   std::int64_t points = 0, mismatches = 0, guarded = 0, with_gaps = 0, limit = 0;
+  // Warm-started solves along sweeps, or along zone tables: points, those that differ from the
+  // scan, their runs, and the same points' runs solved cold.
+  std::int64_t warm_points = 0, warm_mismatches = 0, warm_runs = 0, cold_runs = 0;
   std::int64_t candidates = 0, runs = 0, most_runs = 0;
   double scan_seconds = 0, bisection_seconds = 0;
   double bare_stray = 0;  // relative, see the top of the file
@@ -52,6 +57,10 @@ struct Tally {
     effect_stray = std::max(effect_stray, o.effect_stray);
     pairs_settled += o.pairs_settled;
     settled_wrongly += o.settled_wrongly;
+    warm_points += o.warm_points;
+    warm_mismatches += o.warm_mismatches;
+    warm_runs += o.warm_runs;
+    cold_runs += o.cold_runs;
   }
 };
 
@@ -84,6 +93,67 @@ void compare(std::uint64_t seed, solve::SolvedInput input, Tally& tally) {
                 input == nbl::solve::SolvedInput::Thickness ? "thickness" : "obliquity",
                 static_cast<unsigned long long>(seed));
   }
+}
+
+// Points along a sweep or a zone table solved in turn with one warm start, each against the
+// scan of every candidate and against its own solve from scratch.
+void compare_warm(const char* what, std::uint64_t seed, solve::SolvedInput input,
+                  const std::vector<RunParameters>& held, Tally& tally) {
+  solve::WarmStart warm;
+  for (std::size_t k = 0; k < held.size(); ++k) {
+    const solve::Candidates c(filled_tables(), held[k], input);
+    const solve::PenetrationProfile warmed = solve::bisect_profile(c, &warm);
+    const solve::PenetrationProfile cold = solve::bisect_profile(c);
+    const solve::PenetrationProfile scan = solve::scan_profile(c);
+    ++tally.warm_points;
+    tally.warm_runs += warmed.runs;
+    tally.cold_runs += cold.runs;
+    if (!(warmed == scan) || !(cold == scan)) {
+      ++tally.warm_mismatches;
+      std::printf("MISMATCH: warm %s solve along %s, seed %llu, point %zu\n",
+                  input == solve::SolvedInput::Thickness ? "thickness" : "obliquity", what,
+                  static_cast<unsigned long long>(seed), k);
+    }
+  }
+}
+
+// Points along a sweep come 16 to a sweep, so a count of points gives a sixteenth as many sweeps.
+constexpr int kSweepPoints = 16;
+
+Tally run_warm(solve::SolvedInput input, bool zone, std::uint64_t first_seed, std::int64_t points,
+               int threads) {
+  std::atomic<std::int64_t> next{0};
+  std::mutex mutex;
+  Tally total;
+  std::vector<std::thread> workers;
+  const std::int64_t sweeps = std::max<std::int64_t>(1, points / kSweepPoints);
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&] {
+      Tally mine;
+      for (std::int64_t n; (n = next++) < sweeps;) {
+        const std::uint64_t seed = first_seed + static_cast<std::uint64_t>(n);
+        if (zone) {
+          compare_warm("a zone table", seed, input, testing::random_zone_path(seed, kSweepPoints),
+                       mine);
+        } else {
+          const testing::SolveSweep sweep = testing::random_solve_sweep(seed, input, kSweepPoints);
+          compare_warm("a sweep", seed, input, sweep.held, mine);
+        }
+      }
+      const std::lock_guard<std::mutex> lock(mutex);
+      total.add(mine);
+    });
+  }
+  for (std::thread& w : workers) w.join();
+  return total;
+}
+
+void report_warm(const char* name, const char* along, const Tally& t) {
+  const double n = static_cast<double>(std::max<std::int64_t>(t.warm_points, 1));
+  std::printf("%s solve warm along %s: %lld points compared, %lld differ\n", name, along,
+              static_cast<long long>(t.warm_points), static_cast<long long>(t.warm_mismatches));
+  std::printf("  warm: %.0f runs a point; from scratch: %.0f\n",
+              static_cast<double>(t.warm_runs) / n, static_cast<double>(t.cold_runs) / n);
 }
 
 Tally run_all(solve::SolvedInput input, std::uint64_t first_seed, std::int64_t points,
@@ -140,8 +210,20 @@ int main(int argc, char** argv) {
   const nbl::solve::Tally obliquity =
       nbl::solve::run_all(nbl::solve::SolvedInput::Obliquity, seed, points, threads);
   nbl::solve::report("obliquity", obliquity);
+  const nbl::solve::Tally thickness_sweeps =
+      nbl::solve::run_warm(SolvedInput::Thickness, false, seed, points, threads);
+  nbl::solve::report_warm("thickness", "sweeps of every input", thickness_sweeps);
+  const nbl::solve::Tally obliquity_sweeps =
+      nbl::solve::run_warm(SolvedInput::Obliquity, false, seed, points, threads);
+  nbl::solve::report_warm("obliquity", "sweeps of every input", obliquity_sweeps);
+  const nbl::solve::Tally zones =
+      nbl::solve::run_warm(SolvedInput::Thickness, true, seed, points, threads);
+  nbl::solve::report_warm("thickness", "zone tables", zones);
   // Strays stay within a tenth of the bounds' margin.
-  const bool sound = thickness.mismatches + obliquity.mismatches == 0 &&
+  const bool sound = thickness.mismatches + obliquity.mismatches +
+                             thickness_sweeps.warm_mismatches + obliquity_sweeps.warm_mismatches +
+                             zones.warm_mismatches ==
+                         0 &&
                      std::max({thickness.bare_stray, obliquity.bare_stray, thickness.effect_stray,
                                obliquity.effect_stray}) < 1e-6;
   return sound ? 0 : 1;

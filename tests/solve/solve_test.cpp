@@ -341,3 +341,62 @@ TEST(Solve, AnswersHoldOnTheirNeighbours) {
 
 }  // namespace
 }  // namespace nbl::solve
+
+namespace nbl::solve {
+namespace {
+
+// Solved in turn with one warm start, each point of a sweep or a zone table gives the answer
+// of the scan of every candidate (make solve-proof compares thousands).
+void expect_warm_as_scan(const std::vector<RunParameters>& held, SolvedInput input) {
+  WarmStart warm;
+  for (std::size_t k = 0; k < held.size(); ++k) {
+    const Candidates c(filled_tables(), held[k], input);
+    const PenetrationProfile warmed = bisect_profile(c, &warm);
+    const PenetrationProfile scan = scan_profile(c);
+    EXPECT_EQ(warmed, scan) << "point " << k << ": scan" << describe(scan) << ", warm"
+                            << describe(warmed);
+  }
+}
+
+#ifdef NBL_UNDER_SANITIZER
+constexpr int kWarmSweeps = 2;
+#else
+constexpr int kWarmSweeps = 6;
+#endif
+
+TEST(SolveWarm, AlongSweepsOfEveryInputAndZoneTablesAsTheScan) {
+  for (int n = 0; n < kWarmSweeps; ++n) {
+    const std::uint64_t seed = 8000 + n;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    for (const SolvedInput input : {SolvedInput::Thickness, SolvedInput::Obliquity})
+      expect_warm_as_scan(testing::random_solve_sweep(seed, input, 8).held, input);
+    expect_warm_as_scan(testing::random_zone_path(seed, 8), SolvedInput::Thickness);
+  }
+}
+
+// The README's shot along the velocity, where the stretches saw across the thin plates and the
+// thick stretch opens at about 2,120 ft/sec, and the same obliquities: warm, the same answers as
+// from scratch at every point, from fewer runs.
+TEST(SolveWarm, AlongTheVelocityTheSameAnswersFromFewerRuns) {
+  for (const SolvedInput input : {SolvedInput::Thickness, SolvedInput::Obliquity}) {
+    WarmStart warm;
+    std::int64_t warm_runs = 0, cold_runs = 0;
+    for (float VS = 1000; VS <= 3500; VS += 25) {
+      RunEntries e = entries({{Q::WSPCT, 25}, {Q::HOODPCT, 50}, {Q::VS, VS}});
+      if (input == SolvedInput::Obliquity) e.type(Q::T, 0.3f);
+      const Candidates c(filled_tables(), held(e), input);
+      const PenetrationProfile warmed = bisect_profile(c, &warm);
+      const PenetrationProfile cold = bisect_profile(c);
+      EXPECT_EQ(warmed, cold) << VS << ": from scratch" << describe(cold) << ", warm"
+                              << describe(warmed);
+      warm_runs += warmed.runs;
+      cold_runs += cold.runs;
+    }
+    if (input == SolvedInput::Thickness) {
+      EXPECT_LT(warm_runs, cold_runs);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nbl::solve

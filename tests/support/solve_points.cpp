@@ -1,6 +1,7 @@
 // Random runs for the inverse questions, typed as a user would (3 decimals, whole velocities).
 #include "support/solve_points.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "support/seeded_rng.h"
@@ -95,6 +96,71 @@ SolvePoint random_solve_point(std::uint64_t seed, solve::SolvedInput input,
     set_startup_values(point.held);
     if (!apply_entries(point.entries, point.held).refused) return point;
   }
+}
+
+namespace {
+
+// The record of the entries on the start-up values, if the dialog takes them.
+std::optional<RunParameters> held_of(const RunEntries& e) {
+  RunParameters p;
+  set_startup_values(p);
+  if (apply_entries(e, p).refused) return std::nullopt;
+  return p;
+}
+
+}  // namespace
+
+SolveSweep random_solve_sweep(std::uint64_t seed, solve::SolvedInput input, int points) {
+  const SolvePoint point = random_solve_point(seed, input);
+  Rng rng(seed ^ 0x5eedf00dULL);
+  // The numeric questions this point's dialog asks, but the solved one.
+  std::vector<Question> asked;
+  RunParameters p;
+  set_startup_values(p);
+  const EntriesOutcome outcome = apply_entries(point.entries, p);
+  for (int q = 0; q < kQuestionCount; ++q) {
+    const Question question = static_cast<Question>(q);
+    if (!is_yes_no(question) && question != solve::solved_question(input) &&
+        question != Question::CAPNUM && outcome.was_asked(question))
+      asked.push_back(question);
+  }
+  SolveSweep sweep;
+  // The velocity half the time: the sweep's usual axis.
+  sweep.varied = rng.chance(0.5) ? Question::VS : rng.pick(asked);
+  const float start = p.*numeric_question(sweep.varied).field;
+  const bool whole = sweep.varied == Question::VS || sweep.varied == Question::USERNBL;
+  // Steps of a few units in the last typed place, or of a percent of the value.
+  const double step =
+      whole ? rng.between(1, 25)
+            : std::max(0.001,
+                       static_cast<double>(thousandths(std::fabs(start) * rng.uniform(0, 0.02))));
+  const double direction = rng.chance(0.5) ? 1 : -1;
+  for (int k = 0; k < points; ++k) {
+    RunEntries e = point.entries;
+    const double value = start + direction * step * k;
+    e.type(sweep.varied, static_cast<float>(whole ? std::round(value) : thousandths(value)));
+    if (const std::optional<RunParameters> held = held_of(e)) sweep.held.push_back(*held);
+  }
+  return sweep;
+}
+
+std::vector<RunParameters> random_zone_path(std::uint64_t seed, int ranges) {
+  const SolvePoint point = random_solve_point(seed, solve::SolvedInput::Thickness);
+  Rng rng(seed ^ 0x2a6e5ULL);
+  // Degrees and ft/sec a range: a belt whose obliquity grows with the fall, or a deck whose
+  // obliquity shrinks, against a shell slowing down (or, far out, speeding up again).
+  const double turn = rng.uniform(-0.05, 0.05), slowing = rng.uniform(-0.6, 0.3);
+  double OB = rng.uniform(0, 80), VS = rng.uniform(400, 3200);
+  std::vector<RunParameters> path;
+  for (int k = 0; k < ranges; ++k) {
+    RunEntries e = point.entries;
+    e.type(Question::OB, thousandths(std::clamp(OB, 0.0, 80.0)));
+    e.type(Question::VS, static_cast<float>(std::floor(std::clamp(VS, 1.0, 3500.0) + 0.5)));
+    if (const std::optional<RunParameters> held = held_of(e)) path.push_back(*held);
+    OB += turn;
+    VS -= slowing;
+  }
+  return path;
 }
 
 }  // namespace nbl::testing

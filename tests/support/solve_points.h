@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "dialog/entries.h"
 #include "model/run_parameters.h"
@@ -21,5 +22,20 @@ struct SolvePoint {
 // always one the dialog accepts.
 SolvePoint random_solve_point(std::uint64_t seed, solve::SolvedInput input,
                               std::optional<float> diameter = std::nullopt);
+
+// The held records of a sweep along one input from the point of this seed, as a sweep's points
+// follow each other: the input (any numeric question the point's dialog asks, the solved one
+// aside) stepped from its value by a small step a few dozen times, the points the dialog refuses
+// left out.
+struct SolveSweep {
+  Question varied = Question::VS;
+  std::vector<RunParameters> held;
+};
+SolveSweep random_solve_sweep(std::uint64_t seed, solve::SolvedInput input, int points);
+
+// The held records of one plate along a range table, for a thickness solve: the obliquity (to 3
+// decimals) and the whole striking velocity both changing a little from range to range, as the
+// fall and the velocity do along the table, and the plate's obliquity turning either way.
+std::vector<RunParameters> random_zone_path(std::uint64_t seed, int ranges);
 
 }  // namespace nbl::testing

@@ -13,6 +13,8 @@
 #include "support/json_line.h"
 #include "support/session_checks.h"
 #include "support/text_checks.h"
+#include "tables/csv_reader.h"
+#include "zone/pairs_table.h"
 #include "zone/range_table.h"
 #include "zone/zone.h"
 #include "zone/zone_options.h"
@@ -50,6 +52,28 @@ bool is_cell_of(const std::string& column, const std::string& cell) {
   return is_plain_number(cell) && !names_non_finite(cell);
 }
 
+// The CSV table of many ships and guns: its header, then rows of its
+// columns, each range a plain number or empty.
+void check_pairs_table(const zone::ZoneRequest& r, const std::string& out,
+                       std::vector<std::string>& faults) {
+  const tables::CsvRead read = tables::read_whole_csv_text(out, "output");
+  const zone::PairsLayout layout{r.form, r.inputs.metric};
+  if (!read.table || !starts_with(out, zone::pairs_header(layout)) || read.table->rows.empty()) {
+    faults.push_back("a table of ships and guns without its header and a row: " + shown(out));
+    return;
+  }
+  for (const tables::CsvRow& row : read.table->rows) {
+    for (std::size_t c = 3; c < 7; ++c) {
+      const std::string& cell = row.cells[c];
+      if (!cell.empty() && (!is_plain_number(cell) || names_non_finite(cell))) {
+        faults.push_back("line " + std::to_string(row.line) + ", column " +
+                         read.table->header.columns[c] + ": " + shown(cell));
+        return;
+      }
+    }
+  }
+}
+
 void check_output(const ZoneRun& run, const zone::ZoneRequest& r,
                   std::vector<std::string>& faults) {
   const std::string& out = run.out;
@@ -66,6 +90,13 @@ void check_output(const ZoneRun& run, const zone::ZoneRequest& r,
       return;
     }
   }
+  const bool pairs = !r.ships_path.empty() || !r.guns_path.empty();
+  if (r.summary && pairs) {
+    // A title, the headings and a row at least.
+    if (records.size() < 4 || !starts_with(records[0], "Immune zones, in "))
+      faults.push_back("a summary of ships and guns without its title and rows: " + shown(out));
+    return;
+  }
   if (r.summary) {
     // The ship and the table first (each wrapped to the screen), then the zone.
     const bool zones = records.size() >= 4 &&
@@ -81,6 +112,10 @@ void check_output(const ZoneRun& run, const zone::ZoneRequest& r,
         return;
       }
     }
+    return;
+  }
+  if (pairs) {
+    check_pairs_table(r, out, faults);
     return;
   }
   std::string header = zone::table_header({r.form.format, r.form.crlf, r.inputs.metric});
@@ -113,19 +148,27 @@ void check_output(const ZoneRun& run, const zone::ZoneRequest& r,
   }
 }
 
-// The arguments with the charts confined and every range table the scratch one.
+// The arguments with the charts confined, and every range table, ships file
+// and guns file the scratch file; a range table put first when none is given
+// and no guns file either.
 std::vector<std::string> confined_zone_args(const std::vector<std::string>& args,
                                             const ChartScratch& scratch) {
   std::vector<std::string> confined = confine_charts(args, scratch.path());
   const std::string path = scratch.path() + "/" + kRangeTableName;
   bool given = false;
   for (std::size_t i = 0; i < confined.size(); ++i) {
-    if (confined[i] == "--range-table" && i + 1 < confined.size()) {
-      confined[++i] = path;
-      given = true;
-    } else if (starts_with(confined[i], "--range-table=")) {
-      confined[i] = "--range-table=" + path;
-      given = true;
+    for (const std::string option : {"--range-table", "--ships", "--guns"}) {
+      const bool file = option != "--ships";
+      if (confined[i] == option && i + 1 < confined.size()) {
+        confined[++i] = path;
+        given = given || file;
+        break;
+      }
+      if (starts_with(confined[i], option + "=")) {
+        confined[i] = option + "=" + path;
+        given = given || file;
+        break;
+      }
     }
   }
   if (!given) confined.insert(confined.begin(), {"--range-table", path});
@@ -201,6 +244,10 @@ bool is_small_zone(const std::vector<std::string>& args, ChartScratch& scratch,
   // Refused, or answered without a zone (--help, --version).
   if (!parsed.request || parsed.request->help || parsed.request->version) return true;
   if (parsed.request->step && !(*parsed.request->step > 0)) return true;
+  // Ships and guns from the file: its parts or guns against a table that is
+  // the same file, or the tables its rows name; a short file, then.
+  if (!parsed.request->ships_path.empty() || !parsed.request->guns_path.empty())
+    return std::count(table.begin(), table.end(), '\n') <= 16;
   const zone::RangeTableRead read =
       zone::read_range_table(scratch.path() + "/" + kRangeTableName, parsed.request->inputs.metric);
   if (read.rows.empty()) return true;

@@ -26,8 +26,8 @@ struct ZoneRun {
 
 // Resets the scratch folder, puts `table` in it as the range table and runs
 // the tool on `args`, every --svg confined as the sweep's are and every
-// --range-table naming the scratch table (one is put first when none is
-// given).
+// --range-table, --ships and --guns naming the scratch file (a range table
+// is put first when neither it nor a guns file is given).
 ZoneRun run_confined_zone(const std::vector<std::string>& args, ChartScratch& scratch,
                           const std::string& table);
 

@@ -37,7 +37,7 @@ const std::vector<RangeRow> kTable = {{2000, 2399, 0.93}, {3000, 2350, 1.44}, {4
 
 TEST(ZoneRanges, TheTableAsGivenWithWholeVelocities) {
   const std::vector<RangeRow> rows = {{1000, 2399.5, 0.5}, {2000, 2398.49, 1}};
-  const std::vector<RangeSample> s = sample_ranges(rows, std::nullopt);
+  const RangeSamples s = sample_ranges(rows, std::nullopt);
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0].velocity, 2400);
   EXPECT_EQ(s[1].velocity, 2398);
@@ -45,7 +45,7 @@ TEST(ZoneRanges, TheTableAsGivenWithWholeVelocities) {
 }
 
 TEST(ZoneRanges, StepsInterpolateAndKeepTheLastRange) {
-  const std::vector<RangeSample> s = sample_ranges(kTable, 300);
+  const RangeSamples s = sample_ranges(kTable, 300);
   const double ranges[] = {2000, 2300, 2600, 2900, 3200, 3500, 3800, 4000};
   ASSERT_EQ(s.size(), std::size(ranges));
   for (std::size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s[i].range, ranges[i]);
@@ -54,7 +54,7 @@ TEST(ZoneRanges, StepsInterpolateAndKeepTheLastRange) {
   EXPECT_NEAR(s[1].fall, 0.93 + 0.3 * 0.51, 1e-12);
   // 3200: 20 % of the way from 2350 to 2301 is 2340.2.
   EXPECT_EQ(s[4].velocity, 2340);
-  EXPECT_EQ(s.back().velocity, 2301);
+  EXPECT_EQ(s[s.size() - 1].velocity, 2301);
 
   // A step that lands on the last range gives it once.
   EXPECT_EQ(sample_ranges(kTable, 1000).size(), 3u);

@@ -1,7 +1,8 @@
-"""The README's immune-zone example run as written against the real nblzone:
+"""The README's immune-zone examples run as written against the real nblzone:
 the table's rows shown (between the "..." lines) are rows of its output in
 order, the summary is its output byte for byte, and the chart in docs/ is
-the one it draws.
+the one it draws; then the example of many ships and guns: its table and
+summary byte for byte, and its chart.
 
 usage: check_readme_zone.py README NBLZONE SOURCE_DIR WORK_DIR
 """
@@ -35,8 +36,8 @@ def main():
     blocks = re.findall(r"```(\w+)\n(.*?)```", section, flags=re.S)
     pairs = [(blocks[i][1], blocks[i + 1][1]) for i in range(len(blocks) - 1)
              if blocks[i][0] == "sh" and blocks[i + 1][0] == "text"]
-    assert len(pairs) == 2, f"{len(pairs)} examples"
-    (table_command, table_shown), (summary_command, summary_shown) = pairs
+    assert len(pairs) == 4, f"{len(pairs)} examples"
+    (table_command, table_shown), (summary_command, summary_shown) = pairs[:2]
 
     out, _ = run(table_command, nblzone, source_dir, work_dir)
     lines = out.splitlines()
@@ -52,7 +53,17 @@ def main():
     committed, drawn = chart
     with open(os.path.join(source_dir, committed), "rb") as a, open(drawn, "rb") as b:
         assert a.read() == b.read(), f"{committed} is not the chart the example draws"
-    print("README zone example ok")
+
+    # Many ships and guns: the whole table, the summary and the chart.
+    (many_command, many_shown), (many_summary_command, many_summary_shown) = pairs[2:]
+    out, _ = run(many_command, nblzone, source_dir, work_dir)
+    assert out == many_shown, f"ships and guns:\n{out}\nREADME:\n{many_shown}"
+    out, chart = run(many_summary_command, nblzone, source_dir, work_dir)
+    assert out == many_summary_shown, f"summary:\n{out}\nREADME:\n{many_summary_shown}"
+    committed, drawn = chart
+    with open(os.path.join(source_dir, committed), "rb") as a, open(drawn, "rb") as b:
+        assert a.read() == b.read(), f"{committed} is not the chart the example draws"
+    print("README zone examples ok")
 
 
 if __name__ == "__main__":

@@ -50,8 +50,7 @@ TEST(ZoneOptions, InputsTheZoneSetsItselfAreRefused) {
       {{"--velocity", "1500"}, "range table"},
       {{"--vary", "velocity=1000:2000:100"}, "the range is what varies"},
       {{"--solve", "thickness"}, "solved at every range"},
-      {{"--cases", "cases.csv"}, "one projectile and one ship"},
-      {{"--jobs", "4"}, "one thread"},
+      {{"--cases", "cases.csv"}, "a guns file (--guns FILE)"},
   };
   for (const auto& c : cases) {
     const std::string name = c.args[0].substr(0, c.args[0].find('='));
@@ -79,7 +78,9 @@ TEST(ZoneOptions, ZoneValuesOutOfRangeOrMissing) {
       {with_ship({"--metric", "--step", "-1"}), "--step -1: refused (accepted: above 0 metres)"},
       {with_ship({"--step", "ten"}), "--step ten: not a number"},
       {with_ship({"--step", "1e999"}), "--step 1e999: not a finite number"},
-      {with_ship({"--step", "0.01"}), "--step 0.01: more than 1000000 ranges in " + table},
+      {with_ship({"--step", "0.003"}), "--step 0.003: more than 10000000 ranges in " + table},
+      {with_ship({"--step", "0.03", "--svg", "zone.svg"}),
+       "--step 0.03: more than 1000000 ranges in " + table + " for a chart (--svg)"},
       {with_ship({"--deck", "6"}), "--deck is given twice"},
       {with_ship({"--summary=yes"}), "--summary takes no value (given yes)"},
       {with_ship({"--summary", "yes"}), "--summary takes no value (given yes)"},
@@ -99,6 +100,19 @@ TEST(ZoneOptions, ZoneValuesOutOfRangeOrMissing) {
        "--deck-elongation has no effect without a deck (--deck T)"},
   };
   for (const auto& c : cases) EXPECT_EQ(usage_error(c.args), c.message) << joined(c.args);
+}
+
+// --jobs in the sweep's words, with the sweep's limit.
+TEST(ZoneOptions, JobsRefusedAsTheSweepRefusesThem) {
+  for (const char* jobs : {"0", "1.5", "1025", "-2", "many", ""}) {
+    StringSink out;
+    std::ostringstream err;
+    const Args sweep_args = {"--jobs", jobs};
+    ASSERT_EQ(sweep::run_sweep(sweep_args, out, err), kExitUsage) << jobs;
+    const std::string sweep_message =
+        err.str().substr(std::string("nblsweep: ").size(), err.str().size() - 11);
+    EXPECT_EQ(usage_error(with_ship({"--jobs", jobs})), sweep_message) << jobs;
+  }
 }
 
 TEST(ZoneOptions, EachPlateThroughTheDialogsRulesWithTheDiameter) {
@@ -163,8 +177,8 @@ TEST(ZoneOptions, HelpAndVersion) {
   EXPECT_EQ(help.status, kExitDone);
   for (const char* text :
        {"--range-table FILE", "--belt-incline DEG", "--plan-angle DEG", "--step YARDS", "--summary",
-        "--svg FILE", "beyond-80", "beyond-6-calibers", "--diameter,", "--format csv|jsonl",
-        "--metric", "Exit status:"})
+        "--svg FILE", "--jobs N", "beyond-80", "beyond-6-calibers", "--diameter,",
+        "--format csv|jsonl", "--metric", "Exit status:"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   std::istringstream lines(help.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;

@@ -152,6 +152,18 @@ TEST(ZoneParity, EachPlateAsTheSweepRunsItAtItsObliquity) {
           return sweep_row(projectile, plate, row.at(p + "OB"), row.at("velocity"));
         };
         EXPECT_TRUE(penetrated(verdict_with(tpen).at("VERDICT"))) << shown << p << "TPEN " << tpen;
+        // Solved from the range before's answer, the same as the sweep's solve of that point
+        // alone.
+        Args solve_args = projectile;
+        solve_args.insert(solve_args.end(), g.sweep.begin() + 2, g.sweep.end());
+        solve_args.insert(solve_args.end(), {"--obliquity", row.at(p + "OB"), "--velocity",
+                                             row.at("velocity"), "--solve", "thickness"});
+        StringSink solve_out;
+        std::ostringstream solve_err;
+        ASSERT_EQ(sweep::run_sweep(solve_args, solve_out, solve_err), kExitDone) << solve_err.str();
+        const std::vector<Row> solved_rows = testing::rows_of(solve_out.text());
+        ASSERT_EQ(solved_rows.size(), 1u);
+        EXPECT_EQ(tpen, solved_rows[0].at("TPEN")) << shown << p << " at " << row.at("range");
         const std::string thicker = d.text(std::stod(tpen) + 0.001, 3);
         if (std::stod(thicker) / D < 5.999) {
           EXPECT_FALSE(penetrated(verdict_with(thicker).at("VERDICT")))
