@@ -26,7 +26,7 @@ constexpr ToolOption kVary = {
     "vary", "NAME=FROM:TO:STEP",
     "vary the input --NAME from FROM to TO in steps of STEP; once or twice (the first varies "
     "slowest), at most 1000000 points along one input and 1000000000 in all (1000000 with "
-    "--svg or --solve)",
+    "--svg, 10000000 with --solve)",
     true};
 constexpr ToolOption kCases = {
     "cases", "FILE",

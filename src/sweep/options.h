@@ -24,7 +24,7 @@ namespace nbl::sweep {
 constexpr std::size_t kMaxPoints = 1000000000;
 constexpr std::size_t kMaxAxisPoints = 1000000;
 constexpr std::size_t kMaxChartPoints = 1000000;
-constexpr std::size_t kMaxSolvedPoints = 1000000;
+constexpr std::size_t kMaxSolvedPoints = 10000000;
 
 // FROM:TO:STEP of one varied input.
 struct Axis {

@@ -316,9 +316,9 @@ TEST(CasesFile, EachBadFileGetsItsOwnLineBeforeAnyRow) {
         "1000000000"}},
       {"too many solved rows",
        "diameter\n3\n4\n",
-       {"--solve", "thickness", "--vary", "velocity=1:1000:1", "--vary", "obliquity=0:99.9:0.1"},
-       {"line 3: too many rows: 2 cases of 1000000 points each make 2000000 rows, at most "
-        "1000000 with --solve"}},
+       {"--solve", "thickness", "--vary", "velocity=1:1000:1", "--vary", "obliquity=0:999.9:0.1"},
+       {"line 3: too many rows: 2 cases of 10000000 points each make 20000000 rows, at most "
+        "10000000 with --solve"}},
   };
   for (const BadFile& f : files) {
     const std::string path =

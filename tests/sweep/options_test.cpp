@@ -154,8 +154,8 @@ TEST(SweepOptions, MalformedRangesAndTooManyPoints) {
       // A chart and a solve keep the smaller limit, and say why.
       {{"--vary", "velocity=1:3500:1", "--vary", "obliquity=0:80:0.25", "--svg", "m.svg"},
        {"1123500 points, at most 1000000 with --svg (a chart draws at most that many points)"}},
-      {{"--vary", "velocity=1:3500:1", "--vary", "obliquity=0:80:0.25", "--solve", "thickness"},
-       {"1123500 points, at most 1000000 with --solve"}},
+      {{"--vary", "velocity=1:3500:1", "--vary", "obliquity=0:80:0.025", "--solve", "thickness"},
+       {"11203500 points, at most 10000000 with --solve"}},
   };
   for (const ErrorCase& c : cases) expect_usage_error(c);
 }
