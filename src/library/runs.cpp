@@ -16,6 +16,7 @@
 #include "points/run_points.h"
 #include "points/solved_columns.h"
 #include "points/stored_columns.h"
+#include "points/velocity_runs.h"
 #include "report/verdict.h"
 #include "sweep/solve_rows.h"
 
@@ -324,6 +325,12 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
     std::uint32_t asked = 0;
   };
   std::vector<Slot> slots(plan.window);
+  // Without a solve and with the velocity along a dimension of its own, the
+  // runs up to the velocity once for each value of the other inputs.
+  const std::optional<points::VelocityDimension> along =
+      solved ? std::nullopt : points::velocity_dimension(space);
+  std::optional<points::RunsBeforeVelocity> before;
+  if (along) before.emplace(state_->tables, space, *along);
   std::optional<points::RefusedPoint> refused;
   std::uint32_t asked = 0;
   // Each run's column with the values it fills.
@@ -347,6 +354,24 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
         s.asked = 0;
         const std::size_t first = k * chunk, end = std::min(size, first + chunk);
         if (!solved) {
+          if (before) {
+            // Along the velocity: the questions asked are those of the run up
+            // to it, the same at every velocity.
+            std::size_t last = static_cast<std::size_t>(-1);
+            s.refused = points::run_along_velocity(
+                *before, space, first, end,
+                [&](std::size_t n, std::size_t c, const std::size_t* at, const RunParameters& p,
+                    const ModelResults& m, const PageValues& v) {
+                  const std::size_t i = along->with_other ? at[along->other] : 0;
+                  if (const std::size_t key = c * along->others + i; key != last) {
+                    last = key;
+                    const points::RunBeforeVelocity* shared = before->shared(c, i);
+                    s.asked |= shared ? shared->asked : before->work_out(c, i).asked;
+                  }
+                  store_run(n, p, m, v);
+                });
+            return;
+          }
           s.refused = points::run_points(
               state_->tables, space, first, end,
               [&](std::size_t n, const points::PointWalk&, const EntriesOutcome& outcome,

@@ -92,6 +92,7 @@ RunBeforeVelocity RunsBeforeVelocity::work_out(std::size_t c, std::size_t i) con
   set_startup_values(run.params);
   const EntriesOutcome outcome = apply_entries(e, run.params);
   run.refused = outcome.refused;
+  run.asked = outcome.asked;
   if (run.refused) return run;
   ModelAlongVelocity model;
   run.results = model.run(*tables_, run.params);

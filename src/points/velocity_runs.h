@@ -53,6 +53,7 @@ struct RunBeforeVelocity {
   ModelResults results;
   PageBeforeVelocity page;
   std::optional<Question> refused;  // the walk stopped before the velocity
+  std::uint32_t asked = 0;          // the questions the walk asked, the velocity's among them
 };
 
 // Those runs for every case and value of the other inputs, worked out once
@@ -100,8 +101,8 @@ class ChunkRunsBeforeVelocity {
 // p, m, v)` as run_points gives them, bit for bit.
 template <typename Visit>
 std::optional<RefusedPoint> run_along_velocity(const RunsBeforeVelocity& all,
-                                                       const PointSpace& space, std::size_t first,
-                                                       std::size_t end, Visit&& visit) {
+                                               const PointSpace& space, std::size_t first,
+                                               std::size_t end, Visit&& visit) {
   if (first >= end) return std::nullopt;
   const VelocityDimension& d = all.dimension();
   ChunkRunsBeforeVelocity runs(all);

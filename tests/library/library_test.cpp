@@ -250,6 +250,31 @@ TEST(Library, SolvedArraysAreTheSolvedSweep) {
   }
 }
 
+// Along the velocity the runs up to it are shared: an input the dialog asks
+// only for some values of the other array still counts as asked, and one it
+// never asks is still said to have no effect.
+TEST(Library, ArraysAlongTheVelocityAskWhatTheDialogAsks) {
+  const Calculator calculator;
+  const std::vector<double> velocity = {800, 1600, 2400};
+  const std::vector<double> cap = {0, 10};
+  for (const bool velocity_inner : {true, false}) {
+    RunsRequest request;
+    request.fixed = inputs_of({{"cap-number", "1"}, {"edge", "Y"}});
+    const std::vector<std::size_t> along =
+        velocity_inner ? std::vector<std::size_t>{1, 3} : std::vector<std::size_t>{3, 1};
+    const std::vector<std::size_t> across =
+        velocity_inner ? std::vector<std::size_t>{2, 1} : std::vector<std::size_t>{1, 2};
+    request.arrays = {{"velocity", velocity.data(), along, {}}, {"cap", cap.data(), across, {}}};
+    const Result<Runs> runs = calculator.runs(request);
+    EXPECT_TRUE(runs.ok()) << (runs.ok() ? "" : runs.fault().message);
+    request.fixed = inputs_of({{"soft-cap", "Y"}});
+    request.arrays = {{"velocity", velocity.data(), along, {}}};
+    const Result<Runs> soft = calculator.runs(request);
+    ASSERT_FALSE(soft.ok());
+    EXPECT_EQ(soft.fault().kind, Fault::Kind::NoEffect) << soft.fault().message;
+  }
+}
+
 TEST(Library, RefusalsNameTheInputAsTheCallerDid) {
   const Calculator calculator;
   struct Case {
