@@ -86,8 +86,11 @@ PageBeforeVelocity page_before_velocity(const RunParameters& p, const ModelResul
   PageBeforeVelocity b = page_changes(p, m);
   b.ahead = true;
   b.exit = exit_before_velocity(p, m);
-  b.NFTN = ratio(m.NBLNF, m.NBLTRUE);
-  b.energy_ratio = ratio(b.exit.energy_nbl, m.NBLTRUE);
+  // The ratios divide by the true NBL, which the page reads only from 1 on.
+  if (m.NBLTRUE >= 1) {
+    b.NFTN = ratio(m.NBLNF, m.NBLTRUE);
+    b.energy_ratio = ratio(b.exit.energy_nbl, m.NBLTRUE);
+  }
   return b;
 }
 
