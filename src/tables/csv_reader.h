@@ -53,6 +53,40 @@ class CsvRows {
   virtual void row(const CsvHeader& header, const CsvRow& row) = 0;
 };
 
+// Rows taken one by one by a table's own rule until the first fault, the
+// rows after it skipped: the header checked first, and a header with no row
+// after it a fault of its own, `none` ("no ranges after the header").
+class CheckedRows : public CsvRows {
+ public:
+  explicit CheckedRows(std::string none) : none_(std::move(none)) {}
+  void header(const CsvHeader& header) final {
+    header_ = header;
+    error_ = check_header(header);
+  }
+  void row(const CsvHeader& header, const CsvRow& row) final {
+    ++count_;
+    if (error_.empty()) error_ = take(header, row);
+  }
+  // The first fault, or "".
+  std::string fault() const {
+    if (!error_.empty()) return error_;
+    if (count_ == 0) return header_.where(header_.line) + ": " + none_;
+    return "";
+  }
+
+ protected:
+  // The message of a header the table cannot take, or "".
+  virtual std::string check_header(const CsvHeader& header) = 0;
+  // The row taken, or the message of its fault.
+  virtual std::string take(const CsvHeader& header, const CsvRow& row) = 0;
+
+ private:
+  std::string none_;
+  CsvHeader header_;
+  std::size_t count_ = 0;
+  std::string error_;
+};
+
 // How many rows after the header a kind of table may have, and its words in
 // the message of too many ("a cases file").
 struct CsvLimits {

@@ -29,41 +29,29 @@ std::string beside(const std::string& guns_path, const std::string& path) {
   return guns_path.substr(0, slash + 1) + path;
 }
 
-class GunRows final : public tables::CsvRows {
+class GunRows final : public tables::CheckedRows {
  public:
-  GunRows(const std::string& path, const ZoneRequest& request) : path_(path), request_(request) {}
+  GunRows(const std::string& path, const ZoneRequest& request)
+      : CheckedRows("no guns after the header (one row for each gun)"),
+        path_(path),
+        request_(request) {}
 
-  void header(const tables::CsvHeader& header) override {
-    header_ = header;
+  std::vector<Gun> guns;
+
+ private:
+  std::string check_header(const tables::CsvHeader& header) override {
     for (std::size_t col = 0; col < header.columns.size(); ++col) {
-      if (const char* reason = zone_sets_reason(header.columns[col])) {
-        error_ = header.where(header.line, col) + ": not a column of a guns file: " + reason;
-        return;
-      }
+      if (const char* reason = zone_sets_reason(header.columns[col]))
+        return header.where(header.line, col) + ": not a column of a guns file: " + reason;
     }
     std::vector<std::string> allowed = {kStepColumn};
     for (const inputs::Input& o : inputs::kInputs) {
       if (!zone_sets_reason(o.name)) allowed.emplace_back(o.name);
     }
-    error_ = tables::check_columns(header, {kGunColumn, kRangeTableColumn}, allowed);
+    return tables::check_columns(header, {kGunColumn, kRangeTableColumn}, allowed);
   }
 
-  void row(const tables::CsvHeader& header, const tables::CsvRow& row) override {
-    ++count_;
-    if (error_.empty()) error_ = take(header, row);
-  }
-
-  std::string fault() const {
-    if (!error_.empty()) return error_;
-    if (count_ == 0)
-      return header_.where(header_.line) + ": no guns after the header (one row for each gun)";
-    return "";
-  }
-
-  std::vector<Gun> guns;
-
- private:
-  std::string take(const tables::CsvHeader& header, const tables::CsvRow& row) {
+  std::string take(const tables::CsvHeader& header, const tables::CsvRow& row) override {
     Gun gun;
     gun.line = row.line;
     gun.where = header.where(row.line);
@@ -139,9 +127,6 @@ class GunRows final : public tables::CsvRows {
 
   const std::string& path_;
   const ZoneRequest& request_;
-  tables::CsvHeader header_;
-  std::size_t count_ = 0;
-  std::string error_;
   std::map<std::string, std::size_t> lines_;  // of each gun's name
 };
 

@@ -31,34 +31,22 @@ std::string velocity_fault(const Range& velocities, bool metric) {
 
 // The rows as they are read: each cell checked and the row kept as its
 // three numbers; the first fault noted, the rows after it skipped.
-class RangeRows final : public tables::CsvRows {
+class RangeRows final : public tables::CheckedRows {
  public:
-  explicit RangeRows(bool metric) : metric_(metric) {}
-
-  void header(const tables::CsvHeader& header) override {
-    header_ = header;
-    header_error_ = tables::check_columns(header, {"range", "velocity", "fall"}, {}, true);
-    if (!header_error_.empty()) return;
-    range_ = *header.column("range");
-    velocity_ = *header.column("velocity");
-    fall_ = *header.column("fall");
-  }
-
-  void row(const tables::CsvHeader& header, const tables::CsvRow& row) override {
-    ++count_;
-    if (header_error_.empty() && error_.empty()) error_ = take(header, row);
-  }
-
-  // The first fault of the contents, or "".
-  std::string fault() const {
-    if (!header_error_.empty()) return header_error_;
-    if (count_ == 0) return header_.where(header_.line) + ": no ranges after the header";
-    return error_;
-  }
+  explicit RangeRows(bool metric) : CheckedRows("no ranges after the header"), metric_(metric) {}
 
   std::vector<RangeRow> rows;
 
  private:
+  std::string check_header(const tables::CsvHeader& header) override {
+    std::string error = tables::check_columns(header, {"range", "velocity", "fall"}, {}, true);
+    if (!error.empty()) return error;
+    range_ = *header.column("range");
+    velocity_ = *header.column("velocity");
+    fall_ = *header.column("fall");
+    return "";
+  }
+
   // A cell's number, or the message of what is wrong with it.
   static std::string cell_number(const tables::CsvHeader& header, const tables::CsvRow& row,
                                  std::size_t column, double& value) {
@@ -76,7 +64,7 @@ class RangeRows final : public tables::CsvRows {
     return "";
   }
 
-  std::string take(const tables::CsvHeader& header, const tables::CsvRow& row) {
+  std::string take(const tables::CsvHeader& header, const tables::CsvRow& row) override {
     RangeRow r;
     for (const auto& [column, value] :
          {std::pair{range_, &r.range}, {velocity_, &r.velocity}, {fall_, &r.fall}}) {
@@ -113,11 +101,7 @@ class RangeRows final : public tables::CsvRows {
   }
 
   bool metric_;
-  tables::CsvHeader header_;
   std::size_t range_ = 0, velocity_ = 0, fall_ = 0;
-  std::size_t count_ = 0;
-  std::string header_error_;
-  std::string error_;
   std::string previous_range_;  // the text of the range before, for a message
 };
 

@@ -18,38 +18,28 @@ namespace {
 constexpr const char* kShipColumn = "ship";
 constexpr const char* kPartColumn = "part";
 
-class ShipRows final : public tables::CsvRows {
+class ShipRows final : public tables::CheckedRows {
  public:
-  explicit ShipRows(const ZoneRequest& request) : request_(request) {}
-
-  void header(const tables::CsvHeader& header) override {
-    header_ = header;
-    std::vector<std::string> allowed = {kPartColumn};
-    for (std::string& name : ship_option_names()) allowed.push_back(std::move(name));
-    error_ = tables::check_columns(header, {kShipColumn}, allowed);
-    const bool plates = std::any_of(header.columns.begin(), header.columns.end(),
-                                    [](const std::string& c) { return is_ship_option(c); });
-    if (error_.empty() && !plates)
-      error_ = header.where(header.line) +
-               ": no plate column (belt, deck and the others named as the options)";
-  }
-
-  void row(const tables::CsvHeader& header, const tables::CsvRow& row) override {
-    ++count_;
-    if (error_.empty()) error_ = take(header, row);
-  }
-
-  std::string fault() const {
-    if (!error_.empty()) return error_;
-    if (count_ == 0)
-      return header_.where(header_.line) + ": no ships after the header (one row for each part)";
-    return "";
-  }
+  explicit ShipRows(const ZoneRequest& request)
+      : CheckedRows("no ships after the header (one row for each part)"), request_(request) {}
 
   std::vector<ShipPart> parts;
 
  private:
-  std::string take(const tables::CsvHeader& header, const tables::CsvRow& row) {
+  std::string check_header(const tables::CsvHeader& header) override {
+    std::vector<std::string> allowed = {kPartColumn};
+    for (std::string& name : ship_option_names()) allowed.push_back(std::move(name));
+    if (std::string error = tables::check_columns(header, {kShipColumn}, allowed); !error.empty())
+      return error;
+    const bool plates = std::any_of(header.columns.begin(), header.columns.end(),
+                                    [](const std::string& c) { return is_ship_option(c); });
+    if (!plates)
+      return header.where(header.line) +
+             ": no plate column (belt, deck and the others named as the options)";
+    return "";
+  }
+
+  std::string take(const tables::CsvHeader& header, const tables::CsvRow& row) override {
     ShipPart part;
     part.line = row.line;
     ShipOptions ship = request_.ship_options;
@@ -89,9 +79,6 @@ class ShipRows final : public tables::CsvRows {
   }
 
   const ZoneRequest& request_;
-  tables::CsvHeader header_;
-  std::size_t count_ = 0;
-  std::string error_;
   std::map<std::pair<std::string, std::string>, std::size_t> lines_;  // of each ship and part
 };
 
