@@ -13,13 +13,14 @@ namespace nbl::inputs {
 namespace {
 
 // A number in the request's units as the dialog stores a typed one. A number
-// beyond single precision, as given or in the dialog's units, is infinite
-// here, and the tools' walk of the dialog refuses it.
+// beyond single precision, as given or in the dialog's units, is infinite,
+// with its sign, here, and the tools' walk of the dialog refuses it.
 float in_dialog_units(const Input& input, double given, bool metric) {
   double value = given;
   if (const MetricInput* m = metric_input(input.question); metric && m)
     value = to_dialog_units(*m, value);
-  if (!std::isfinite(static_cast<float>(given))) return std::numeric_limits<float>::infinity();
+  if (!std::isfinite(static_cast<float>(given)))
+    return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(given));
   // Stored as single precision, as the dialog stores a typed number.
   return static_cast<float>(value);
 }

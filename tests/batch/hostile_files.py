@@ -198,6 +198,11 @@ def values_beyond_single_precision():
              ["--belt-elongation 4e38: refused", "within single precision"]),
             ([NBLZONE, "--range-table", RANGE_TABLE, "--deck", "5", "--step", "1e39"],
              ["--step 1e39: refused (accepted: above 0 yards, a number within single precision"]),
+            # Negative beyond single precision: a shatter thickness of 0 or
+            # less would be the cap's default, so the refusal says why.
+            ([NBLSWEEP, "--cap", "10", "--cap-number", "1", "--shatter-thickness", "-1e39",
+              "--vary", "velocity=1000:2000:500", "--svg", chart],
+             ["--shatter-thickness -1e39: refused", "within single precision"]),
             ([NBLSWEEP, "--vary", "elongation=3e38:5e38:1e38", "--svg", chart],
              ["--vary elongation=3e38:5e38:1e38 at 4e+38: refused", "within single precision"]),
             ([NBLSWEEP, "--elongation", "4e38", "--vary", "velocity=1000:2000:500", "--svg", chart],
