@@ -11,6 +11,7 @@
 #include "library/checks.h"
 #include "library/state.h"
 #include "nbl/calculator.h"
+#include "points/column_store.h"
 #include "points/ordered_chunks.h"
 #include "points/run_columns.h"
 #include "points/run_points.h"
@@ -334,17 +335,14 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
   std::optional<points::RefusedPoint> refused;
   std::uint32_t asked = 0;
   // Each run's column with the values it fills.
-  struct Target {
-    const points::RunColumn* column;
-    float* values;
-  };
-  std::vector<Target> targets;
+  std::vector<points::RunColumnStore::Target> targets;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (!columns[c].solved) targets.push_back({&run[columns[c].index], values[c]});
   }
+  const points::RunColumnStore store(targets, metric);
   const auto store_run = [&](std::size_t n, const RunParameters& p, const ModelResults& m,
                              const PageValues& v) {
-    for (const Target& t : targets) t.values[n] = points::run_value(*t.column, p, m, v, metric);
+    store.store(n, p, m, v);
     if (with_verdicts) verdicts[n] = static_cast<std::uint8_t>(v.verdict);
   };
   points::run_ordered_chunks(

@@ -7,7 +7,6 @@
 
 #include "inputs/metric_units.h"
 #include "points/metric_columns.h"
-#include "points/page_columns.h"
 #include "points/stored_columns.h"
 
 namespace nbl::points {
@@ -59,9 +58,7 @@ float run_value(const RunColumn& c, const RunParameters& p, const ModelResults& 
       return p.*kCoveringStates[c.row].field;
     case RunColumn::From::Page: {
       const PageColumn& page = kPageColumns[c.row];
-      if (page.word || !page.printed(p, v)) return kEmpty;
-      const float value = page.value(p, m, v);
-      return metric ? inputs::metric_value(value, page.unit) : value;
+      return page.word ? kEmpty : page_value(page, p, m, v, metric);
     }
     case RunColumn::From::Metric: {
       const MetricColumn& metric_column = kMetricColumns[c.row];

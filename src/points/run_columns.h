@@ -6,11 +6,14 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "inputs/metric_units.h"
 #include "model/model_results.h"
 #include "model/run_parameters.h"
+#include "points/page_columns.h"
 #include "report/page_values.h"
 
 namespace nbl::points {
@@ -35,5 +38,13 @@ std::vector<std::size_t> csv_columns(bool metric);
 // word is the page's verdict.
 float run_value(const RunColumn& c, const RunParameters& p, const ModelResults& m,
                 const PageValues& v, bool metric);
+
+// A number of the page as its column holds it: NaN where the page prints none.
+inline float page_value(const PageColumn& page, const RunParameters& p, const ModelResults& m,
+                        const PageValues& v, bool metric) {
+  if (!page.printed(p, v)) return std::numeric_limits<float>::quiet_NaN();
+  const float value = page.value(p, m, v);
+  return metric ? inputs::metric_value(value, page.unit) : value;
+}
 
 }  // namespace nbl::points
