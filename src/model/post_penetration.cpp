@@ -2,6 +2,7 @@
 // deflection and remaining velocity of the penetrator.
 #include "model/post_penetration.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/arithmetic.h"
@@ -68,6 +69,37 @@ float deflection_tangent(float S, float r) {
   return static_cast<float>((1.0 - std::sqrt(wide(Z))) / (2.0 * X));
 }
 
+// r = VS / EXITNBL, at least 1, and the deflection's tangent from it.
+float exit_tangent(float velocity, const ExitBeforeVelocity& before, const ExitValues& exit) {
+  float r = static_cast<float>(wide(velocity) / exit.EXITNBL);
+  if (r < 1) r = 1;
+  return deflection_tangent(before.deflection_sine, r);
+}
+
+// The deflection and exit angles from ATN(t), in degrees.
+void set_deflected_exit(const RunParameters& p, double atan_of_tangent, ExitValues& exit) {
+  exit.DEF = static_cast<float>(atan_of_tangent * kDegreesPerRadian);
+  exit.DEFRAD = static_cast<float>(exit.DEF / kDegreesPerRadian);
+  exit.DEFPRINTED = R(exit.DEF, 10);
+  exit.EX = static_cast<float>(wide(p.OB) - exit.DEF);
+  exit.EXRAD = static_cast<float>(exit.EX / kDegreesPerRadian);
+  exit.EXPRINTED = R(exit.EX, 10);
+}
+
+// W2, the penetrator's share of the energy left beyond EXITNBL; lowers
+// EXITNBL to VS when above it.
+float remaining_energy(const RunParameters& p, float velocity, ExitValues& exit) {
+  if (velocity < exit.EXITNBL) exit.EXITNBL = velocity;
+  const float W = static_cast<float>(wide(velocity) * velocity - wide(exit.EXITNBL) * exit.EXITNBL);
+  return static_cast<float>(wide(W) * p.PENWT / p.WT);
+}
+
+// VR = COS(DEFRAD) SQR(W2).
+void set_remaining_velocity(double cos_of_deflection, float W2, ExitValues& exit) {
+  exit.VR = static_cast<float>(cos_of_deflection * std::sqrt(wide(W2)));
+  exit.VRPRINTED = R(exit.VR, 1);
+}
+
 }  // namespace
 
 ExitBeforeVelocity exit_before_velocity(const RunParameters& params, const ModelResults& results) {
@@ -124,24 +156,36 @@ void compute_exit_angles(const RunParameters& params, const ExitBeforeVelocity& 
     set_normal_exit(params, exit);
     return;
   }
-  float r = static_cast<float>(wide(params.VS) / exit.EXITNBL);
-  if (r < 1) r = 1;
-  const float t = deflection_tangent(before.deflection_sine, r);
-  exit.DEF = static_cast<float>(maths::atan(wide(t)) * kDegreesPerRadian);
-  exit.DEFRAD = static_cast<float>(exit.DEF / kDegreesPerRadian);
-  exit.DEFPRINTED = R(exit.DEF, 10);
-  exit.EX = static_cast<float>(wide(params.OB) - exit.DEF);
-  exit.EXRAD = static_cast<float>(exit.EX / kDegreesPerRadian);
-  exit.EXPRINTED = R(exit.EX, 10);
+  set_deflected_exit(params, maths::atan(wide(exit_tangent(params.VS, before, exit))), exit);
 }
 
 void compute_remaining_velocity(const RunParameters& params, ExitValues& exit) {
-  if (params.VS < exit.EXITNBL) exit.EXITNBL = params.VS;
-  const float W =
-      static_cast<float>(wide(params.VS) * params.VS - wide(exit.EXITNBL) * exit.EXITNBL);
-  const float W2 = static_cast<float>(wide(W) * params.PENWT / params.WT);
-  exit.VR = static_cast<float>(maths::cos(wide(exit.DEFRAD)) * std::sqrt(wide(W2)));
-  exit.VRPRINTED = R(exit.VR, 1);
+  const float W2 = remaining_energy(params, params.VS, exit);
+  set_remaining_velocity(maths::cos(wide(exit.DEFRAD)), W2, exit);
+}
+
+void compute_exits_along_velocity(const RunParameters& params, const ExitBeforeVelocity& before,
+                                  const float* velocities, ExitValues* const* exits,
+                                  std::size_t count) {
+  constexpr std::size_t kStage = 64;
+  double stage[kStage];
+  float energy[kStage];
+  const bool deflected = params.OB > kNormalIncidence;
+  for (std::size_t first = 0; first < count; first += kStage) {
+    const std::size_t n = std::min(kStage, count - first);
+    const float* const vs = velocities + first;
+    ExitValues* const* const exit = exits + first;
+    if (deflected) {
+      for (std::size_t k = 0; k < n; ++k) stage[k] = wide(exit_tangent(vs[k], before, *exit[k]));
+      for (std::size_t k = 0; k < n; ++k) stage[k] = maths::atan(stage[k]);
+      for (std::size_t k = 0; k < n; ++k) set_deflected_exit(params, stage[k], *exit[k]);
+    } else {
+      for (std::size_t k = 0; k < n; ++k) set_normal_exit(params, *exit[k]);
+    }
+    for (std::size_t k = 0; k < n; ++k) energy[k] = remaining_energy(params, vs[k], *exit[k]);
+    for (std::size_t k = 0; k < n; ++k) stage[k] = maths::cos(wide(exit[k]->DEFRAD));
+    for (std::size_t k = 0; k < n; ++k) set_remaining_velocity(stage[k], energy[k], *exit[k]);
+  }
 }
 
 }  // namespace nbl

@@ -3,6 +3,8 @@
 // velocity, worked out on the page where it needs them.
 #pragma once
 
+#include <cstddef>
+
 #include "model/model_results.h"
 #include "model/run_parameters.h"
 
@@ -52,5 +54,14 @@ void compute_exit_angles(const RunParameters& params, const ExitBeforeVelocity& 
 
 // VR from VS, EXITNBL and DEFRAD, after the angles; lowers EXITNBL to VS when above it.
 void compute_remaining_velocity(const RunParameters& params, ExitValues& exit);
+
+// Both of them at several striking velocities of runs that differ only in it
+// (the run in `params`, its VS unread): exits[k] exactly as the two give it
+// with VS at velocities[k], worked out stage by stage over all of them so
+// that the divisions, roots and library calls of different velocities
+// overlap rather than wait on each other.
+void compute_exits_along_velocity(const RunParameters& params, const ExitBeforeVelocity& before,
+                                  const float* velocities, ExitValues* const* exits,
+                                  std::size_t count);
 
 }  // namespace nbl

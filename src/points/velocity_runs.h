@@ -98,11 +98,14 @@ class ChunkRunsBeforeVelocity {
 };
 
 // Points first to end - 1 along the velocity: `visit(n, case_index, place,
-// p, m, v)` as run_points gives them, bit for bit.
+// p, m, v)` as run_points gives them, bit for bit. The points of a run up to
+// the velocity that follow each other are worked out a block at a time, their
+// exit lines together.
 template <typename Visit>
 std::optional<RefusedPoint> run_along_velocity(const RunsBeforeVelocity& all,
                                                const PointSpace& space, std::size_t first,
                                                std::size_t end, Visit&& visit) {
+  constexpr std::size_t kBlock = 64;
   if (first >= end) return std::nullopt;
   const VelocityDimension& d = all.dimension();
   ChunkRunsBeforeVelocity runs(all);
@@ -110,23 +113,50 @@ std::optional<RefusedPoint> run_along_velocity(const RunsBeforeVelocity& all,
   std::size_t place[2] = {0, 0};
   space.place_of(first, place);
   std::size_t c = first / space.points_per_case();
-  for (std::size_t n = first; n < end; ++n) {
-    const std::size_t m = place[d.along];
-    const RunBeforeVelocity& before = runs.at(c, d.with_other ? place[d.other] : 0);
+  float velocities[kBlock];
+  float modes[kBlock];
+  PageValues pages[kBlock];
+  std::size_t places[kBlock][2];
+  for (std::size_t n = first; n < end;) {
+    const std::size_t i = d.with_other ? place[d.other] : 0;
+    const std::size_t block_case = c;
+    const RunBeforeVelocity& before = runs.at(c, i);
     if (before.refused) return RefusedPoint{n, *before.refused};
-    if (!d.accepted[m]) return RefusedPoint{n, Question::VS};
-    RunParameters p = before.params;
-    p.VS = d.kept[m];
-    ModelResults r = before.results;
-    set_penetration_mode(p, r);
-    const PageValues v = compute_page_values(p, r, before.page);
-    visit(n, c, static_cast<const std::size_t*>(place), p, r, v);
-    // The next place, the last dimension fastest.
-    for (std::size_t k = dimensions; k-- > 0;) {
-      if (++place[k] < space.shape[k]) break;
-      place[k] = 0;
-      if (k == 0) ++c;
+    // The block: the points from n on with this run up to the velocity, up to
+    // the first velocity refused.
+    std::size_t count = 0;
+    bool refused = false;
+    for (;;) {
+      const std::size_t m = place[d.along];
+      if (!d.accepted[m]) {
+        refused = true;
+        break;
+      }
+      velocities[count] = d.kept[m];
+      places[count][0] = place[0];
+      places[count][1] = place[1];
+      ++count;
+      // The next place, the last dimension fastest.
+      for (std::size_t k = dimensions; k-- > 0;) {
+        if (++place[k] < space.shape[k]) break;
+        place[k] = 0;
+        if (k == 0) ++c;
+      }
+      if (n + count == end || count == kBlock || c != block_case ||
+          (d.with_other && place[d.other] != i))
+        break;
     }
+    RunParameters p = before.params;
+    ModelResults r = before.results;
+    compute_pages_along_velocity(p, r, before.page, velocities, count, pages, modes);
+    for (std::size_t k = 0; k < count; ++k) {
+      p.VS = velocities[k];
+      r.PENMODE = modes[k];
+      visit(n + k, block_case, static_cast<const std::size_t*>(places[k]), p,
+            static_cast<const ModelResults&>(r), static_cast<const PageValues&>(pages[k]));
+    }
+    n += count;
+    if (refused) return RefusedPoint{n, Question::VS};
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // The results page's computed values and its guards.
 #include "report/page_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/rounding.h"
@@ -41,12 +42,13 @@ Verdict verdict_of(const ModelResults& m, const PageValues& v) {
   return m.PENMODE == 1 ? Verdict::BaseFirst : Verdict::NoseFirst;
 }
 
-// The exit block: the energy NBL above 45 degrees, then the exit angles and
-// remaining velocity once the striking velocity reaches the true NBL.
-void exit_values(const RunParameters& p, const ModelResults& m, const PageBeforeVelocity& b,
-                 PageValues& v) {
+// The exit block: the energy NBL above 45 degrees, then whether the exit
+// angles and remaining velocity are due: once the striking velocity reaches
+// the true NBL.
+bool energy_values(const RunParameters& p, const ModelResults& m, const PageBeforeVelocity& b,
+                   PageValues& v) {
   v.exit.EXITNBL = m.NBLTRUERAW;
-  if (m.PENMODE == 1) return;  // base-first: tumbling, nothing computed
+  if (m.PENMODE == 1) return false;  // base-first: tumbling, nothing computed
   if (m.PENMODE != 0) {
     if (b.ahead) {
       compute_energy_nbl(b.exit, v.exit);
@@ -57,14 +59,20 @@ void exit_values(const RunParameters& p, const ModelResults& m, const PageBefore
     }
     v.energy_printed = true;
   }
-  if (v.velocity < m.NBLTRUE) return;
-  if (b.ahead) {
-    compute_exit_angles(p, b.exit, v.exit);
-  } else {
-    compute_exit_angles(p, v.exit);
+  return v.velocity >= m.NBLTRUE;
+}
+
+// The KE density line and the energy NBL, after the verdict; whether the
+// exit angles and remaining velocity are due.
+bool values_before_exit(const RunParameters& p, const ModelResults& m, const PageBeforeVelocity& b,
+                        PageValues& v) {
+  if (v.guard != PageGuard::None) return false;
+  if (!std::isfinite(m.KEDENSITY) || !std::isfinite(m.KENORMAL)) {
+    v.guard = PageGuard::KeDensityTooLarge;
+    return false;
   }
-  compute_remaining_velocity(p, v.exit);
-  v.exit_printed = true;
+  v.ke_printed = true;
+  return energy_values(p, m, b, v);
 }
 
 // The covering changes and the edge drop used, which every page works out.
@@ -135,14 +143,46 @@ PageValues compute_page_verdict(RunParameters& p, const ModelResults& m,
 PageValues compute_page_values(RunParameters& p, const ModelResults& m,
                                const PageBeforeVelocity& b) {
   PageValues v = compute_page_verdict(p, m, b);
-  if (v.guard != PageGuard::None) return v;
-  if (!std::isfinite(m.KEDENSITY) || !std::isfinite(m.KENORMAL)) {
-    v.guard = PageGuard::KeDensityTooLarge;
-    return v;
+  if (!values_before_exit(p, m, b, v)) return v;
+  if (b.ahead) {
+    compute_exit_angles(p, b.exit, v.exit);
+  } else {
+    compute_exit_angles(p, v.exit);
   }
-  v.ke_printed = true;
-  exit_values(p, m, b, v);
+  compute_remaining_velocity(p, v.exit);
+  v.exit_printed = true;
   return v;
+}
+
+void compute_pages_along_velocity(RunParameters& p, ModelResults& m, const PageBeforeVelocity& b,
+                                  const float* velocities, std::size_t count, PageValues* pages,
+                                  float* penetration_modes) {
+  constexpr std::size_t kBlock = 64;
+  float due_velocity[kBlock];
+  ExitValues* due_exit[kBlock];
+  PageValues* due_page[kBlock];
+  for (std::size_t first = 0; first < count; first += kBlock) {
+    const std::size_t n = std::min(kBlock, count - first);
+    std::size_t due = 0;
+    for (std::size_t k = first; k < first + n; ++k) {
+      p.VS = velocities[k];
+      set_penetration_mode(p, m);
+      penetration_modes[k] = m.PENMODE;
+      PageValues& v = pages[k] = compute_page_verdict(p, m, b);
+      if (!values_before_exit(p, m, b, v)) continue;
+      if (!b.ahead) {
+        compute_exit_angles(p, v.exit);
+        compute_remaining_velocity(p, v.exit);
+        v.exit_printed = true;
+        continue;
+      }
+      due_velocity[due] = velocities[k];
+      due_exit[due] = &v.exit;
+      due_page[due++] = &v;
+    }
+    compute_exits_along_velocity(p, b.exit, due_velocity, due_exit, due);
+    for (std::size_t k = 0; k < due; ++k) due_page[k]->exit_printed = true;
+  }
 }
 
 }  // namespace nbl

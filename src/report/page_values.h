@@ -3,6 +3,8 @@
 // function, so the page and any table of runs show the same numbers.
 #pragma once
 
+#include <cstddef>
+
 #include "model/model_results.h"
 #include "model/post_penetration.h"
 #include "model/run_parameters.h"
@@ -71,6 +73,15 @@ PageValues compute_page_values(RunParameters& params, const ModelResults& result
 // (or for any that differ from them only in the velocity).
 PageValues compute_page_values(RunParameters& params, const ModelResults& results,
                                const PageBeforeVelocity& before);
+
+// The pages of one run at several striking velocities, the run up to the
+// velocity in `params` and `results` and `before` worked out ahead for it:
+// pages[k] and penetration_modes[k] exactly as set_penetration_mode and
+// compute_page_values give them with VS at velocities[k]; the exit lines of
+// all of them worked out together. Leaves VS and PENMODE at the last.
+void compute_pages_along_velocity(RunParameters& params, ModelResults& results,
+                                  const PageBeforeVelocity& before, const float* velocities,
+                                  std::size_t count, PageValues* pages, float* penetration_modes);
 
 // The same values up to the verdict and NF/TN, the KE density and exit lines left unset: they
 // never change the verdict, which is all a question of penetrated or not needs.

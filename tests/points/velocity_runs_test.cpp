@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -60,7 +61,7 @@ TEST(VelocityRuns, EveryPointAsTheWholeRunGivesIt) {
     s.space.varied = std::move(varied);
     return s;
   };
-  const std::vector<Space> spaces = {
+  std::vector<Space> spaces = {
       space_of("velocity inside", {plain, capped, screened}, {30, 40},
                {{Question::OB, obliquity.data(), {1, 0}}, {Question::VS, velocity.data(), {0, 1}}}),
       space_of("velocity outside", {plain, capped, screened}, {40, 30},
@@ -70,26 +71,35 @@ TEST(VelocityRuns, EveryPointAsTheWholeRunGivesIt) {
                {{Question::VS, velocity.data() + 20, {1, 0}},
                 {Question::OB, many_obliquities.data(), {0, 1}}}),
   };
+  // A velocity beyond the limit stops the runs at its first point, after every
+  // point before it.
+  std::vector<float> one_refused = velocity;
+  one_refused[25] = 4000;
+  spaces.push_back(space_of(
+      "a velocity refused", {plain, screened}, {30, 40},
+      {{Question::OB, obliquity.data(), {1, 0}}, {Question::VS, one_refused.data(), {0, 1}}}));
   for (const Space& s : spaces) {
     const std::optional<VelocityDimension> d = velocity_dimension(s.space);
     ASSERT_TRUE(d) << s.name;
     const RunsBeforeVelocity runs(tables, s.space, *d);
-    std::vector<Point> whole;
-    ASSERT_FALSE(
-        run_points(tables, s.space, 0, s.space.size(),
-                   [&](std::size_t, const PointWalk&, const EntriesOutcome&, const RunParameters& p,
-                       const ModelResults& m, const PageValues& v) {
-                     whole.push_back({p, m, v});
-                   }))
-        << s.name;
     for (std::size_t first : {std::size_t{0}, std::size_t{37}, s.space.size() - 5}) {
+      std::vector<Point> whole(s.space.size());
+      const std::optional<RefusedPoint> whole_refused =
+          run_points(tables, s.space, first, s.space.size(),
+                     [&](std::size_t n, const PointWalk&, const EntriesOutcome&,
+                         const RunParameters& p, const ModelResults& m, const PageValues& v) {
+                       whole[n] = {p, m, v};
+                     });
       std::size_t expected = first;
       const auto refused = run_along_velocity(
           runs, s.space, first, s.space.size(),
-          [&](std::size_t n, std::size_t c, const std::size_t*, const RunParameters& p,
+          [&](std::size_t n, std::size_t c, const std::size_t* at, const RunParameters& p,
               const ModelResults& m, const PageValues& v) {
             ASSERT_EQ(n, expected++);
             ASSERT_EQ(c, n / s.space.points_per_case());
+            std::size_t place[2] = {0, 0};
+            s.space.place_of(n, place);
+            ASSERT_TRUE(std::equal(place, place + s.space.shape.size(), at)) << n;
             ASSERT_TRUE(same_bits(p, whole[n].p)) << s.name << ", point " << n;
             ASSERT_TRUE(same_bits(m, whole[n].m)) << s.name << ", point " << n;
             // The page's values as every column of a row reads them.
@@ -102,8 +112,12 @@ TEST(VelocityRuns, EveryPointAsTheWholeRunGivesIt) {
             }
             ASSERT_EQ(v.verdict, whole[n].v.verdict) << s.name << ", point " << n;
           });
-      EXPECT_FALSE(refused) << s.name;
-      EXPECT_EQ(expected, s.space.size()) << s.name;
+      ASSERT_EQ(refused.has_value(), whole_refused.has_value()) << s.name << " from " << first;
+      if (refused) {
+        EXPECT_EQ(refused->n, whole_refused->n) << s.name << " from " << first;
+        EXPECT_EQ(refused->question, Question::VS) << s.name;
+      }
+      EXPECT_EQ(expected, refused ? refused->n : s.space.size()) << s.name << " from " << first;
     }
   }
 }
