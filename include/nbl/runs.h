@@ -75,7 +75,8 @@ struct RunsRequest {
   // Where the values go when the caller gives the memory (a NumPy array's, made without
   // filling it, so that each thread touches its own pages first): one array of the broadcast
   // size for each column of runs_layout(), and one for the verdicts when there is a VERDICT
-  // column. Given, the Runs returned holds the shape and the names and no values.
+  // column (the verdict's own array may be null: it would hold NaN alone). Given, the Runs
+  // returned holds the shape and the names and no values.
   std::vector<float*> into;
   std::uint8_t* verdicts_into = nullptr;
 };

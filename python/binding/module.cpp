@@ -257,6 +257,11 @@ PYBIND11_MODULE(_nbl, m) {
              const std::vector<py::ssize_t> shape(layout.shape.begin(), layout.shape.end());
              py::dict values;
              for (const std::string& name : layout.names) {
+               // The verdicts are words, from an array of their own.
+               if (name == "VERDICT") {
+                 request.into.push_back(nullptr);
+                 continue;
+               }
                py::array_t<float> a(shape);
                request.into.push_back(a.mutable_data());
                values[py::str(name)] = a;

@@ -78,7 +78,7 @@ class Table:
         self._verdicts = verdicts
         self._words = words
         self._chart = None
-        first = next(iter(values.values()), None)
+        first = next(iter(values.values()), verdicts)
         self.shape = first.shape if first is not None else ()
 
     def __getitem__(self, name):

@@ -306,9 +306,15 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
   if (layout_only) return out;
   // The caller's memory, or the result's own.
   const bool into = !request.into.empty();
-  if (into && (request.into.size() != columns.size() ||
-               (with_verdicts && request.verdicts_into == nullptr)))
-    return fault(Fault::Kind::Request, "the memory given is not one array for each column");
+  if (into) {
+    // An array for each column; the verdict's own may be left out.
+    bool fits = request.into.size() == columns.size() &&
+                (!with_verdicts || request.verdicts_into != nullptr);
+    for (std::size_t c = 0; fits && c < columns.size(); ++c)
+      fits = request.into[c] != nullptr || columns[c].verdict;
+    if (!fits)
+      return fault(Fault::Kind::Request, "the memory given is not one array for each column");
+  }
   std::vector<float*> values(columns.size());
   if (!into) out.values.assign(columns.size(), std::vector<float>(size));
   for (std::size_t c = 0; c < columns.size(); ++c)
@@ -337,7 +343,8 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
   // Each run's column with the values it fills.
   std::vector<points::RunColumnStore::Target> targets;
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    if (!columns[c].solved) targets.push_back({&run[columns[c].index], values[c]});
+    if (!columns[c].solved && values[c] != nullptr)
+      targets.push_back({&run[columns[c].index], values[c]});
   }
   const points::RunColumnStore store(targets, metric);
   const auto store_run = [&](std::size_t n, const RunParameters& p, const ModelResults& m,
@@ -398,11 +405,11 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
                 return;
               }
               for (std::size_t c = 0; c < columns.size(); ++c) {
-                if (!columns[c].solved)
+                if (!columns[c].solved && values[c] != nullptr)
                   values[c][n] = without_run(run[columns[c].index], held, *solved, metric);
               }
               if (with_verdicts)
-                out.verdicts[n] =
+                verdicts[n] =
                     solution.guarded ? static_cast<std::uint8_t>(Verdict::Guarded) : kNoVerdict;
             });
       },

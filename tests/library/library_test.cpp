@@ -224,28 +224,55 @@ TEST(Library, RandomMapsAreTheSweepsCellForCellOnAnyThreads) {
   }
 }
 
+// Solved arrays in the result's memory and in the caller's (the verdict's
+// own array left out, as the Python module does), with an answer at every
+// point and with none (an 18-inch plate no obliquity lets through).
 TEST(Library, SolvedArraysAreTheSolvedSweep) {
   const Calculator calculator;
   const std::vector<double> velocity = {1000, 1500, 1800, 2200, 3000};
-  RunsRequest request;
-  request.fixed = inputs_of({{"windscreen", "25"}, {"hood", "50"}});
-  request.arrays = {{"velocity", velocity.data(), {velocity.size()}, {}}};
-  request.solve = Solved::Thickness;
-  const Result<Runs> runs = calculator.runs(request);
-  ASSERT_TRUE(runs.ok()) << runs.fault().message;
-  const testing::ToolRun tool =
-      testing::run_sweep_tool({"--windscreen", "25", "--hood", "50", "--vary",
-                               "velocity=1000:3000:100", "--solve", "thickness"});
-  const std::vector<std::vector<std::string>> rows = csv_cells(tool.out);
-  for (std::size_t n = 0; n < velocity.size(); ++n) {
-    const std::vector<std::string>& row = rows[1 + (velocity[n] - 1000) / 100];
-    for (std::size_t c = 1; c < rows[0].size(); ++c) {
-      const float v = runs->values[c - 1][n];
-      EXPECT_EQ(rows[0][c] == "VERDICT" ? Runs::verdict_words()[runs->verdicts[n]]
-                : v != v                ? ""
-                                        : format_number(v),
-                row[c])
-          << velocity[n] << ", " << rows[0][c];
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> fixed;
+    Solved solve;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {{{"windscreen", "25"}, {"hood", "50"}},
+       Solved::Thickness,
+       {"--windscreen", "25", "--hood", "50", "--solve", "thickness"}},
+      {{{"thickness", "18"}}, Solved::Obliquity, {"--thickness", "18", "--solve", "obliquity"}},
+  };
+  for (const Case& k : cases) {
+    std::vector<std::string> args = k.args;
+    args.insert(args.end(), {"--vary", "velocity=1000:3000:100"});
+    const std::vector<std::vector<std::string>> rows = csv_cells(testing::run_sweep_tool(args).out);
+    for (const bool into : {false, true}) {
+      SCOPED_TRACE(args[args.size() - 3] + (into ? " into the caller's memory" : ""));
+      RunsRequest request;
+      request.fixed = inputs_of(k.fixed);
+      request.arrays = {{"velocity", velocity.data(), {velocity.size()}, {}}};
+      request.solve = k.solve;
+      const std::size_t columns = rows[0].size() - 1;
+      std::vector<std::vector<float>> memory(columns, std::vector<float>(velocity.size()));
+      std::vector<std::uint8_t> verdicts(velocity.size());
+      if (into) {
+        for (std::size_t c = 0; c < columns; ++c)
+          request.into.push_back(rows[0][c + 1] == "VERDICT" ? nullptr : memory[c].data());
+        request.verdicts_into = verdicts.data();
+      }
+      const Result<Runs> runs = calculator.runs(request);
+      ASSERT_TRUE(runs.ok()) << runs.fault().message;
+      for (std::size_t n = 0; n < velocity.size(); ++n) {
+        const std::vector<std::string>& row = rows[1 + (velocity[n] - 1000) / 100];
+        for (std::size_t c = 1; c < rows[0].size(); ++c) {
+          const bool word = rows[0][c] == "VERDICT";
+          const float v = word ? 0 : into ? memory[c - 1][n] : runs->values[c - 1][n];
+          EXPECT_EQ(word     ? Runs::verdict_words()[into ? verdicts[n] : runs->verdicts[n]]
+                    : v != v ? ""
+                             : format_number(v),
+                    row[c])
+              << velocity[n] << ", " << rows[0][c];
+        }
+      }
     }
   }
 }

@@ -146,18 +146,26 @@ def test_random_maps_are_nblsweeps_cell_for_cell(nblsweep):
             assert table._repr_svg_() == table.svg()
 
 
-def test_solve_is_the_solved_sweep(nblsweep):
+# With an answer at every point, and with none (no obliquity lets an 18-inch
+# plate through): the rows without a run at their answer have empty cells.
+@pytest.mark.parametrize("what, fixed", [
+    ("thickness", {"windscreen": 25, "hood": 50}),
+    ("obliquity", {"thickness": 18}),
+])
+def test_solve_is_the_solved_sweep(nblsweep, what, fixed):
     velocity = np.arange(1000, 3501, 250.0)
-    table = nbl.solve("thickness", windscreen=25, hood=50, velocity=velocity)
-    status, out, _ = tool(nblsweep, ["--windscreen", "25", "--hood", "50", "--vary",
-                                     "velocity=1000:3500:250", "--solve", "thickness"])
+    table = nbl.solve(what, velocity=velocity, **fixed)
+    options = []
+    for name, value in fixed.items():
+        options += ["--" + name, str(value)]
+    command = options + ["--vary", "velocity=1000:3500:250", "--solve", what]
+    status, out, _ = tool(nblsweep, command)
     rows = list(csv.DictReader(io.StringIO(out)))
     for name in table.names:
         cells = [r[name] for r in rows]
         values = table[name]
         assert (list(values) if name == "VERDICT" else [page_text(v) for v in values]) == cells
-    assert table.command_line() == ("nblsweep --windscreen 25 --hood 50 --vary "
-                                    "velocity=1000:3500:250 --solve thickness")
+    assert table.command_line() == "nblsweep " + " ".join(command)
 
 
 def test_zone_from_a_path_a_frame_and_a_mapping(nblzone, source, tmp_path):
