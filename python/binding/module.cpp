@@ -6,10 +6,12 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,51 @@ py::array to_array(std::vector<T>&& values, const std::vector<std::size_t>& shap
   }
   return py::array(py::dtype::of<T>(), shape, strides, held->data(), owner);
 }
+
+// The memory of a table's columns: one mapping for all of them, asked to be
+// backed by huge pages where the system allows it (a map of a million points
+// is 40 MB, whose faults page by page would cost a quarter of its time), left
+// untouched so that each thread touches its own share first. The arrays made
+// in it keep it alive.
+class ColumnMemory {
+ public:
+  ColumnMemory(std::size_t columns, std::size_t points, bool with_verdicts)
+      : column_bytes_(round_up(points * sizeof(float))),
+        size_(std::max<std::size_t>(1, columns * column_bytes_ + (with_verdicts ? points : 0))) {
+    base_ = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base_ == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(base_, size_, MADV_HUGEPAGE);  // advice only: without it, ordinary pages
+#endif
+    auto* held = new Held{base_, size_};
+    owner_ = py::capsule(held, [](void* p) {
+      auto* h = static_cast<Held*>(p);
+      munmap(h->base, h->size);
+      delete h;
+    });
+  }
+  float* column(std::size_t c) const {
+    return reinterpret_cast<float*>(static_cast<char*>(base_) + c * column_bytes_);
+  }
+  std::uint8_t* verdicts(std::size_t columns) const {
+    return static_cast<std::uint8_t*>(base_) + columns * column_bytes_;
+  }
+  template <typename T>
+  py::array array(T* data, const std::vector<py::ssize_t>& shape) const {
+    return py::array_t<T>(shape, data, owner_);
+  }
+
+ private:
+  struct Held {
+    void* base;
+    std::size_t size;
+  };
+  static std::size_t round_up(std::size_t bytes) { return (bytes + 63) / 64 * 64; }
+  std::size_t column_bytes_;
+  std::size_t size_;
+  void* base_ = nullptr;
+  py::capsule owner_;
+};
 
 // The request of a run over arrays: the arrays kept alive in `held` while the
 // library reads them, without the interpreter's lock.
@@ -255,23 +302,25 @@ PYBIND11_MODULE(_nbl, m) {
              // The arrays made empty, not filled: each thread touches its own share first.
              const nbl::Runs layout = take(c.runs_layout(request));
              const std::vector<py::ssize_t> shape(layout.shape.begin(), layout.shape.end());
+             std::size_t points = 1;
+             for (std::size_t extent : layout.shape) points *= extent;
+             const bool with_verdicts = std::find(layout.names.begin(), layout.names.end(),
+                                                  "VERDICT") != layout.names.end();
+             const ColumnMemory memory(layout.names.size(), points, with_verdicts);
              py::dict values;
-             for (const std::string& name : layout.names) {
+             for (std::size_t c = 0; c < layout.names.size(); ++c) {
                // The verdicts are words, from an array of their own.
-               if (name == "VERDICT") {
+               if (layout.names[c] == "VERDICT") {
                  request.into.push_back(nullptr);
                  continue;
                }
-               py::array_t<float> a(shape);
-               request.into.push_back(a.mutable_data());
-               values[py::str(name)] = a;
+               request.into.push_back(memory.column(c));
+               values[py::str(layout.names[c])] = memory.array(memory.column(c), shape);
              }
              py::object verdicts = py::none();
-             if (std::find(layout.names.begin(), layout.names.end(), "VERDICT") !=
-                 layout.names.end()) {
-               py::array_t<std::uint8_t> v(shape);
-               request.verdicts_into = v.mutable_data();
-               verdicts = v;
+             if (with_verdicts) {
+               request.verdicts_into = memory.verdicts(layout.names.size());
+               verdicts = memory.array(request.verdicts_into, shape);
              }
              nbl::Result<nbl::Runs> result = nbl::Fault{};
              {
