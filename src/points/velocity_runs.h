@@ -116,14 +116,16 @@ std::optional<RefusedPoint> run_along_velocity(const RunsBeforeVelocity& all,
   float velocities[kBlock];
   float modes[kBlock];
   PageValues pages[kBlock];
-  std::size_t places[kBlock][2];
   for (std::size_t n = first; n < end;) {
     const std::size_t i = d.with_other ? place[d.other] : 0;
     const std::size_t block_case = c;
     const RunBeforeVelocity& before = runs.at(c, i);
     if (before.refused) return RefusedPoint{n, *before.refused};
     // The block: the points from n on with this run up to the velocity, up to
-    // the first velocity refused.
+    // the first velocity refused. Only the velocity's index changes along it,
+    // by one from point to point.
+    std::size_t at[2] = {place[0], place[1]};
+    const std::size_t block_start = place[d.along];
     std::size_t count = 0;
     bool refused = false;
     for (;;) {
@@ -132,10 +134,7 @@ std::optional<RefusedPoint> run_along_velocity(const RunsBeforeVelocity& all,
         refused = true;
         break;
       }
-      velocities[count] = d.kept[m];
-      places[count][0] = place[0];
-      places[count][1] = place[1];
-      ++count;
+      velocities[count++] = d.kept[m];
       // The next place, the last dimension fastest.
       for (std::size_t k = dimensions; k-- > 0;) {
         if (++place[k] < space.shape[k]) break;
@@ -152,7 +151,8 @@ std::optional<RefusedPoint> run_along_velocity(const RunsBeforeVelocity& all,
     for (std::size_t k = 0; k < count; ++k) {
       p.VS = velocities[k];
       r.PENMODE = modes[k];
-      visit(n + k, block_case, static_cast<const std::size_t*>(places[k]), p,
+      at[d.along] = block_start + k;
+      visit(n + k, block_case, static_cast<const std::size_t*>(at), p,
             static_cast<const ModelResults&>(r), static_cast<const PageValues&>(pages[k]));
     }
     n += count;

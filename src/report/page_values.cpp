@@ -88,6 +88,36 @@ PageBeforeVelocity page_changes(const RunParameters& p, const ModelResults& m) {
   return b;
 }
 
+// The verdict's values into a page cleared before (filled where it lies, so
+// that a block of pages is never built aside and copied).
+void page_verdict(RunParameters& p, const ModelResults& m, const PageBeforeVelocity& b,
+                  PageValues& v) {
+  v.edge_drop_entered = b.edge_drop_entered;
+  if (sets_edge_drop(p)) p.EDGEDROPUSED = b.edge_drop_used;
+  v.velocity = R(p.VS, 1);
+  v.windscreen_change = b.windscreen_change;
+  v.hood_change = b.hood_change;
+  v.cap_change = b.cap_change;
+  v.total_change = b.total_change;
+  v.nose_first_printed = m.PENMODE == 1 || m.PENMODE == -2;
+
+  if (!nbl_lines_finite(p, m, v)) {
+    v.guard = PageGuard::NblTooLarge;
+    return;
+  }
+  v.nbl_printed = true;
+  // Every ratio and exit quantity divides by the true NBL.
+  if (!(m.NBLTRUE >= 1)) {
+    v.guard = PageGuard::TrueNblBelowOne;
+    return;
+  }
+  v.ratio_printed = true;
+  v.VTN = ratio(v.velocity, m.NBLTRUE);
+  v.verdict = verdict_of(m, v);
+  v.nf_ratio_printed = v.verdict != Verdict::Impossible && v.nose_first_printed;
+  if (v.nf_ratio_printed) v.NFTN = b.ahead ? b.NFTN : ratio(m.NBLNF, m.NBLTRUE);
+}
+
 }  // namespace
 
 PageBeforeVelocity page_before_velocity(const RunParameters& p, const ModelResults& m) {
@@ -113,30 +143,7 @@ PageValues compute_page_verdict(RunParameters& p, const ModelResults& m) {
 PageValues compute_page_verdict(RunParameters& p, const ModelResults& m,
                                 const PageBeforeVelocity& b) {
   PageValues v;
-  v.edge_drop_entered = b.edge_drop_entered;
-  if (sets_edge_drop(p)) p.EDGEDROPUSED = b.edge_drop_used;
-  v.velocity = R(p.VS, 1);
-  v.windscreen_change = b.windscreen_change;
-  v.hood_change = b.hood_change;
-  v.cap_change = b.cap_change;
-  v.total_change = b.total_change;
-  v.nose_first_printed = m.PENMODE == 1 || m.PENMODE == -2;
-
-  if (!nbl_lines_finite(p, m, v)) {
-    v.guard = PageGuard::NblTooLarge;
-    return v;
-  }
-  v.nbl_printed = true;
-  // Every ratio and exit quantity divides by the true NBL.
-  if (!(m.NBLTRUE >= 1)) {
-    v.guard = PageGuard::TrueNblBelowOne;
-    return v;
-  }
-  v.ratio_printed = true;
-  v.VTN = ratio(v.velocity, m.NBLTRUE);
-  v.verdict = verdict_of(m, v);
-  v.nf_ratio_printed = v.verdict != Verdict::Impossible && v.nose_first_printed;
-  if (v.nf_ratio_printed) v.NFTN = b.ahead ? b.NFTN : ratio(m.NBLNF, m.NBLTRUE);
+  page_verdict(p, m, b, v);
   return v;
 }
 
@@ -164,11 +171,14 @@ void compute_pages_along_velocity(RunParameters& p, ModelResults& m, const PageB
   for (std::size_t first = 0; first < count; first += kBlock) {
     const std::size_t n = std::min(kBlock, count - first);
     std::size_t due = 0;
+    // Cleared all at once, then filled page by page.
+    std::fill_n(pages + first, n, PageValues{});
     for (std::size_t k = first; k < first + n; ++k) {
       p.VS = velocities[k];
       set_penetration_mode(p, m);
       penetration_modes[k] = m.PENMODE;
-      PageValues& v = pages[k] = compute_page_verdict(p, m, b);
+      PageValues& v = pages[k];
+      page_verdict(p, m, b, v);
       if (!values_before_exit(p, m, b, v)) continue;
       if (!b.ahead) {
         compute_exit_angles(p, v.exit);
