@@ -70,10 +70,12 @@ float deflection_tangent(float S, float r) {
 }
 
 // r = VS / EXITNBL, at least 1, and the deflection's tangent from it.
-float exit_tangent(float velocity, const ExitBeforeVelocity& before, const ExitValues& exit) {
-  float r = static_cast<float>(wide(velocity) / exit.EXITNBL);
-  if (r < 1) r = 1;
-  return deflection_tangent(before.deflection_sine, r);
+float exit_ratio(float velocity, float exit_nbl) {
+  return static_cast<float>(wide(velocity) / exit_nbl);
+}
+float at_least_one(float r) { return r < 1 ? 1.0f : r; }
+float exit_tangent(float velocity, float deflection_sine, float exit_nbl) {
+  return deflection_tangent(deflection_sine, at_least_one(exit_ratio(velocity, exit_nbl)));
 }
 
 // The deflection and exit angles from ATN(t), in degrees.
@@ -156,7 +158,9 @@ void compute_exit_angles(const RunParameters& params, const ExitBeforeVelocity& 
     set_normal_exit(params, exit);
     return;
   }
-  set_deflected_exit(params, maths::atan(wide(exit_tangent(params.VS, before, exit))), exit);
+  set_deflected_exit(
+      params, maths::atan(wide(exit_tangent(params.VS, before.deflection_sine, exit.EXITNBL))),
+      exit);
 }
 
 void compute_remaining_velocity(const RunParameters& params, ExitValues& exit) {
@@ -170,14 +174,21 @@ void compute_exits_along_velocity(const RunParameters& params, const ExitBeforeV
   constexpr std::size_t kStage = 64;
   double stage[kStage];
   float energy[kStage];
+  float tangent[kStage];
   const bool deflected = params.OB > kNormalIncidence;
   for (std::size_t first = 0; first < count; first += kStage) {
     const std::size_t n = std::min(kStage, count - first);
     const float* const vs = velocities + first;
     ExitValues* const* const exit = exits + first;
     if (deflected) {
-      for (std::size_t k = 0; k < n; ++k) stage[k] = wide(exit_tangent(vs[k], before, *exit[k]));
-      for (std::size_t k = 0; k < n; ++k) stage[k] = maths::atan(stage[k]);
+      // The tangents from values side by side: plain arithmetic the compiler
+      // may do for several velocities in one instruction, each rounded alike.
+      for (std::size_t k = 0; k < n; ++k) energy[k] = exit[k]->EXITNBL;
+      for (std::size_t k = 0; k < n; ++k) tangent[k] = exit_ratio(vs[k], energy[k]);
+      for (std::size_t k = 0; k < n; ++k) tangent[k] = at_least_one(tangent[k]);
+      for (std::size_t k = 0; k < n; ++k)
+        tangent[k] = deflection_tangent(before.deflection_sine, tangent[k]);
+      for (std::size_t k = 0; k < n; ++k) stage[k] = maths::atan(wide(tangent[k]));
       for (std::size_t k = 0; k < n; ++k) set_deflected_exit(params, stage[k], *exit[k]);
     } else {
       for (std::size_t k = 0; k < n; ++k) set_normal_exit(params, *exit[k]);
