@@ -323,10 +323,10 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
   std::uint8_t* const verdicts = into ? request.verdicts_into : out.verdicts.data();
 
   const std::vector<points::RunColumn>& run = points::run_columns(metric);
-  const points::ChunkPlan plan =
-      points::plan_chunks(size, solved ? points::kSolvedChunkPoints : points::kChunkPoints,
-                          solved.has_value(), request.jobs);
-  const std::size_t chunk = solved ? points::kSolvedChunkPoints : points::kChunkPoints;
+  const points::ChunkPlan plan = points::plan_chunks(
+      size, solved ? points::kSolvedChunkPoints : points::kChunkPoints, solved.has_value(),
+      request.jobs, solved ? 0 : points::kChunkPoints * points::kChunkGrowth);
+  const std::size_t chunk = plan.chunk_points;
   struct Slot {
     std::optional<points::RefusedPoint> refused;
     std::uint32_t asked = 0;
@@ -337,7 +337,7 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
   const std::optional<points::VelocityDimension> along =
       solved ? std::nullopt : points::velocity_dimension(space);
   std::optional<points::RunsBeforeVelocity> before;
-  if (along) before.emplace(state_->tables, space, *along);
+  if (along) before.emplace(state_->tables, space, *along, plan.jobs);
   std::optional<points::RefusedPoint> refused;
   std::uint32_t asked = 0;
   // Each run's column with the values it fills.

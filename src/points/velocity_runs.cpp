@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/model_along_velocity.h"
+#include "points/ordered_chunks.h"
 
 namespace nbl::points {
 
@@ -15,6 +16,9 @@ namespace {
 constexpr std::size_t kSharedRuns = 1u << 16;
 // The runs a chunk keeps of its own, by their place modulo this.
 constexpr std::size_t kOwnRuns = 1u << 10;
+// The shared runs are worked out on the run's threads this many at a time:
+// each is a walk of the dialog and most of the model.
+constexpr std::size_t kSharedRunsPerChunk = 16;
 
 }  // namespace
 
@@ -72,15 +76,21 @@ void type_before_velocity(const VelocityDimension& d, std::size_t i, RunEntries&
 }
 
 RunsBeforeVelocity::RunsBeforeVelocity(const CoefficientTables& tables, const PointSpace& space,
-                                       const VelocityDimension& d)
+                                       const VelocityDimension& d, std::size_t jobs)
     : tables_(&tables), space_(&space), d_(&d) {
   const auto accepted = std::find(d.accepted.begin(), d.accepted.end(), true);
   if (accepted != d.accepted.end()) any_velocity_ = d.kept[accepted - d.accepted.begin()];
   if (space.case_count > kSharedRuns / d.others) return;
-  all_.reserve(space.case_count * d.others);
-  for (std::size_t c = 0; c < space.case_count; ++c) {
-    for (std::size_t i = 0; i < d.others; ++i) all_.push_back(work_out(c, i));
-  }
+  all_.resize(space.case_count * d.others);
+  const ChunkPlan plan = plan_chunks(all_.size(), kSharedRunsPerChunk, false, jobs);
+  run_ordered_chunks(
+      plan,
+      [&](std::size_t k, std::size_t) {
+        const std::size_t first = k * plan.chunk_points;
+        const std::size_t end = std::min(all_.size(), first + plan.chunk_points);
+        for (std::size_t n = first; n < end; ++n) all_[n] = work_out(n / d.others, n % d.others);
+      },
+      [](std::size_t, std::size_t) { return true; });
 }
 
 RunBeforeVelocity RunsBeforeVelocity::work_out(std::size_t c, std::size_t i) const {

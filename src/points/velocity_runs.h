@@ -57,12 +57,12 @@ struct RunBeforeVelocity {
 };
 
 // Those runs for every case and value of the other inputs, worked out once
-// and shared by every thread when there are few enough of them (they only
-// read them then); else each chunk works out those it meets.
+// (on `jobs` threads) and shared by every thread when there are few enough of
+// them (they only read them then); else each chunk works out those it meets.
 class RunsBeforeVelocity {
  public:
   RunsBeforeVelocity(const CoefficientTables& tables, const PointSpace& space,
-                     const VelocityDimension& d);
+                     const VelocityDimension& d, std::size_t jobs = 1);
   // The run of case c at index i of the other dimension, when shared.
   const RunBeforeVelocity* shared(std::size_t c, std::size_t i) const {
     return all_.empty() ? nullptr : &all_[c * d_->others + i];

@@ -136,7 +136,7 @@ PointRunner::PointRunner(const Grid& grid, ChartKind chart)
   fill_thickness_and_covering_tables(tables_);
   fill_obliquity_tables(tables_);
   if (grid.velocity() && !grid.request().solve)
-    before_velocity_.emplace(tables_, grid.space(), *grid.velocity());
+    before_velocity_.emplace(tables_, grid.space(), *grid.velocity(), grid.plan().jobs);
 }
 
 void PointRunner::prepare(RowChunk& out) const {

@@ -82,6 +82,20 @@ TEST(VelocityRuns, EveryPointAsTheWholeRunGivesIt) {
     const std::optional<VelocityDimension> d = velocity_dimension(s.space);
     ASSERT_TRUE(d) << s.name;
     const RunsBeforeVelocity runs(tables, s.space, *d);
+    // The shared runs are the same worked out on several threads.
+    const RunsBeforeVelocity on_threads(tables, s.space, *d, 3);
+    for (std::size_t c = 0; c < s.space.case_count; ++c) {
+      for (std::size_t i = 0; i < d->others; ++i) {
+        const RunBeforeVelocity* one = runs.shared(c, i);
+        const RunBeforeVelocity* many = on_threads.shared(c, i);
+        ASSERT_EQ(one == nullptr, many == nullptr) << s.name;
+        if (one == nullptr) continue;
+        ASSERT_TRUE(same_bits(one->params, many->params)) << s.name << ", run " << c << ", " << i;
+        ASSERT_TRUE(same_bits(one->results, many->results)) << s.name << ", run " << c << ", " << i;
+        ASSERT_EQ(one->refused, many->refused) << s.name;
+        ASSERT_EQ(one->asked, many->asked) << s.name;
+      }
+    }
     for (std::size_t first : {std::size_t{0}, std::size_t{37}, s.space.size() - 5}) {
       std::vector<Point> whole(s.space.size());
       const std::optional<RefusedPoint> whole_refused =
