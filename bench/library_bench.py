@@ -6,7 +6,10 @@ the runs alternating, the minimum of each kept.
   0.3-inch plate, windscreen and hood; 1000 x 1000 = 10^6 points) on one core,
   against nblsweep writing its CSV to /dev/null on the same core and against
   bench/yardstick_numpy.py at 10^6 points (at once, and in blocks of 2^16);
-  nbl.sweep on 8 pinned cores against one; nbl.run for one point.
+  nbl.sweep on 8 pinned cores against one, and against 8 one-core sweeps
+  run at once, one on each of those cores (the most this machine gives 8 cores
+  of this work, with nothing shared between them but the machine); nbl.run
+  for one point.
 
 usage: /usr/bin/python3 bench/library_bench.py BUILD_DIR [--runs K] [--cores 0-7]
 """
@@ -30,6 +33,11 @@ t = nbl.sweep(thickness=0.3, windscreen=5.1, hood=5.2, obliquity=obliquity, velo
               jobs=%d)
 print(time.perf_counter() - start, t.shape[0] * t.shape[1])
 """
+
+# The same, started at a given time, so that sweeps in processes of their own
+# run together once each has imported the module.
+SWEEP_AT = SWEEP.replace("start = time.perf_counter()",
+                         "time.sleep(max(0.0, %f - time.time()))\nstart = time.perf_counter()")
 
 RUN = """
 import time, nbl
@@ -71,6 +79,26 @@ def main():
                            stdout=sink, check=True)
         return time.perf_counter() - start, 1000000
 
+    def cores_of(spec):
+        cores = []
+        for part in spec.split(","):
+            first, _, last = part.partition("-")
+            cores += list(range(int(first), int(last or first) + 1))
+        return cores
+
+    def one_core_sweeps_at_once():
+        # As many one-core sweeps as cores, each pinned to its own, all at
+        # once: what the machine gives that many cores of this work.
+        at = time.time() + 2.0
+        started = [subprocess.Popen(["taskset", "-c", str(core), python, "-c", SWEEP_AT % (at, 1)],
+                                    stdout=subprocess.PIPE, text=True, env=env)
+                   for core in cores_of(args.cores)]
+        results = [process.communicate()[0].split() for process in started]
+        if any(process.returncode for process in started):
+            raise RuntimeError("a one-core sweep failed")
+        return (max(float(seconds) for seconds, _ in results),
+                sum(int(points) for _, points in results))
+
     def yardstick(block):
         extra = ["--block-points", "65536"] if block else []
         line = pinned(args.core, [python, os.path.join(HERE, "yardstick_numpy.py"),
@@ -84,6 +112,7 @@ def main():
         "NumPy yardstick, blocks of 2^16 points, 1 core": lambda: yardstick(True),
         "nbl.sweep, 8 pinned cores (jobs=8)": lambda: py(SWEEP % 8, args.cores),
         "nblsweep CSV to /dev/null, 8 pinned cores": lambda: tool(args.cores, "8"),
+        "8 one-core nbl.sweep at once, one a core": one_core_sweeps_at_once,
         "nbl.run, one point, 1 core": lambda: py(RUN, args.core),
     }
     best = {name: None for name in measures}
@@ -105,10 +134,12 @@ def main():
     print("  nbl.sweep against the NumPy yardstick: %.2f (at once), %.2f (blocks) times as fast" %
           (best["NumPy yardstick, all points at once, 1 core"] / one,
            best["NumPy yardstick, blocks of 2^16 points, 1 core"] / one))
-    print("  on 8 cores: nbl.sweep %.2f times one core, nblsweep %.2f" %
+    print("  on 8 cores: nbl.sweep %.2f times one core, nblsweep %.2f; "
+          "8 one-core sweeps at once %.2f (the machine's own for this work)" %
           (one / best["nbl.sweep, 8 pinned cores (jobs=8)"],
            best["nblsweep CSV to /dev/null, 1 core"] /
-           best["nblsweep CSV to /dev/null, 8 pinned cores"]))
+           best["nblsweep CSV to /dev/null, 8 pinned cores"],
+           one / best["8 one-core nbl.sweep at once, one a core"]))
     return 0
 
 
