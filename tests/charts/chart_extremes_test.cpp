@@ -3,9 +3,11 @@
 // readable labels, and no value may be converted to an integer out of range.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <limits>
-#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,18 +62,30 @@ TEST(ChartExtremes, LabelsOfHugeAndTinyStepsUseExponents) {
   for (const auto& c : cases) EXPECT_EQ(tick_label(c.value, c.step), c.label) << c.value;
 }
 
-// Every number in the document's attributes, as written.
+// Every number in the document's coordinate attributes, as written: each run
+// of digits, signs, points and exponents, and each inf or nan.
 std::vector<std::string> attribute_numbers(const std::string& svg) {
-  static const std::regex number(R"([-+0-9.eE]+|inf|nan|INF|NAN)");
-  static const std::regex attribute(
-      R"re((?:x|y|x1|x2|y1|y2|width|height|cx|cy|r|points)="([^"]*)")re");
+  static const std::set<std::string> coordinates = {"x",     "y",      "x1", "x2", "y1", "y2",
+                                                    "width", "height", "cx", "cy", "r",  "points"};
+  const auto in_number = [](char c) { return std::strchr("-+0123456789.eE", c) != nullptr; };
   std::vector<std::string> found;
-  for (auto a = std::sregex_iterator(svg.begin(), svg.end(), attribute);
-       a != std::sregex_iterator(); ++a) {
-    const std::string value = (*a)[1];
-    for (auto n = std::sregex_iterator(value.begin(), value.end(), number);
-         n != std::sregex_iterator(); ++n) {
-      found.push_back(n->str());
+  for (std::size_t eq = svg.find("=\""); eq != std::string::npos; eq = svg.find("=\"", eq + 1)) {
+    std::size_t name = eq;
+    while (name > 0 && std::isalnum(static_cast<unsigned char>(svg[name - 1]))) --name;
+    const std::size_t end = svg.find('"', eq + 2);
+    if (end == std::string::npos) break;
+    if (coordinates.count(svg.substr(name, eq - name)) == 0) continue;
+    const std::string value = svg.substr(eq + 2, end - eq - 2);
+    for (std::size_t i = 0; i < value.size();) {
+      std::size_t j = i;
+      while (j < value.size() && in_number(value[j])) ++j;
+      if (j == i) {
+        for (const char* word : {"inf", "nan", "INF", "NAN"}) {
+          if (value.compare(i, 3, word) == 0) j = i + 3;
+        }
+      }
+      if (j > i) found.push_back(value.substr(i, j - i));
+      i = j > i ? j : i + 1;
     }
   }
   return found;
