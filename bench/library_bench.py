@@ -79,9 +79,9 @@ def main():
                            stdout=sink, check=True)
         return time.perf_counter() - start, 1000000
 
-    def cores_of(spec):
+    def cores_of(listed):
         cores = []
-        for part in spec.split(","):
+        for part in listed.split(","):
             first, _, last = part.partition("-")
             cores += list(range(int(first), int(last or first) + 1))
         return cores
