@@ -133,7 +133,8 @@ py::array to_array(std::vector<T>&& values, const std::vector<std::size_t>& shap
 class ColumnMemory {
  public:
   ColumnMemory(std::size_t columns, std::size_t points, bool with_verdicts)
-      : column_bytes_(round_up(points * sizeof(float))),
+      : columns_(columns),
+        column_bytes_(round_up(points * sizeof(float))),
         size_(std::max<std::size_t>(1, columns * column_bytes_ + (with_verdicts ? points : 0))) {
     base_ = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (base_ == MAP_FAILED) throw std::bad_alloc();
@@ -150,8 +151,9 @@ class ColumnMemory {
   float* column(std::size_t c) const {
     return reinterpret_cast<float*>(static_cast<char*>(base_) + c * column_bytes_);
   }
-  std::uint8_t* verdicts(std::size_t columns) const {
-    return static_cast<std::uint8_t*>(base_) + columns * column_bytes_;
+  // After the columns.
+  std::uint8_t* verdicts() const {
+    return static_cast<std::uint8_t*>(base_) + columns_ * column_bytes_;
   }
   template <typename T>
   py::array array(T* data, const std::vector<py::ssize_t>& shape) const {
@@ -164,6 +166,7 @@ class ColumnMemory {
     std::size_t size;
   };
   static std::size_t round_up(std::size_t bytes) { return (bytes + 63) / 64 * 64; }
+  std::size_t columns_;
   std::size_t column_bytes_;
   std::size_t size_;
   void* base_ = nullptr;
@@ -319,7 +322,7 @@ PYBIND11_MODULE(_nbl, m) {
              }
              py::object verdicts = py::none();
              if (with_verdicts) {
-               request.verdicts_into = memory.verdicts(layout.names.size());
+               request.verdicts_into = memory.verdicts();
                verdicts = memory.array(request.verdicts_into, shape);
              }
              nbl::Result<nbl::Runs> result = nbl::Fault{};

@@ -360,19 +360,11 @@ Result<Runs> Calculator::run_arrays(const RunsRequest& request, bool layout_only
         const std::size_t first = k * chunk, end = std::min(size, first + chunk);
         if (!solved) {
           if (before) {
-            // Along the velocity: the questions asked are those of the run up
-            // to it, the same at every velocity.
-            std::size_t last = static_cast<std::size_t>(-1);
             s.refused = points::run_along_velocity(
                 *before, space, first, end,
-                [&](std::size_t n, std::size_t c, const std::size_t* at, const RunParameters& p,
-                    const ModelResults& m, const PageValues& v) {
-                  const std::size_t i = along->with_other ? at[along->other] : 0;
-                  if (const std::size_t key = c * along->others + i; key != last) {
-                    last = key;
-                    const points::RunBeforeVelocity* shared = before->shared(c, i);
-                    s.asked |= shared ? shared->asked : before->work_out(c, i).asked;
-                  }
+                [&](std::size_t n, std::size_t, const std::size_t*, std::uint32_t point_asked,
+                    const RunParameters& p, const ModelResults& m, const PageValues& v) {
+                  s.asked |= point_asked;
                   store_run(n, p, m, v);
                 });
             return;

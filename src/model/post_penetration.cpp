@@ -175,6 +175,7 @@ void compute_exits_along_velocity(const RunParameters& params, const ExitBeforeV
   double stage[kStage];
   float energy[kStage];
   float tangent[kStage];
+  float exit_nbl[kStage];
   const bool deflected = params.OB > kNormalIncidence;
   for (std::size_t first = 0; first < count; first += kStage) {
     const std::size_t n = std::min(kStage, count - first);
@@ -183,8 +184,8 @@ void compute_exits_along_velocity(const RunParameters& params, const ExitBeforeV
     if (deflected) {
       // The tangents from values side by side: plain arithmetic the compiler
       // may do for several velocities in one instruction, each rounded alike.
-      for (std::size_t k = 0; k < n; ++k) energy[k] = exit[k]->EXITNBL;
-      for (std::size_t k = 0; k < n; ++k) tangent[k] = exit_ratio(vs[k], energy[k]);
+      for (std::size_t k = 0; k < n; ++k) exit_nbl[k] = exit[k]->EXITNBL;
+      for (std::size_t k = 0; k < n; ++k) tangent[k] = exit_ratio(vs[k], exit_nbl[k]);
       for (std::size_t k = 0; k < n; ++k) tangent[k] = at_least_one(tangent[k]);
       for (std::size_t k = 0; k < n; ++k)
         tangent[k] = deflection_tangent(before.deflection_sine, tangent[k]);

@@ -98,9 +98,10 @@ class ChunkRunsBeforeVelocity {
 };
 
 // Points first to end - 1 along the velocity: `visit(n, case_index, place,
-// p, m, v)` as run_points gives them, bit for bit. The points of a run up to
-// the velocity that follow each other are worked out a block at a time, their
-// exit lines together.
+// asked, p, m, v)` as run_points gives them, bit for bit, `asked` the
+// questions the walk asked up to the velocity (the same at every velocity). The points of a run up
+// to the velocity that follow each other are worked out a block at a time, their exit lines
+// together.
 template <typename Visit>
 std::optional<RefusedPoint> run_along_velocity(const RunsBeforeVelocity& all,
                                                const PointSpace& space, std::size_t first,
@@ -152,7 +153,7 @@ std::optional<RefusedPoint> run_along_velocity(const RunsBeforeVelocity& all,
       p.VS = velocities[k];
       r.PENMODE = modes[k];
       at[d.along] = block_start + k;
-      visit(n + k, block_case, static_cast<const std::size_t*>(at), p,
+      visit(n + k, block_case, static_cast<const std::size_t*>(at), before.asked, p,
             static_cast<const ModelResults&>(r), static_cast<const PageValues&>(pages[k]));
     }
     n += count;

@@ -167,7 +167,6 @@ void compute_pages_along_velocity(RunParameters& p, ModelResults& m, const PageB
   constexpr std::size_t kBlock = 64;
   float due_velocity[kBlock];
   ExitValues* due_exit[kBlock];
-  PageValues* due_page[kBlock];
   for (std::size_t first = 0; first < count; first += kBlock) {
     const std::size_t n = std::min(kBlock, count - first);
     std::size_t due = 0;
@@ -180,18 +179,12 @@ void compute_pages_along_velocity(RunParameters& p, ModelResults& m, const PageB
       PageValues& v = pages[k];
       page_verdict(p, m, b, v);
       if (!values_before_exit(p, m, b, v)) continue;
-      if (!b.ahead) {
-        compute_exit_angles(p, v.exit);
-        compute_remaining_velocity(p, v.exit);
-        v.exit_printed = true;
-        continue;
-      }
+      // Printed, and worked out below with the block's others.
+      v.exit_printed = true;
       due_velocity[due] = velocities[k];
-      due_exit[due] = &v.exit;
-      due_page[due++] = &v;
+      due_exit[due++] = &v.exit;
     }
     compute_exits_along_velocity(p, b.exit, due_velocity, due_exit, due);
-    for (std::size_t k = 0; k < due; ++k) due_page[k]->exit_printed = true;
   }
 }
 

@@ -75,7 +75,8 @@ PageValues compute_page_values(RunParameters& params, const ModelResults& result
                                const PageBeforeVelocity& before);
 
 // The pages of one run at several striking velocities, the run up to the
-// velocity in `params` and `results` and `before` worked out ahead for it:
+// velocity in `params` and `results` and `before` worked out ahead for it
+// (page_before_velocity):
 // pages[k] and penetration_modes[k] exactly as set_penetration_mode and
 // compute_page_values give them with VS at velocities[k]; the exit lines of
 // all of them worked out together. Leaves VS and PENMODE at the last.

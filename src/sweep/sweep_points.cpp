@@ -183,8 +183,8 @@ void PointRunner::run_chunk(std::size_t k, RowChunk& out) const {
   if (before_velocity_) {
     points::run_along_velocity(
         *before_velocity_, grid_.space(), first, end,
-        [&](std::size_t, std::size_t c, const std::size_t* at, const RunParameters& p,
-            const ModelResults& m,
+        [&](std::size_t, std::size_t c, const std::size_t* at, std::uint32_t,
+            const RunParameters& p, const ModelResults& m,
             const PageValues& v) { row(place_along_velocity(grid_, c, at), p, m, v); });
     return;
   }

@@ -27,6 +27,7 @@ struct Point {
   RunParameters p;
   ModelResults m;
   PageValues v;
+  std::uint32_t asked = 0;
 };
 
 TEST(VelocityRuns, EveryPointAsTheWholeRunGivesIt) {
@@ -100,16 +101,17 @@ TEST(VelocityRuns, EveryPointAsTheWholeRunGivesIt) {
       std::vector<Point> whole(s.space.size());
       const std::optional<RefusedPoint> whole_refused =
           run_points(tables, s.space, first, s.space.size(),
-                     [&](std::size_t n, const PointWalk&, const EntriesOutcome&,
+                     [&](std::size_t n, const PointWalk&, const EntriesOutcome& outcome,
                          const RunParameters& p, const ModelResults& m, const PageValues& v) {
-                       whole[n] = {p, m, v};
+                       whole[n] = {p, m, v, outcome.asked};
                      });
       std::size_t expected = first;
       const auto refused = run_along_velocity(
           runs, s.space, first, s.space.size(),
-          [&](std::size_t n, std::size_t c, const std::size_t* at, const RunParameters& p,
-              const ModelResults& m, const PageValues& v) {
+          [&](std::size_t n, std::size_t c, const std::size_t* at, std::uint32_t asked,
+              const RunParameters& p, const ModelResults& m, const PageValues& v) {
             ASSERT_EQ(n, expected++);
+            ASSERT_EQ(asked, whole[n].asked) << s.name << ", point " << n;
             ASSERT_EQ(c, n / s.space.points_per_case());
             std::size_t place[2] = {0, 0};
             s.space.place_of(n, place);
